@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# One entry point for building, running and testing Kestrelmark on Debian.
+#
+#   scripts/kestrelmark.sh run     install what is missing, build, start the program
+#   scripts/kestrelmark.sh test    install what is missing, build, run every test headless
+#   scripts/kestrelmark.sh build   install what is missing and build
+#   scripts/kestrelmark.sh bench   build and run the benchmarks (needs Xvfb, installed here)
+#
+# The build goes to ./build (KESTRELMARK_BUILD_DIR to change it). Extra CMake
+# settings can be given in KESTRELMARK_CMAKE_ARGS, for instance
+# -DKESTRELMARK_UPDATE_SERVER=updates.example.org
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${KESTRELMARK_BUILD_DIR:-$root/build}
+
+packages=(
+    cmake g++ make pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libbenchmark-dev
+    fonts-dejavu-core
+    # headless and end-to-end tests: a real X server driven as a user would
+    xvfb xauth xdotool x11-utils imagemagick
+    # the Windows connection probe is compiled and linked by the cross compiler
+    g++-mingw-w64-i686
+)
+
+install_missing() {
+    local missing=() p
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+    # shellcheck disable=SC2086
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KESTRELMARK_CMAKE_ARGS:-}
+    cmake --build "$build" -j"$(nproc)"
+}
+
+case "${1:-}" in
+    build)
+        install_missing
+        configure_and_build
+        ;;
+    run)
+        install_missing
+        configure_and_build
+        if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+            echo "Built $build/app/kestrelmark, but there is no display to show its window on"
+            echo "(neither DISPLAY nor WAYLAND_DISPLAY is set). Start it from a desktop session."
+            exit 1
+        fi
+        exec "$build/app/kestrelmark"
+        ;;
+    test)
+        install_missing
+        configure_and_build
+        "$root/scripts/check-windows-probe.sh"
+        cd "$build"
+        QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j2
+        ;;
+    bench)
+        install_missing
+        configure_and_build
+        for b in "$build"/bench/kestrelmark_bench_*; do
+            [ -x "$b" ] && xvfb-run -a -s "-screen 0 1280x1024x24" "$b"
+        done
+        ;;
+    *)
+        sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
+        exit 2
+        ;;
+esac

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A one-pixel outline or a one-pixel line of the skin. Like the pictures of
+// the background it takes no mouse input: a press on it drags the window.
+class OutlineShape : public QWidget
+{
+public:
+    enum class Kind
+    {
+        Rectangle,
+        Line
+    };
+
+    OutlineShape(Kind kind, QColor colour, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_;
+    QColor colour_;
+};
