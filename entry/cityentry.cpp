@@ -1,0 +1,46 @@
+#include "cityentry.h"
+
+namespace Choices {
+
+const QStringList& Music()
+{
+    // The game's own track names, in the order the box has always offered them.
+    static const QStringList list{
+        QStringLiteral("01hub"),    QStringLiteral("03wrldmp"), QStringLiteral("05raider"),
+        QStringLiteral("07desert"), QStringLiteral("08vats"),   QStringLiteral("10labone"),
+        QStringLiteral("12junktn"), QStringLiteral("13carvrn"), QStringLiteral("14necro"),
+        QStringLiteral("16follow"), QStringLiteral("17arroyo"), QStringLiteral("18modoc"),
+        QStringLiteral("19reno"),   QStringLiteral("20car"),    QStringLiteral("21sf"),
+        QStringLiteral("22vcity"),  QStringLiteral("23world"),  QStringLiteral("24redd"),
+        QStringLiteral("akiss"),    QStringLiteral("wind1"),    QStringLiteral("wind2"),
+    };
+    return list;
+}
+
+const QStringList& Saved()
+{
+    static const QStringList list{ QStringLiteral("Yes"), QStringLiteral("No") };
+    return list;
+}
+
+const QStringList& DeadBodies()
+{
+    static const QStringList list{ QStringLiteral("Yes"), QStringLiteral("No") };
+    return list;
+}
+
+const QStringList& StartState()
+{
+    static const QStringList list{ QStringLiteral("On"), QStringLiteral("Off") };
+    return list;
+}
+
+const QStringList& Size()
+{
+    static const QStringList list{ QStringLiteral("Small"),
+                                   QStringLiteral("Medium"),
+                                   QStringLiteral("Large") };
+    return list;
+}
+
+} // namespace Choices

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One new location for the game: a map (left column of the window) and the
+// world-map marker that leads to it (right column). Every field is the text
+// of its box exactly as typed; nothing is trimmed, checked or converted.
+struct CityEntry
+{
+    // Map, for Maps.txt
+    QString MapNumber;
+    QString MapFile;
+    QString LookupName; // also the entrance target in City.txt
+    QString Music = QStringLiteral("01hub");
+    QString Saved = QStringLiteral("Yes");
+    QString DeadBodies = QStringLiteral("No");
+
+    // World-map marker, for City.txt and Map.msg
+    QString AreaNumber; // also the message number in Map.msg
+    QString AreaName;
+    QString WorldX;
+    QString WorldY;
+    QString StartState = QStringLiteral("On");
+    QString Size = QStringLiteral("Small");
+    QString Label;
+};
+
+// The choices offered by the five drop-down boxes, in the order shown.
+// The boxes are editable, so a field may hold text outside its list.
+namespace Choices {
+const QStringList& Music(); // the game's 21 music tracks, unsorted
+const QStringList& Saved();
+const QStringList& DeadBodies();
+const QStringList& StartState();
+const QStringList& Size();
+}

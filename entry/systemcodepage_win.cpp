@@ -1,0 +1,8 @@
+#include "codepage.h"
+
+#include <windows.h>
+
+int SystemCodePage()
+{
+    return int(GetACP());
+}
