@@ -1,0 +1,15 @@
+# Start-up benchmark: the program and a bare window, whole processes, under X.
+add_library(kestrelmark_firstpaint_probe MODULE firstpaint_probe.cpp)
+target_link_libraries(kestrelmark_firstpaint_probe PRIVATE ${CMAKE_DL_LIBS})
+
+qt_add_executable(kestrelmark_bare_window bare_window.cpp)
+target_link_libraries(kestrelmark_bare_window PRIVATE Qt6::Widgets)
+
+add_executable(kestrelmark_bench_startup startup_bench.cpp)
+target_link_libraries(kestrelmark_bench_startup PRIVATE benchmark::benchmark)
+target_compile_definitions(kestrelmark_bench_startup PRIVATE
+    FIRST_PAINT_PROBE="$<TARGET_FILE:kestrelmark_firstpaint_probe>"
+    BARE_WINDOW="$<TARGET_FILE:kestrelmark_bare_window>"
+    KESTRELMARK="$<TARGET_FILE:kestrelmark>")
+add_dependencies(kestrelmark_bench_startup kestrelmark kestrelmark_bare_window
+    kestrelmark_firstpaint_probe)

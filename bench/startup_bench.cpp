@@ -1,0 +1,124 @@
+// Start-up cost of the whole program against a bare Qt window with thirteen
+// boxes: wall time from starting the process to its first paint, and the
+// process's peak resident memory at that moment. Both programs are started
+// the same way, one at a time, under the same X server.
+
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+long long Now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+struct Run
+{
+    double seconds = 0;
+    long peakKiB = 0;
+    bool ok = false;
+};
+
+// Starts `program`, waits for its first paint, ends it and reads its peak
+// memory from the kernel.
+Run StartOnce(const char* program, const std::string& runtimeDir)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    const long long start = Now();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        setenv("FIRST_PAINT_FD", std::to_string(fds[1]).c_str(), 1);
+        setenv("LD_PRELOAD", FIRST_PAINT_PROBE, 1);
+        setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char line[64] = {};
+    const ssize_t n = read(fds[0], line, sizeof line - 1);
+    close(fds[0]);
+    Run run;
+    if (n > 0) {
+        run.seconds = double(std::atoll(line) - start) / 1e9;
+        run.ok = true;
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    run.peakKiB = usage.ru_maxrss;
+    return run;
+}
+
+std::map<std::string, std::pair<double, double>> results; // name -> (seconds, KiB) per run
+
+void StartUp(benchmark::State& state, const char* program, const char* name)
+{
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("needs an X display (run under xvfb-run)");
+        return;
+    }
+    char dirTemplate[] = "/tmp/kestrelmark-bench-XXXXXX";
+    const std::string runtimeDir = mkdtemp(dirTemplate);
+    double seconds = 0, kib = 0;
+    long runs = 0;
+    for (auto _ : state) {
+        const Run run = StartOnce(program, runtimeDir);
+        if (!run.ok) {
+            state.SkipWithError("the program did not paint");
+            break;
+        }
+        state.SetIterationTime(run.seconds);
+        seconds += run.seconds;
+        kib += double(run.peakKiB);
+        ++runs;
+    }
+    if (runs == 0)
+        return;
+    state.counters["peak_KiB"] = kib / double(runs);
+    results[name] = { seconds / double(runs), kib / double(runs) };
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(StartUp, bare_window, BARE_WINDOW, "bare")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+BENCHMARK_CAPTURE(StartUp, kestrelmark, KESTRELMARK, "kestrelmark")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (results.count("bare") && results.count("kestrelmark")) {
+        const auto& [bareTime, bareMemory] = results["bare"];
+        const auto& [time, memory] = results["kestrelmark"];
+        std::printf("start-up to first paint: %.1f ms vs %.1f ms bare, ratio %.3f\n",
+                    time * 1e3, bareTime * 1e3, time / bareTime);
+        std::printf("peak memory at first paint: %.0f KiB vs %.0f KiB bare, ratio %.3f\n",
+                    memory, bareMemory, memory / bareMemory);
+    }
+    return 0;
+}
