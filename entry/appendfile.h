@@ -6,9 +6,14 @@
 #include <cstdint>
 
 // One output file opened for appending in a way that can be taken back: it
-// remembers whether opening created the file and how long the file was, so
-// that restore() can put it back exactly as it was (a file it created is
+// remembers whether opening created the file and how many bytes it appended,
+// so that restore() can put it back exactly as it was (a file it created is
 // removed again). Used by AppendCityEntry to write all three files or none.
+//
+// The length to go back to is worked out only when it is needed, as the
+// current length less the bytes appended: asking for it at every open would
+// cost a system call per file on every click. Both ways assume that no other
+// program appends to the same file during the click.
 class AppendFile
 {
   public:
@@ -35,7 +40,6 @@ class AppendFile
     QString error_;
     // A file descriptor, or a Windows HANDLE; -1 is "not open" for both.
     std::intptr_t handle_ = -1;
-    std::int64_t originalSize_ = 0;
+    std::int64_t appended_ = 0; // bytes this object has written
     bool created_ = false;
-    bool written_ = false;
 };

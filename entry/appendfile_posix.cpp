@@ -57,21 +57,12 @@ bool AppendFile::open()
             return false;
         }
         handle_ = fd;
-        break;
+        return true;
     }
-    struct stat status;
-    if (::fstat(int(handle_), &status) != 0) {
-        error_ = Reason(errno);
-        restore();
-        return false;
-    }
-    originalSize_ = status.st_size;
-    return true;
 }
 
 bool AppendFile::write(const QByteArray& bytes)
 {
-    written_ = true;
     const char* next = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
@@ -84,6 +75,7 @@ bool AppendFile::write(const QByteArray& bytes)
         }
         next += n;
         left -= n;
+        appended_ += n;
     }
     return true;
 }
@@ -113,15 +105,21 @@ void AppendFile::restore()
         created_ = false;
         return;
     }
-    if (written_) {
-        int result;
-        do
-            result = handle_ >= 0 ? ::ftruncate(int(handle_), originalSize_)
-                                  : ::truncate(path.constData(), originalSize_);
-        while (result != 0 && errno == EINTR);
+    if (appended_ > 0) {
+        struct stat status;
+        const bool known = handle_ >= 0 ? ::fstat(int(handle_), &status) == 0
+                                        : ::stat(path.constData(), &status) == 0;
+        if (known && status.st_size >= appended_) {
+            const off_t length = status.st_size - appended_;
+            int result;
+            do
+                result = handle_ >= 0 ? ::ftruncate(int(handle_), length)
+                                      : ::truncate(path.constData(), length);
+            while (result != 0 && errno == EINTR);
+        }
+        appended_ = 0;
     }
     if (handle_ >= 0)
         ::close(int(handle_));
     handle_ = -1;
-    written_ = false;
 }

@@ -70,20 +70,17 @@ bool AppendFile::open()
         handle_ = reinterpret_cast<std::intptr_t>(h);
         break;
     }
-    LARGE_INTEGER size;
-    if (!GetFileSizeEx(Handle(handle_), &size) ||
-        !SetFilePointerEx(Handle(handle_), size, nullptr, FILE_BEGIN)) {
+    LARGE_INTEGER zero{};
+    if (!SetFilePointerEx(Handle(handle_), zero, nullptr, FILE_END)) {
         error_ = Reason(GetLastError());
         restore();
         return false;
     }
-    originalSize_ = size.QuadPart;
     return true;
 }
 
 bool AppendFile::write(const QByteArray& bytes)
 {
-    written_ = true;
     const char* next = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
@@ -95,6 +92,7 @@ bool AppendFile::write(const QByteArray& bytes)
         }
         next += done;
         left -= done;
+        appended_ += done;
     }
     return true;
 }
@@ -120,7 +118,7 @@ void AppendFile::restore()
         created_ = false;
         return;
     }
-    if (written_) {
+    if (appended_ > 0) {
         HANDLE h = Handle(handle_);
         if (handle_ == -1)
             h = CreateFileW(Wide(path_),
@@ -130,16 +128,17 @@ void AppendFile::restore()
                             OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL,
                             nullptr);
-        if (h != INVALID_HANDLE_VALUE) {
-            LARGE_INTEGER size;
-            size.QuadPart = originalSize_;
+        LARGE_INTEGER size;
+        if (h != INVALID_HANDLE_VALUE && GetFileSizeEx(h, &size) && size.QuadPart >= appended_) {
+            size.QuadPart -= appended_;
             if (SetFilePointerEx(h, size, nullptr, FILE_BEGIN))
                 SetEndOfFile(h);
-            CloseHandle(h);
         }
-    } else if (handle_ != -1) {
-        CloseHandle(Handle(handle_));
+        if (h != INVALID_HANDLE_VALUE && h != Handle(handle_))
+            CloseHandle(h);
+        appended_ = 0;
     }
+    if (handle_ != -1)
+        CloseHandle(Handle(handle_));
     handle_ = -1;
-    written_ = false;
 }

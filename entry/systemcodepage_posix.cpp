@@ -1,14 +1,14 @@
 #include "codepage.h"
 
-#include <QtGlobal>
+#include <cstdlib>
 
 int SystemCodePage()
 {
     // The order in which the C library itself picks the character type locale.
     for (const char* name : { "LC_ALL", "LC_CTYPE", "LANG" }) {
-        const QString value = qEnvironmentVariable(name);
-        if (!value.isEmpty())
+        const char* value = std::getenv(name);
+        if (value && *value)
             return CodePageForLocale(value);
     }
-    return CodePageForLocale(QString());
+    return CodePageForLocale("");
 }
