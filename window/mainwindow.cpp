@@ -8,6 +8,7 @@
 #include "picturebutton.h"
 #include "platform.h"
 #include "singlelinevalidator.h"
+#include "skinstyle.h"
 #include "updatecheck.h"
 
 #include <QComboBox>
@@ -38,22 +39,21 @@ QFont BoxFont()
     return font;
 }
 
-QString BoxStyle()
+// Colours of the boxes and their drop-down lists.
+QPalette BoxPalette()
 {
-    return QStringLiteral(
-               "QLineEdit { background: %1; color: %2; border: none; padding: 0;"
-               "  selection-background-color: #405070; selection-color: %2; }"
-               "QComboBox { background: %1; color: %2; border: 1px solid #405070;"
-               "  padding: 0 0 0 2px; selection-background-color: #405070; }"
-               "QComboBox:focus { border-color: %3; }"
-               "QComboBox::drop-down { subcontrol-origin: border; subcontrol-position: top right;"
-               "  width: 14px; border-left: 1px solid #405070; background: #C0D0E0; }"
-               "QComboBox::drop-down:pressed { background: #98AFC5; }"
-               "QComboBox::down-arrow { image: url(:/pictures/combo_arrow.png); width: 7px;"
-               "  height: 4px; }"
-               "QComboBox QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
-               "  selection-background-color: #405070; selection-color: #FFFFFF; outline: 0; }")
-        .arg(BoxBackground.name(), BoxText.name(), FrameColour.name());
+    QPalette palette;
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        palette.setColor(group, QPalette::Base, BoxBackground);
+        palette.setColor(group, QPalette::Window, BoxBackground);
+        palette.setColor(group, QPalette::Text, BoxText);
+        palette.setColor(group, QPalette::WindowText, BoxText);
+        palette.setColor(group, QPalette::Button, QColor(0xC0, 0xD0, 0xE0));
+        palette.setColor(group, QPalette::ButtonText, QColor(0x27, 0x36, 0x53));
+        palette.setColor(group, QPalette::Highlight, QColor(0x40, 0x50, 0x70));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    return palette;
 }
 
 } // namespace
@@ -86,8 +86,10 @@ MainWindow::~MainWindow()
 
 void MainWindow::CreateControls()
 {
-    setStyleSheet(BoxStyle());
     const QFont font = BoxFont();
+    const QPalette palette = BoxPalette();
+    skin_ = new SkinStyle;
+    skin_->setParent(this);
 
     // Controls are created back to front: outlines under the boxes they frame.
     struct Outline
@@ -161,6 +163,7 @@ void MainWindow::CreateControls()
         box->setObjectName(QLatin1String(t.name));
         box->setGeometry(t.rect);
         box->setFont(font);
+        box->setPalette(palette);
         box->setFrame(false);
         box->setAlignment(Qt::AlignCenter);
         box->setValidator(new SingleLineValidator(box));
@@ -195,6 +198,8 @@ void MainWindow::CreateControls()
         box->setObjectName(QLatin1String(c.name));
         box->setGeometry(c.rect);
         box->setFont(font);
+        box->setStyle(skin_);
+        box->setPalette(palette);
         box->setEditable(true);
         // A plain editable drop-down: what is typed stays as typed, and typing
         // never adds to the list.
@@ -260,6 +265,7 @@ void MainWindow::CreateControls()
     ProgressBar1->setGeometry(61, 256, 270, 13);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
+    ProgressBar1->setStyle(skin_);
 
     setTabOrder(Text1, Combo1);
     setTabOrder(Combo1, Combo2);

@@ -22,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class SkinStyle;
 struct CityEntry;
 
 // The skinned main window: a map in the left column, its world-map marker in
@@ -76,4 +77,5 @@ private:
     QProgressBar* ProgressBar1 = nullptr;
 
     AboutPanel* Form2 = nullptr; // made at its first showing
+    SkinStyle* skin_ = nullptr;
 };

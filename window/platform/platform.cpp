@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QImageReader>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProgressBar>
 #include <QStandardPaths>
@@ -40,19 +43,32 @@ void PrepareApplication()
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Kestrelmark"));
     QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/icon.png"));
+    icon.addPixmap(Picture(QStringLiteral("icon"), 1.0));
+    icon.addPixmap(Picture(QStringLiteral("icon"), 2.0));
     QApplication::setWindowIcon(icon);
 }
 
 QPixmap Picture(const QString& name, qreal devicePixelRatio)
 {
-    const QString base = QStringLiteral(":/pictures/") + name;
+    const bool twice = devicePixelRatio > 1.0;
+    const QString key = QStringLiteral("pictures/") + name + (twice ? QStringLiteral("@2x") : QString());
     QPixmap picture;
-    if (devicePixelRatio > 1.0 && picture.load(base + QStringLiteral("@2x.png"))) {
-        picture.setDevicePixelRatio(2.0);
+    if (QPixmapCache::find(key, &picture))
         return picture;
+
+    // Read as PNG and nothing else: letting the reader guess would load and
+    // ask every image plugin installed first, which costs start-up time.
+    const QString base = QStringLiteral(":/pictures/") + name;
+    QImageReader reader(base + (twice ? QStringLiteral("@2x.png") : QStringLiteral(".png")), "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (twice) {
+        if (image.isNull())
+            return Picture(name, 1.0);
+        image.setDevicePixelRatio(2.0);
     }
-    picture.load(base + QStringLiteral(".png"));
+    picture = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(key, picture);
     return picture;
 }
 
@@ -233,10 +249,15 @@ void StartDragMove(QWidget* window, QPointF pressGlobal)
 
 void SetProgressBarColours(QProgressBar* bar, QColor fill, QColor trough)
 {
+    // The bar's fill and its trough, as the window's style paints them.
+    QPalette palette = bar->palette();
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        palette.setColor(group, QPalette::Highlight, fill);
+        palette.setColor(group, QPalette::Base, trough);
+        palette.setColor(group, QPalette::Window, trough);
+    }
+    bar->setPalette(palette);
     bar->setTextVisible(false);
-    bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; }"
-                                      "QProgressBar::chunk { background: %2; }")
-                           .arg(trough.name(), fill.name()));
 }
 
 bool OpenInBrowser(const QUrl& page)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// Draws the drop-down boxes and the progress bar flat in the skin's colours,
+// taken from each control's palette: Base and Text for the field, Button and
+// ButtonText for the drop-down plate, Highlight for the bar's fill. Palettes
+// rather than style sheets keep start-up light.
+class SkinStyle : public QProxyStyle
+{
+public:
+    SkinStyle();
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                         SubControl subControl, const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+};
