@@ -33,11 +33,19 @@ QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComple
             return r.adjusted(2, 1, -ArrowWidth - 1, -1);
         case SC_ComboBoxFrame:
             return r;
-        case SC_ComboBoxListBoxPopup:
-            return QRect(r.left(), r.bottom() + 1, r.width(), r.height());
         default:
             return QProxyStyle::subControlRect(control, option, subControl, widget);
     }
+}
+
+int SkinStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const
+{
+    // Lists drop below their box, as on the old desktop, rather than
+    // opening over it.
+    if (hint == SH_ComboBox_Popup)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
