@@ -1,0 +1,130 @@
+#include "updatecheck.h"
+
+#include "platform.h"
+
+#include <QByteArray>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+const char UpdateServer[] = KESTRELMARK_UPDATE_SERVER;
+
+namespace {
+
+const QString UpdatingTitle = QStringLiteral("Updating...");
+const QString CouldNotLocateHost =
+  QStringLiteral("Could not locate host. Connect to Internet or try later.");
+const QString NewVersionOnServer =
+  QStringLiteral("Server contains new version of program. Want to download?");
+const QString OldVersionOnServer = QStringLiteral("Sorry, server contains old version.");
+
+// Only the first ten characters of ver.txt count; the body is read as
+// Latin-1, one byte to a character, so that is also the number of bytes.
+constexpr qsizetype StampLength = 10;
+
+// The most the reply holds in memory before the check has taken its bytes,
+// however much the server sends.
+constexpr qint64 ReplyBufferBytes = 1024;
+
+// The first StampLength bytes of the body (all of it when shorter) when the
+// server answers 200; nothing when the fetch fails in any way or takes longer
+// than `bound`. The program's windows take no input while this runs.
+std::optional<QByteArray> FetchStampHead(const QUrl& url, std::chrono::milliseconds bound)
+{
+    const Platform::BusyScope busy;
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    // A redirect is a failure like any other status but 200: the stamp comes
+    // from this server or not at all.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    reply->setReadBufferSize(ReplyBufferBytes);
+
+    QEventLoop loop;
+    std::optional<QByteArray> result;
+    bool decided = false;
+    QByteArray head;
+
+    const auto decide = [&](std::optional<QByteArray> outcome) {
+        if (decided)
+            return;
+        decided = true;
+        result = std::move(outcome);
+        loop.quit();
+    };
+    const auto statusIsOk = [&] {
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+    };
+    const auto takeBytes = [&] { head += reply->read(StampLength - head.size()); };
+
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+        if (!statusIsOk()) {
+            decide(std::nullopt); // an error page is never read
+            return;
+        }
+        takeBytes();
+        if (head.size() >= StampLength)
+            decide(head);
+    });
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, [&] {
+        if (reply->error() != QNetworkReply::NoError || !statusIsOk()) {
+            decide(std::nullopt);
+            return;
+        }
+        takeBytes();
+        decide(head);
+    });
+    QTimer::singleShot(bound, Qt::PreciseTimer, &loop, [&] { decide(std::nullopt); });
+
+    if (!decided)
+        loop.exec();
+
+    // Whatever the server still sends is not wanted.
+    QObject::disconnect(reply.get(), nullptr, &loop, nullptr);
+    reply->abort();
+    return result;
+}
+
+void OfferDownloadPage(const QString& server)
+{
+    if (Platform::ShowMessage(NewVersionOnServer, Platform::Buttons::YesNo, UpdatingTitle) !=
+        Platform::AnswerYes)
+        return;
+    const QUrl page(QStringLiteral("http://") + server + QStringLiteral("/files.html"));
+    if (!Platform::OpenInBrowser(page)) {
+        Platform::ShowMessage(QStringLiteral("Could not start the web browser. The download "
+                                             "page is %1")
+                                .arg(page.toString()),
+                              Platform::Buttons::Ok,
+                              UpdatingTitle);
+    }
+}
+
+} // namespace
+
+void CheckForUpdate()
+{
+    CheckForUpdate(QString::fromLatin1(UpdateServer), UpdateCheckBound);
+}
+
+void CheckForUpdate(const QString& server, std::chrono::milliseconds bound)
+{
+    const QUrl stampUrl(QStringLiteral("http://") + server + QStringLiteral("/dload/ksmk/ver.txt"));
+    const std::optional<QByteArray> head = FetchStampHead(stampUrl, bound);
+    const QString stamp = head ? QString::fromLatin1(head->left(StampLength)) : QString();
+
+    if (stamp.isEmpty())
+        Platform::ShowMessage(CouldNotLocateHost, Platform::Buttons::Ok, UpdatingTitle);
+    else if (stamp != BuildStamp)
+        OfferDownloadPage(server);
+    else
+        Platform::ShowMessage(OldVersionOnServer); // under the program's own title
+}

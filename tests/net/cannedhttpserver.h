@@ -1,0 +1,59 @@
+#pragma once
+
+// A small HTTP server on 127.0.0.1 for the update check's tests. It answers
+// every request to the version stamp's path the way it was told to, and
+// answers 200 with a newer stamp on any other path, so that a client which
+// wanders off (following a redirect, say) is noticed.
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+class CannedHttpServer : public QObject
+{
+    Q_OBJECT
+
+  public:
+    enum class Serve
+    {
+        Reply,      // the canned reply at once
+        SplitReply, // the reply in two writes with a pause between them
+        Silence,    // reads the request and never answers
+        HangUp,     // closes the connection on the request, answering nothing
+        Flood,      // 200 with a body of FloodBytes, fed as fast as it is taken
+        Refuse,     // nothing listens: address() is a port that refuses connections
+    };
+    Q_ENUM(Serve)
+
+    // The flood's body starts with this build's stamp.
+    static constexpr qint64 FloodBytes = 64 * 1024 * 1024;
+
+    CannedHttpServer(Serve serve,
+                     int status,
+                     const QByteArray& extraHeaders,
+                     const QByteArray& body);
+
+    // host:port of the server.
+    QString address() const;
+    // The path of each request received, in order.
+    QByteArrayList requestedPaths() const { return m_paths; }
+    // Bytes of the flood's reply the system accepted for sending.
+    qint64 floodBytesSent() const { return m_floodSent; }
+
+  private:
+    void accept();
+    void answer(QTcpSocket* socket, const QByteArray& path);
+    void feedFlood(QTcpSocket* socket);
+
+    QTcpServer m_server;
+    quint16 m_port = 0;
+    Serve m_serve;
+    QByteArray m_reply;
+    QByteArrayList m_paths;
+    qint64 m_floodSent = 0;
+    qint64 m_floodQueued = 0;
+};
