@@ -45,7 +45,7 @@ const std::array<QByteArray, 3> exampleBytes{
 
 class Files
 {
-public:
+  public:
     Files()
     {
         for (std::size_t i = 0; i < paths.size(); ++i)
@@ -61,7 +61,7 @@ public:
     static constexpr std::array<const char*, 3> names{ "Maps.txt", "City.txt", "Map.msg" };
     std::array<QByteArray, 3> paths;
 
-private:
+  private:
     QTemporaryDir dir;
 };
 
@@ -83,17 +83,15 @@ void Run(benchmark::State& state, Append append)
             break;
         }
     }
-    state.SetBytesProcessed(state.iterations() *
-                            (exampleBytes[0].size() + exampleBytes[1].size() +
-                             exampleBytes[2].size()));
+    state.SetBytesProcessed(state.iterations() * (exampleBytes[0].size() + exampleBytes[1].size() +
+                                                  exampleBytes[2].size()));
 }
 
 void BM_AppendCityEntry(benchmark::State& state)
 {
     const CityEntry entry = Example();
-    Run(state, [&entry](const Files& files) {
-        return AppendCityEntry(entry, files.directory()).ok();
-    });
+    Run(state,
+        [&entry](const Files& files) { return AppendCityEntry(entry, files.directory()).ok(); });
 }
 
 void BM_Floor(benchmark::State& state)
