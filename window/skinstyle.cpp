@@ -16,7 +16,7 @@ const QColor PlateShadow(0x6F, 0x84, 0x9C);
 } // namespace
 
 SkinStyle::SkinStyle()
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    : QProxyStyle(QStringLiteral("Fusion"))
 {
 }
 
