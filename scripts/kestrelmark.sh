@@ -20,7 +20,7 @@ packages=(
     libbenchmark-dev
     fonts-dejavu-core
     # headless and end-to-end tests: a real X server driven as a user would
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool procps
     # the Windows connection probe is compiled and linked by the cross compiler
     g++-mingw-w64-i686
 )
