@@ -1,16 +1,13 @@
 #include "updatecheck.h"
 
 #include "platform.h"
+#include "stampfetch.h"
 
 #include <QByteArray>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
 
-#include <memory>
 #include <optional>
 
 const char UpdateServer[] = KESTRELMARK_UPDATE_SERVER;
@@ -28,30 +25,18 @@ const QString OldVersionOnServer = QStringLiteral("Sorry, server contains old ve
 // Latin-1, one byte to a character, so that is also the number of bytes.
 constexpr qsizetype StampLength = 10;
 
-// The most the reply holds in memory before the check has taken its bytes,
-// however much the server sends.
-constexpr qint64 ReplyBufferBytes = 1024;
-
 // The first StampLength bytes of the body (all of it when shorter) when the
 // server answers 200; nothing when the fetch fails in any way or takes longer
-// than `bound`. The program's windows take no input while this runs.
+// than `bound`. A redirect is a failure like any other status but 200: the
+// stamp comes from this server or not at all. The program's windows take no
+// input while this runs.
 std::optional<QByteArray> FetchStampHead(const QUrl& url, std::chrono::milliseconds bound)
 {
     const Platform::BusyScope busy;
 
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    // A redirect is a failure like any other status but 200: the stamp comes
-    // from this server or not at all.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    reply->setReadBufferSize(ReplyBufferBytes);
-
     QEventLoop loop;
     std::optional<QByteArray> result;
     bool decided = false;
-    QByteArray head;
 
     const auto decide = [&](std::optional<QByteArray> outcome) {
         if (decided)
@@ -60,36 +45,18 @@ std::optional<QByteArray> FetchStampHead(const QUrl& url, std::chrono::milliseco
         result = std::move(outcome);
         loop.quit();
     };
-    const auto statusIsOk = [&] {
-        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-    };
-    const auto takeBytes = [&] { head += reply->read(StampLength - head.size()); };
 
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
-        if (!statusIsOk()) {
-            decide(std::nullopt); // an error page is never read
-            return;
-        }
-        takeBytes();
-        if (head.size() >= StampLength)
-            decide(head);
-    });
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, [&] {
-        if (reply->error() != QNetworkReply::NoError || !statusIsOk()) {
-            decide(std::nullopt);
-            return;
-        }
-        takeBytes();
-        decide(head);
+    // Declared after the loop, so that it goes first and closes the
+    // connection: whatever the server still sends is not wanted.
+    StampFetch fetch(url, StampLength);
+    QObject::connect(&fetch, &StampFetch::finished, &loop, [&](bool ok, const QByteArray& head) {
+        decide(ok ? std::optional(head) : std::nullopt);
     });
     QTimer::singleShot(bound, Qt::PreciseTimer, &loop, [&] { decide(std::nullopt); });
+    fetch.start();
 
     if (!decided)
         loop.exec();
-
-    // Whatever the server still sends is not wanted.
-    QObject::disconnect(reply.get(), nullptr, &loop, nullptr);
-    reply->abort();
     return result;
 }
 

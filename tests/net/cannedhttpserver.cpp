@@ -32,8 +32,12 @@ CannedHttpServer::CannedHttpServer(Serve serve,
                                    const QByteArray& body)
   : m_serve(serve)
 {
-    m_reply = serve == Serve::Flood ? Response(200, {}, FloodBytes)
-                                    : Response(status, extraHeaders, body.size()) + body;
+    if (serve == Serve::Flood)
+        m_reply = Response(200, {}, FloodBytes);
+    else if (serve == Serve::Raw)
+        m_reply = body;
+    else
+        m_reply = Response(status, extraHeaders, body.size()) + body;
     if (!m_server.listen(QHostAddress::LocalHost))
         qFatal("CannedHttpServer: cannot listen on 127.0.0.1: %s",
                qPrintable(m_server.errorString()));
@@ -75,6 +79,7 @@ void CannedHttpServer::answer(QTcpSocket* socket, const QByteArray& path)
     }
     switch (m_serve) {
         case Serve::Reply:
+        case Serve::Raw:
             socket->write(m_reply);
             socket->disconnectFromHost();
             break;

@@ -21,6 +21,7 @@ class CannedHttpServer : public QObject
     enum class Serve
     {
         Reply,      // the canned reply at once
+        Raw,        // the body alone, as the whole reply (status line and headers included)
         SplitReply, // the reply in two writes with a pause between them
         Silence,    // reads the request and never answers
         HangUp,     // closes the connection on the request, answering nothing

@@ -184,6 +184,18 @@ void UpdateCheckTest::outcome_data()
     QTest::newRow("later stamp, Yes, browser cannot start")
       << Serve::Reply << 200 << QByteArray() << QByteArray("2003_06_01") << yes << false
       << QStringList{ OfferDownload, BrowserDidNotStart } << QStringList{};
+    QTest::newRow("HTTP/1.0 reply without length, ends with the connection")
+      << Serve::Raw << 0 << QByteArray()
+      << QByteArray("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n2003_05_12") << yes << true
+      << QStringList{ OldVersion } << QStringList{};
+    QTest::newRow("line ends LF only")
+      << Serve::Raw << 0 << QByteArray()
+      << QByteArray("HTTP/1.1 200 OK\nContent-Length: 10\n\n2003_05_12") << yes << true
+      << QStringList{ OldVersion } << QStringList{};
+    QTest::newRow("length shorter than the text, Yes")
+      << Serve::Raw << 0 << QByteArray()
+      << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n2003_05_12") << yes << true
+      << QStringList{ OfferDownload } << QStringList{ DownloadPage };
     QTest::newRow("many megabytes") << Serve::Flood << 200 << QByteArray() << QByteArray() << yes
                                     << true << QStringList{ OldVersion } << QStringList{};
 
@@ -197,15 +209,33 @@ void UpdateCheckTest::outcome_data()
     QTest::newRow("redirect elsewhere")
       << Serve::Reply << 302 << QByteArray("Location: /moved/ver.txt\r\n") << QByteArray() << yes
       << true << QStringList{ CouldNotLocateHost } << QStringList{};
+    QTest::newRow("ends before its stated length")
+      << Serve::Raw << 0 << QByteArray()
+      << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n2003_0") << yes << true
+      << QStringList{ CouldNotLocateHost } << QStringList{};
+    QTest::newRow("ends inside the headers")
+      << Serve::Raw << 0 << QByteArray() << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n")
+      << yes << true << QStringList{ CouldNotLocateHost } << QStringList{};
+    QTest::newRow("headers over 8 KB")
+      << Serve::Raw << 0 << QByteArray()
+      << "HTTP/1.1 200 OK\r\nX-Padding: " + QByteArray(9000, 'p') + "\r\n\r\n2003_05_12" << yes
+      << true << QStringList{ CouldNotLocateHost } << QStringList{};
+    QTest::newRow("not an HTTP reply")
+      << Serve::Raw << 0 << QByteArray() << QByteArray("2003_05_12\r\n") << yes << true
+      << QStringList{ CouldNotLocateHost } << QStringList{};
+    QTest::newRow("chunked body")
+      << Serve::Raw << 0 << QByteArray()
+      << QByteArray(
+           "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\na\r\n2003_05_12\r\n0\r\n\r\n")
+      << yes << true << QStringList{ CouldNotLocateHost } << QStringList{};
     QTest::newRow("accepts, never answers")
       << Serve::Silence << 0 << QByteArray() << QByteArray() << yes << true
       << QStringList{ CouldNotLocateHost } << QStringList{};
     QTest::newRow("closes without answering")
       << Serve::HangUp << 0 << QByteArray() << QByteArray() << yes << true
       << QStringList{ CouldNotLocateHost } << QStringList{};
-    // Serve::Reply on a port nothing listens on; see outcome().
     QTest::newRow("connection refused")
-      << Serve::Reply << -1 << QByteArray() << QByteArray() << yes << true
+      << Serve::Refuse << 0 << QByteArray() << QByteArray() << yes << true
       << QStringList{ CouldNotLocateHost } << QStringList{};
 }
 
