@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,7 +68,13 @@ Run StartOnce(const char* program, const std::string& runtimeDir)
     return run;
 }
 
-std::map<std::string, std::pair<double, double>> results; // name -> (seconds, KiB) per run
+struct Totals
+{
+    double seconds = 0;
+    double kib = 0;
+    long runs = 0;
+};
+std::map<std::string, Totals> results; // summed over every repetition
 
 void StartUp(benchmark::State& state, const char* program, const char* name)
 {
@@ -93,7 +100,10 @@ void StartUp(benchmark::State& state, const char* program, const char* name)
     if (runs == 0)
         return;
     state.counters["peak_KiB"] = kib / double(runs);
-    results[name] = { seconds / double(runs), kib / double(runs) };
+    Totals& totals = results[name];
+    totals.seconds += seconds;
+    totals.kib += kib;
+    totals.runs += runs;
 }
 
 } // namespace
@@ -101,20 +111,33 @@ void StartUp(benchmark::State& state, const char* program, const char* name)
 BENCHMARK_CAPTURE(StartUp, bare_window, BARE_WINDOW, "bare")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(30);
+    ->Iterations(10)
+    ->Repetitions(5);
 BENCHMARK_CAPTURE(StartUp, kestrelmark, KESTRELMARK, "kestrelmark")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(30);
+    ->Iterations(10)
+    ->Repetitions(5);
 
 int main(int argc, char** argv)
 {
+    // Repetitions of the two programs are interleaved at random, so that a
+    // change in the machine's load falls on both alike.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    argc = int(args.size());
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (results.count("bare") && results.count("kestrelmark")) {
-        const auto& [bareTime, bareMemory] = results["bare"];
-        const auto& [time, memory] = results["kestrelmark"];
+        const Totals& bare = results["bare"];
+        const Totals& ours = results["kestrelmark"];
+        const double bareTime = bare.seconds / double(bare.runs);
+        const double bareMemory = bare.kib / double(bare.runs);
+        const double time = ours.seconds / double(ours.runs);
+        const double memory = ours.kib / double(ours.runs);
         std::printf("start-up to first paint: %.1f ms vs %.1f ms bare, ratio %.3f\n",
                     time * 1e3, bareTime * 1e3, time / bareTime);
         std::printf("peak memory at first paint: %.0f KiB vs %.0f KiB bare, ratio %.3f\n",
