@@ -24,7 +24,6 @@ AboutPanel::AboutPanel()
     card->setAccessibleName(QStringLiteral("About Kestrelmark. Click to return"));
     card->setCursor(Qt::ArrowCursor);
     connect(card, &PictureButton::clicked, this, &AboutPanel::returnRequested);
-    Image1 = card;
 
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-class QLabel;
-
 // The about card. Clicking it, or closing it any other way, asks for the
 // main window back: the program never runs on without a visible window.
 class AboutPanel : public QWidget
@@ -19,7 +17,4 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    QLabel* Image1 = nullptr;
 };

@@ -106,6 +106,13 @@ private:
         static_cast<QLineEdit*>(box)->selectAll();
         QTest::keyClicks(box, text);
     }
+    static AboutPanel* aboutPanel()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* panel = qobject_cast<AboutPanel*>(w))
+                return panel;
+        return nullptr;
+    }
     void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(w, button, {}, w->rect().center());
@@ -468,14 +475,7 @@ void TestMainWindow::aboutPanelRoundTrip()
     typeInto("Combo4", "Huge");
     click(control<QLabel>("Image5"));
 
-    auto* about = QApplication::topLevelWidgets().isEmpty()
-                      ? nullptr
-                      : [] {
-                            for (QWidget* w : QApplication::topLevelWidgets())
-                                if (auto* panel = qobject_cast<AboutPanel*>(w))
-                                    return panel;
-                            return static_cast<AboutPanel*>(nullptr);
-                        }();
+    AboutPanel* about = aboutPanel();
     QVERIFY(about);
     QVERIFY(about->isVisible());
     QVERIFY(!window->isVisible());
@@ -502,10 +502,7 @@ void TestMainWindow::aboutPanelRoundTrip()
 void TestMainWindow::aboutPanelClosedOtherwiseBringsWindowBack()
 {
     click(control<QLabel>("Image5"));
-    AboutPanel* about = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* panel = qobject_cast<AboutPanel*>(w))
-            about = panel;
+    AboutPanel* about = aboutPanel();
     QVERIFY(about && about->isVisible());
     about->close(); // what Alt+F4 or the window manager's close ends in
     QVERIFY(!about->isVisible());
