@@ -62,6 +62,7 @@ case "${1:-}" in
         ;;
     test)
         install_missing
+        KESTRELMARK_CMAKE_ARGS="-DKESTRELMARK_WARNINGS_AS_ERRORS=ON ${KESTRELMARK_CMAKE_ARGS:-}"
         configure_and_build
         "$root/scripts/check-windows-probe.sh"
         cd "$build"
