@@ -1,97 +1,132 @@
 #include "updatecheck.h"
 
-#include "platform.h"
-#include "stampfetch.h"
+#include "kestrelmarkversion.h"
 
-#include <QByteArray>
-#include <QEventLoop>
-#include <QTimer>
-#include <QUrl>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 
-#include <optional>
+#include <utility>
 
 const char UpdateServer[] = KESTRELMARK_UPDATE_SERVER;
 
 namespace {
 
-const QString UpdatingTitle = QStringLiteral("Updating...");
-const QString CouldNotLocateHost =
-  QStringLiteral("Could not locate host. Connect to Internet or try later.");
-const QString NewVersionOnServer =
-  QStringLiteral("Server contains new version of program. Want to download?");
-const QString OldVersionOnServer = QStringLiteral("Sorry, server contains old version.");
-
 // Only the first ten characters of ver.txt count; the body is read as
 // Latin-1, one byte to a character, so that is also the number of bytes.
 constexpr qsizetype StampLength = 10;
 
-// The first StampLength bytes of the body (all of it when shorter) when the
-// server answers 200; nothing when the fetch fails in any way or takes longer
-// than `bound`. A redirect is a failure like any other status but 200: the
-// stamp comes from this server or not at all. The program's windows take no
-// input while this runs.
-std::optional<QByteArray> FetchStampHead(const QUrl& url, std::chrono::milliseconds bound)
-{
-    const Platform::BusyScope busy;
-
-    QEventLoop loop;
-    std::optional<QByteArray> result;
-    bool decided = false;
-
-    const auto decide = [&](std::optional<QByteArray> outcome) {
-        if (decided)
-            return;
-        decided = true;
-        result = std::move(outcome);
-        loop.quit();
-    };
-
-    // Declared after the loop, so that it goes first and closes the
-    // connection: whatever the server still sends is not wanted.
-    StampFetch fetch(url, StampLength);
-    QObject::connect(&fetch, &StampFetch::finished, &loop, [&](bool ok, const QByteArray& head) {
-        decide(ok ? std::optional(head) : std::nullopt);
-    });
-    QTimer::singleShot(bound, Qt::PreciseTimer, &loop, [&] { decide(std::nullopt); });
-    fetch.start();
-
-    if (!decided)
-        loop.exec();
-    return result;
-}
-
-void OfferDownloadPage(const QString& server)
-{
-    if (Platform::ShowMessage(NewVersionOnServer, Platform::Buttons::YesNo, UpdatingTitle) !=
-        Platform::AnswerYes)
-        return;
-    const QUrl page(QStringLiteral("http://") + server + QStringLiteral("/files.html"));
-    if (!Platform::OpenInBrowser(page)) {
-        Platform::ShowMessage(QStringLiteral("Could not start the web browser. The download "
-                                             "page is %1")
-                                .arg(page.toString()),
-                              Platform::Buttons::Ok,
-                              UpdatingTitle);
-    }
-}
+// What Qt may take in from the connection ahead of the check's reads: a
+// server that sends megabytes is cut off after a little more than this.
+constexpr qint64 ReadBufferBytes = 1024;
 
 } // namespace
 
-void CheckForUpdate()
+UpdateCheck::UpdateCheck(QObject* parent)
+  : UpdateCheck(QString::fromLatin1(UpdateServer), parent)
 {
-    CheckForUpdate(QString::fromLatin1(UpdateServer), UpdateCheckBound);
 }
 
-void CheckForUpdate(const QString& server, std::chrono::milliseconds bound)
+UpdateCheck::UpdateCheck(const QString& server, QObject* parent)
+  : QObject(parent)
+  , m_server(server)
 {
-    const QUrl stampUrl(QStringLiteral("http://") + server + QStringLiteral("/dload/ksmk/ver.txt"));
-    const std::optional<QByteArray> head = FetchStampHead(stampUrl, bound);
-    const QString stamp = head ? QString::fromLatin1(head->left(StampLength)) : QString();
+}
 
-    if (stamp.isEmpty())
-        Platform::ShowMessage(CouldNotLocateHost, Platform::Buttons::Ok, UpdatingTitle);
-    else if (stamp != BuildStamp)
-        OfferDownloadPage(server);
-    else
-        Platform::ShowMessage(OldVersionOnServer); // under the program's own title
+UpdateCheck::~UpdateCheck()
+{
+    if (m_reply != nullptr) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+}
+
+QUrl UpdateCheck::stampUrl() const
+{
+    return QUrl(QStringLiteral("http://") + m_server + QStringLiteral("/dload/ksmk/ver.txt"));
+}
+
+QUrl UpdateCheck::downloadPage() const
+{
+    return QUrl(QStringLiteral("http://") + m_server + QStringLiteral("/files.html"));
+}
+
+void UpdateCheck::setTransferTimeout(std::chrono::milliseconds bound)
+{
+    m_bound = bound;
+}
+
+void UpdateCheck::start()
+{
+    // The user's proxy, as the desktop or the environment names it.
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    // Made here rather than with the check: the network stack's set-up is
+    // paid for at the first check, not at the program's start.
+    m_network = new QNetworkAccessManager(this);
+
+    QNetworkRequest request(stampUrl());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setTransferTimeout(int(m_bound.count()));
+
+    m_reply = m_network->get(request);
+    m_reply->setReadBufferSize(ReadBufferBytes);
+    connect(m_reply, &QNetworkReply::readyRead, this, &UpdateCheck::read);
+    connect(m_reply, &QNetworkReply::finished, this, &UpdateCheck::replyFinished);
+}
+
+void UpdateCheck::read()
+{
+    if (!statusIsOk()) {
+        decide(Outcome::Unreachable);
+        return;
+    }
+    m_head += m_reply->read(StampLength - m_head.size());
+    if (m_head.size() >= StampLength)
+        decide(compareStamp());
+}
+
+void UpdateCheck::replyFinished()
+{
+    // A body cut short of its stated length ends here with an error too.
+    if (m_reply->error() != QNetworkReply::NoError || !statusIsOk()) {
+        decide(Outcome::Unreachable);
+        return;
+    }
+    m_head += m_reply->read(StampLength - m_head.size());
+    decide(m_head.isEmpty() ? Outcome::Unreachable : compareStamp());
+}
+
+bool UpdateCheck::statusIsOk() const
+{
+    return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+}
+
+UpdateCheck::Outcome UpdateCheck::compareStamp() const
+{
+    // Equality only: an older stamp is announced like a newer one.
+    return m_head == KestrelmarkVersion::BuildStamp ? Outcome::SameBuild : Outcome::OtherBuild;
+}
+
+void UpdateCheck::decide(Outcome outcome)
+{
+    if (m_decided)
+        return;
+    m_decided = true;
+    // Whatever else the server sends is not wanted.
+    QNetworkReply* reply = std::exchange(m_reply, nullptr);
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    emit finished(outcome);
+}
+
+UpdateCheck* CheckForUpdate(QObject* parent)
+{
+    auto* check = new UpdateCheck(parent);
+    check->start();
+    return check;
 }
