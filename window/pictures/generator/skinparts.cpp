@@ -1,0 +1,437 @@
+#include "skinparts.h"
+
+#include "logo.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QRadialGradient>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+using namespace Skin::Colour;
+
+namespace {
+
+constexpr QRgb White = qRgb(0xFF, 0xFF, 0xFF);
+constexpr QRgb Black = qRgb(0x00, 0x00, 0x00);
+constexpr int FooterTop = 250; // top of the footer strip
+
+QRect rectOf(const char* name)
+{
+    return Skin::Find(name).rect;
+}
+
+// MAKE NEW CITY is the one wide button; the others are small squares.
+bool isWide(const Skin::Control& button)
+{
+    return button.rect.width() > 2 * button.rect.height();
+}
+
+void drawWordmark(Canvas& c, int x, int y)
+{
+    const PixelFont& f = capitals();
+    c.stamp(f.render("KESTREL"), x, y, Caption);
+    c.stamp(f.render("MARK"), x + f.width("KESTREL") + f.spacing, y, Divider);
+}
+
+// A short horizontal rule with a shadow beneath and lit end points.
+void rule(Canvas& c, int x0, int x1, int y)
+{
+    c.hline(x0, x1, y, Rim);
+    c.hline(x0 + 1, x1 - 1, y + 1, Shade);
+    c.dot(x0, y, Edge);
+    c.dot(x1, y, Edge);
+}
+
+} // namespace
+
+void drawBackground(Canvas& c)
+{
+    const QRect windowRect(QPoint(0, 0), Skin::WindowSize);
+    const QRect logo = rectOf("Label1");
+    const QRect makeNewCity = rectOf("Image2");
+    const QRect progressBar = rectOf("ProgressBar1");
+    const int dividerY = rectOf("Line1").y();
+    c.fill(windowRect, Panel);
+
+    // Title bar: lit from above, fading into the panel at the divider.
+    c.verticalShade(1, 1, windowRect.width() - 2, dividerY - 1, TopLit, Panel);
+
+    // Frame: an outer lit line, an inner dark one.
+    bevel(c, windowRect, Edge, mix(Edge, Rim, 0.5));
+    const QRect inner = windowRect.adjusted(1, 1, -1, -1);
+    c.hline(inner.left(), inner.right(), inner.top(), Rim);
+    c.hline(inner.left(), inner.right(), inner.bottom(), Rim);
+    c.vline(inner.left(), inner.top(), inner.bottom(), Rim);
+    c.vline(inner.right(), inner.top(), inner.bottom(), Rim);
+
+    // Logo: the bird mark and the wordmark, under the version tooltip.
+    {
+        QPainter p;
+        beginPaint(p, c);
+        drawMark(p, QRectF(logo.x() * c.s, logo.y() * c.s, 16 * c.s, 16 * c.s), true, c.s > 1);
+        p.end();
+    }
+    if (c.s == 1)
+        stampArt(c, smallHead(), logo.x(), logo.y());
+    drawWordmark(c, 27, 7);
+    // A fine underline that ends in the mark's colour.
+    c.hline(27, 91, 16, Rim);
+    c.hline(27, 40, 16, Edge);
+
+    // Column headings MAP and MARKER sit on rules across their columns.
+    const QRect map = rectOf("Image24"), marker = rectOf("Image25");
+    rule(c, rectOf("Shape1").left(), map.left() - 4, map.center().y());
+    rule(c, map.right() + 5, 178, map.center().y());
+    rule(c, rectOf("Shape4").left(), marker.left() - 4, marker.center().y());
+    rule(c, marker.right() + 5, 381, marker.center().y());
+
+    // Sockets of the status light and of the three small buttons.
+    socket(c, rectOf("Image7"), 1);
+    for (const Skin::Control& b : Skin::Controls())
+        if (b.kind == Skin::Kind::Button && !isWide(b))
+            socket(c, b.rect, 1);
+
+    // The divider under the title bar (the window draws it too) and its shadow.
+    c.hline(0, windowRect.right(), dividerY, Divider);
+    c.hline(1, windowRect.right() - 1, dividerY + 1, Shade);
+
+    // The groove between the two columns, with lit studs at its ends.
+    c.vline(194, 61, 204, Shade);
+    c.vline(195, 61, 204, mix(Rim, Edge, 0.5));
+    for (int y : { 58, 205 }) {
+        c.fill(194, y, 2, 2, Edge);
+        c.dot(195, y + 1, Rim);
+    }
+
+    // MAKE NEW CITY sits in a deep socket on a rail across the window.
+    const int railY = makeNewCity.center().y();
+    for (auto [x0, x1] :
+         { std::pair{ 14, makeNewCity.left() - 6 }, std::pair{ makeNewCity.right() + 6, 380 } }) {
+        c.hline(x0, x1, railY - 1, Shade);
+        c.hline(x0, x1, railY, Rim);
+        c.hline(x0, x1, railY + 1, Shade);
+        c.fill(x0 - 2, railY - 1, 2, 3, Edge);
+        c.fill(x1 + 1, railY - 1, 2, 3, Edge);
+    }
+    socket(c, makeNewCity, 2);
+
+    // Footer strip with the progress bar's socket and what the program writes.
+    c.fill(2, FooterTop, windowRect.width() - 4, windowRect.bottom() - 1 - FooterTop, Footer);
+    c.hline(2, windowRect.right() - 2, FooterTop - 1, Rim);
+    c.hline(2, windowRect.right() - 2, FooterTop, Shade);
+    socket(c, progressBar, 2);
+    c.fill(progressBar, BoxBackground);
+
+    const PixelFont& sf = smallCapitals();
+    const std::string note = "WRITES MAPS.TXT * CITY.TXT * MAP.MSG";
+    const int noteX = progressBar.center().x() - sf.width(note) / 2 + 1;
+    c.stamp(sf.render(note), noteX, 280, Edge);
+    // Corner studs of the footer.
+    for (int x : { 8, 384 })
+        for (int y : { 256, 290 }) {
+            c.fill(x, y, 2, 2, Rim);
+            c.dot(x, y, Edge);
+        }
+}
+
+// ---------------------------------------------------------------------------
+// Captions
+
+void drawCaption(Canvas& c, const Canvas& background, const Skin::Control& place)
+{
+    c.copyFrom(background, place.rect.x(), place.rect.y());
+    const int w = c.w, h = c.h;
+    if (c.s == 1) {
+        // A rim with 1-pixel chamfered corners, softened by half-tone pixels.
+        c.fill(1, 1, w - 2, h - 2, Panel);
+        c.hline(2, w - 3, 0, Rim);
+        c.hline(2, w - 3, h - 1, Rim);
+        c.vline(0, 2, h - 3, Rim);
+        c.vline(w - 1, 2, h - 3, Rim);
+        for (auto [x, y] : { std::pair{ 1, 1 }, { w - 2, 1 }, { 1, h - 2 }, { w - 2, h - 2 } })
+            c.dot(x, y, Rim);
+        const QRgb under = c.img.pixel(0, 0);
+        for (auto [x, y] : { std::pair{ 1, 0 },
+                             { 0, 1 },
+                             { w - 2, 0 },
+                             { w - 1, 1 },
+                             { 1, h - 1 },
+                             { 0, h - 2 },
+                             { w - 2, h - 1 },
+                             { w - 1, h - 2 } })
+            c.dot(x, y, mix(under, Rim, 0.5));
+    } else {
+        QPainter p;
+        beginPaint(p, c);
+        p.scale(c.s, c.s);
+        p.setPen(QPen(QColor(Rim), 1.0));
+        p.setBrush(QColor(Panel));
+        p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 2.2, 2.2);
+        // A hairline of light under the top rim gives the plate its edge.
+        p.setPen(QPen(QColor(mix(Panel, Rim, 0.55)), 0.5));
+        p.drawLine(QPointF(2.5, 1.25), QPointF(w - 2.5, 1.25));
+        p.end();
+    }
+    const PixelFont& f = capitals();
+    const int tw = f.width(place.text);
+    if (tw > w - 6)
+        throw std::logic_error(std::string("caption does not fit: ") + place.text);
+    c.stamp(f.render(place.text), (w - tw) / 2, (h - f.height) / 2, Caption);
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+namespace {
+
+// The plate of a button: its face, a two-step bevel (inverted when pressed)
+// and corners rounded onto the socket. The caller draws the content, one
+// pixel down and right when pressed.
+void drawPlate(Canvas& c, QRgb face, Face state)
+{
+    const QRgb under = c.img.pixel(0, 0);
+    const bool up = state == Face::Normal;
+    const QRgb hi = up ? mix(face, White, 0.6) : mix(face, Black, 0.45);
+    const QRgb hi2 = up ? mix(face, White, 0.25) : mix(face, Black, 0.2);
+    const QRgb lo = up ? mix(face, Panel, 0.55) : mix(face, White, 0.2);
+    const QRgb lo2 = up ? mix(face, Panel, 0.22) : face;
+    const QRect r(0, 0, c.w, c.h);
+
+    if (c.s == 1) {
+        c.fill(r, face);
+        bevel(c, r, hi, lo);
+        bevel(c, r.adjusted(1, 1, -1, -1), hi2, lo2);
+        for (auto [x, y] :
+             { std::pair{ 0, 0 }, { c.w - 1, 0 }, { 0, c.h - 1 }, { c.w - 1, c.h - 1 } })
+            c.dot(x, y, under);
+        return;
+    }
+
+    // At 2x: the same two steps, each one device pixel, with round corners.
+    QPainter p;
+    beginPaint(p, c);
+    const QRectF d(0, 0, c.img.width(), c.img.height());
+    QPainterPath plate;
+    plate.addRoundedRect(d, 2.5, 2.5);
+    p.setClipPath(plate);
+    p.fillRect(d, QColor(hi));
+    p.fillRect(d.adjusted(1, 1, 0, 0), QColor(lo));
+    p.fillRect(d.adjusted(1, 1, -1, -1), QColor(hi2));
+    p.fillRect(d.adjusted(2, 2, -1, -1), QColor(lo2));
+    p.fillRect(d.adjusted(2, 2, -2, -2), QColor(face));
+    // A soft gleam on the upper half of a raised face.
+    if (up) {
+        QLinearGradient g(0, d.top() + 2, 0, d.center().y());
+        g.setColorAt(0, QColor(mix(face, White, 0.18)));
+        g.setColorAt(1, QColor(face));
+        p.fillRect(QRectF(2, 2, d.width() - 4, d.height() / 2 - 2), g);
+    }
+    p.end();
+}
+
+// MAKE NEW CITY: its text in capitals between two grip notches.
+void drawWideContent(Canvas& c, const Skin::Control& button, Face state)
+{
+    const QRgb face = state == Face::Normal ? FaceWide : FacePressed;
+    drawPlate(c, face, state);
+    const int shift = state == Face::Pressed ? 1 : 0;
+    const PixelFont& f = capitals();
+    const std::string text = button.text;
+    const int tx = (c.w - f.width(text)) / 2 + shift;
+    const int ty = (c.h - f.height) / 2 + shift;
+    c.stamp(f.render(text), tx, ty, Ink);
+    // Grip notches at both ends, pointing at the text.
+    const Mask notch = parseMask("#..|##.|###|##.|#..");
+    const Mask notchBack = parseMask("..#|.##|###|.##|..#");
+    c.stamp(notch, 6 + shift, ty + 1, mix(Ink, face, 0.45));
+    c.stamp(notchBack, c.w - 9 + shift, ty + 1, mix(Ink, face, 0.45));
+}
+
+// A small button: VER under an up-arrow, a drawn question mark, or its text
+// in small capitals.
+void drawSmallContent(Canvas& c, const Skin::Control& button, Face state)
+{
+    drawPlate(c, state == Face::Normal ? FaceSmall : FacePressed, state);
+    const int shift = state == Face::Pressed ? 1 : 0;
+    const PixelFont& sf = smallCapitals();
+    const std::string text = button.text;
+    if (text == "VER") {
+        const Mask arrow = parseMask("..#..|.###.|#.#.#|..#..");
+        c.stamp(arrow, 6 + shift, 2 + shift, Ink);
+        c.stamp(sf.render(text), (c.w - sf.width(text)) / 2 + shift, 7 + shift, Ink);
+    } else if (text == "?") {
+        c.stamp(parseMask(".###.|##.##|...##|..##.|..#..|.....|..#.."), 6 + shift, 3 + shift, Ink);
+    } else {
+        c.stamp(
+          sf.render(text), (c.w - sf.width(text)) / 2 + shift, (c.h - sf.height) / 2 + shift, Ink);
+    }
+}
+
+} // namespace
+
+void drawButton(Canvas& c, const Canvas& background, const Skin::Control& button, Face state)
+{
+    c.copyFrom(background, button.rect.x(), button.rect.y());
+    if (isWide(button))
+        drawWideContent(c, button, state);
+    else
+        drawSmallContent(c, button, state);
+}
+
+// ---------------------------------------------------------------------------
+// Status light
+
+void drawLight(Canvas& c, const Canvas& background, bool online)
+{
+    const QRect light = rectOf("Image7");
+    c.copyFrom(background, light.x(), light.y());
+    const QRgb plate = LightPlate;
+    const QRect r(0, 0, 9, 9);
+    const QRgb under = c.img.pixel(0, 0);
+    const QRgb sign = online ? Online : Offline;
+    if (c.s == 1) {
+        c.fill(r, plate);
+        bevel(c, r, Edge, Shade);
+        for (auto [x, y] : { std::pair{ 0, 0 }, { 8, 0 }, { 0, 8 }, { 8, 8 } })
+            c.dot(x, y, under);
+        if (online) {
+            // A faint glow around the plus, in the gaps of its arms.
+            const QRgb glow = mix(plate, Online, 0.3);
+            for (auto [x, y] : { std::pair{ 3, 3 }, { 5, 3 }, { 3, 5 }, { 5, 5 } })
+                c.dot(x, y, glow);
+            c.hline(2, 6, 4, sign);
+            c.vline(4, 2, 6, sign);
+        } else {
+            c.hline(2, 6, 4, sign);
+        }
+        return;
+    }
+    QPainter p;
+    beginPaint(p, c);
+    const QRectF d(0, 0, 18, 18);
+    QPainterPath shape;
+    shape.addRoundedRect(d, 2.5, 2.5);
+    p.setClipPath(shape);
+    p.fillRect(d, QColor(Edge));
+    p.fillRect(d.adjusted(1, 1, 0, 0), QColor(Shade));
+    p.fillRect(d.adjusted(1, 1, -1, -1), QColor(mix(plate, Edge, 0.4)));
+    p.fillRect(d.adjusted(2, 2, -2, -2), QColor(plate));
+    if (online) {
+        QRadialGradient glow(QPointF(9, 9), 6.5);
+        glow.setColorAt(0, QColor(mix(plate, Online, 0.45)));
+        glow.setColorAt(1, QColor(plate));
+        p.fillRect(d.adjusted(2, 2, -2, -2), glow);
+        p.fillRect(QRectF(4, 8, 10, 2), QColor(sign));
+        p.fillRect(QRectF(8, 4, 2, 10), QColor(sign));
+        p.fillRect(QRectF(8, 8, 1, 1), QColor(mix(sign, White, 0.5)));
+    } else {
+        p.fillRect(QRectF(4, 8, 10, 2), QColor(sign));
+        p.fillRect(QRectF(4, 8, 10, 1), QColor(mix(sign, White, 0.15)));
+    }
+    p.end();
+}
+
+// ---------------------------------------------------------------------------
+// Icon
+
+void drawIcon(Canvas& c)
+{
+    QPainter p;
+    beginPaint(p, c);
+    drawMark(p, QRectF(0, 0, c.img.width(), c.img.height()), true);
+    p.end();
+}
+
+// ---------------------------------------------------------------------------
+// About card
+
+void drawAbout(Canvas& c)
+{
+    const QRect card(QPoint(0, 0), Skin::AboutSize);
+    c.fill(card, Panel);
+    c.verticalShade(1, 1, card.width() - 2, 62, TopLit, Panel);
+    bevel(c, card, Edge, mix(Edge, Rim, 0.5));
+    const QRect inner = card.adjusted(1, 1, -1, -1);
+    c.hline(inner.left(), inner.right(), inner.top(), Rim);
+    c.hline(inner.left(), inner.right(), inner.bottom(), Rim);
+    c.vline(inner.left(), inner.top(), inner.bottom(), Rim);
+    c.vline(inner.right(), inner.top(), inner.bottom(), Rim);
+
+    // The mark, the name, the version.
+    {
+        QPainter p;
+        beginPaint(p, c);
+        drawMark(p, QRectF(14 * c.s, 12 * c.s, 42 * c.s, 42 * c.s), true);
+        p.end();
+    }
+    sansText(c,
+             QRect(66, 12, 200, 24),
+             Qt::AlignLeft | Qt::AlignVCenter,
+             Skin::ProgramName(),
+             20,
+             true,
+             Caption);
+    sansText(c,
+             QRect(67, 36, 200, 14),
+             Qt::AlignLeft | Qt::AlignVCenter,
+             Skin::VersionText(),
+             11,
+             false,
+             Divider);
+
+    c.hline(0, card.right(), 62, Divider);
+    c.hline(1, card.right() - 1, 63, Shade);
+
+    // What the program does.
+    const int left = 14;
+    sansText(c,
+             QRect(left, 73, 245, 14),
+             Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("Map and world-map marker maker for Fallout 2."),
+             10,
+             false,
+             Caption);
+    sansText(c,
+             QRect(left, 94, 245, 14),
+             Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("MAKE NEW CITY appends the new map and"),
+             10,
+             false,
+             Divider);
+    sansText(c,
+             QRect(left, 108, 245, 14),
+             Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("its city marker to Maps.txt, City.txt and"),
+             10,
+             false,
+             Divider);
+    sansText(c,
+             QRect(left, 122, 245, 14),
+             Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("Map.msg in the program's own folder."),
+             10,
+             false,
+             Divider);
+
+    // Footer with the way back.
+    const int footer = 150;
+    c.fill(2, footer, card.width() - 4, card.bottom() - 1 - footer, Footer);
+    c.hline(2, card.right() - 2, footer - 1, Rim);
+    c.hline(2, card.right() - 2, footer, Shade);
+    sansText(c,
+             QRect(2, footer + 1, card.width() - 4, card.bottom() - 2 - footer),
+             Qt::AlignCenter,
+             QStringLiteral("Click to return"),
+             10,
+             false,
+             Caption);
+    for (int x : { 8, 263 }) {
+        c.fill(x, 163, 2, 2, Rim);
+        c.dot(x, 163, Edge);
+    }
+}
