@@ -34,7 +34,7 @@ case $here in
     # GLib checks for the program before it reads %% as %, and so does not
     # find it: written as the standard says, the entry is still skipped there.
     echo "add-to-menu.sh: warning: menus built on GLib (GNOME, Xfce, Cinnamon) do not" >&2
-    echo "show an entry whose program path holds a '%': rename the folder if it does not show." >show an entry whose program path holds a '%'; rename the folder to use one." >&22
+    echo "show an entry whose program path holds a '%': rename the folder if it does not show." >&2
     ;;
 esac
 if [ ! -x "$here/kestrelmark" ]; then
