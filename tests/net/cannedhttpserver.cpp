@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -56,7 +57,11 @@ QString CannedHttpServer::address() const
 void CannedHttpServer::accept()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        ++m_open;
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            --m_open;
+            socket->deleteLater();
+        });
         auto request = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, request] {
             const bool complete = request->contains("\r\n\r\n");
@@ -96,6 +101,11 @@ void CannedHttpServer::answer(QTcpSocket* socket, const QByteArray& path)
         }
         case Serve::Silence:
             break;
+        case Serve::Held:
+            m_held.append(socket);
+            break;
+        case Serve::Refuse:
+            break; // nothing listens, so no request comes
         case Serve::HangUp:
             socket->abort();
             break;
@@ -108,6 +118,16 @@ void CannedHttpServer::answer(QTcpSocket* socket, const QByteArray& path)
             m_floodQueued = 0;
             feedFlood(socket);
             break;
+    }
+}
+
+void CannedHttpServer::release()
+{
+    for (const QPointer<QTcpSocket>& socket : std::exchange(m_held, {})) {
+        if (socket) {
+            socket->write(m_reply);
+            socket->disconnectFromHost();
+        }
     }
 }
 

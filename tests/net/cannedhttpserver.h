@@ -7,7 +7,9 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
 
@@ -24,6 +26,7 @@ class CannedHttpServer : public QObject
         Raw,        // the body alone, as the whole reply (status line and headers included)
         SplitReply, // the reply in two writes with a pause between them
         Silence,    // reads the request and never answers
+        Held,       // the canned reply, once release() is called
         HangUp,     // closes the connection on the request, answering nothing
         Flood,      // 200 with a body of FloodBytes, fed as fast as it is taken
         Refuse,     // nothing listens: address() is a port that refuses connections
@@ -38,10 +41,15 @@ class CannedHttpServer : public QObject
                      const QByteArray& extraHeaders,
                      const QByteArray& body);
 
+    // Sends the held reply to every request waiting for it (Serve::Held).
+    void release();
+
     // host:port of the server.
     QString address() const;
     // The path of each request received, in order.
     QByteArrayList requestedPaths() const { return m_paths; }
+    // Connections accepted and not yet closed by either side.
+    int openConnections() const { return m_open; }
     // Bytes of the flood's reply the system accepted for sending.
     qint64 floodBytesSent() const { return m_floodSent; }
 
@@ -56,5 +64,7 @@ class CannedHttpServer : public QObject
     QByteArray m_reply;
     QByteArrayList m_paths;
     qint64 m_floodSent = 0;
+    int m_open = 0;
     qint64 m_floodQueued = 0;
+    QList<QPointer<QTcpSocket>> m_held;
 };

@@ -1,0 +1,302 @@
+// The VER button's action against a real HTTP server on 127.0.0.1: the
+// message boxes each outcome brings up, what the user's answer leads to, and
+// that the program takes no input while the check waits.
+
+#include "cannedhttpserver.h"
+#include "updatecheck.h"
+#include "updateprompt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// Message boxes written as "title | buttons | text".
+QString Box(const QString& title, const QString& buttons, const QString& text)
+{
+    return title + " | " + buttons + " | " + text;
+}
+
+const QString CouldNotLocateHost =
+  Box("Updating...", "Ok", "Could not locate host. Connect to Internet or try later.");
+const QString OfferDownload =
+  Box("Updating...", "Yes No", "Server contains new version of program. Want to download?");
+const QString OldVersion =
+  Box("Kestrelmark v1.0b (2003)", "Ok", "Sorry, server contains old version.");
+// SERVER stands for the test server's host:port.
+const QString BrowserDidNotStart =
+  Box("Updating...",
+      "Ok",
+      "Could not start the web browser. The download page is http://SERVER/files.html");
+const QString DownloadPage = QStringLiteral("http://SERVER/files.html");
+
+QString ButtonNames(QMessageBox::StandardButtons buttons)
+{
+    QStringList names;
+    if (buttons & QMessageBox::Ok)
+        names << "Ok";
+    if (buttons & QMessageBox::Yes)
+        names << "Yes";
+    if (buttons & QMessageBox::No)
+        names << "No";
+    if (buttons & ~(QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No))
+        names << "others";
+    return names.join(' ');
+}
+
+bool ShowsBusy()
+{
+    return QApplication::overrideCursor() != nullptr &&
+           QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+}
+
+// Stands in for the user: notes every message box that comes up, and whether
+// the program still showed itself busy at that moment, and answers it. A
+// Yes/No box gets `offerAnswer`, any other box its first button.
+class MessageBoxAnswerer : public QObject
+{
+  public:
+    explicit MessageBoxAnswerer(QMessageBox::StandardButton offerAnswer)
+      : m_offerAnswer(offerAnswer)
+    {
+        connect(&m_poll, &QTimer::timeout, this, &MessageBoxAnswerer::poll);
+        m_poll.start(10);
+    }
+
+    QStringList boxes;
+    int boxesShownBusy = 0;
+
+  private:
+    void poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || box == m_answered)
+            return;
+        m_answered = box;
+        boxes << Box(box->windowTitle(), ButtonNames(box->standardButtons()), box->text());
+        if (ShowsBusy())
+            ++boxesShownBusy;
+        QAbstractButton* button = box->button(m_offerAnswer);
+        if (!(box->standardButtons() & QMessageBox::Yes) || button == nullptr)
+            button = box->buttons().value(0);
+        if (button != nullptr)
+            button->click();
+        else
+            box->reject();
+    }
+
+    QTimer m_poll;
+    QMessageBox::StandardButton m_offerAnswer;
+    QPointer<QMessageBox> m_answered;
+};
+
+// A window with something to click, something to type into and a shortcut,
+// each counting what reaches it.
+class InputTarget : public QWidget
+{
+  public:
+    InputTarget()
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(button);
+        layout->addWidget(box);
+        connect(button, &QPushButton::clicked, this, [this] { ++clicks; });
+        connect(shortcut, &QShortcut::activated, this, [this] { ++shortcuts; });
+    }
+
+    // Clicks the button, types `text` into the box and presses the shortcut.
+    void use(const QString& text)
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Q, Qt::ControlModifier);
+    }
+
+    QPushButton* button = new QPushButton(QStringLiteral("Click"), this);
+    QLineEdit* box = new QLineEdit(this);
+    QShortcut* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    int clicks = 0;
+    int shortcuts = 0;
+};
+
+} // namespace
+
+// Receives the pages the program asks the desktop to open instead of a browser.
+class BrowserStandIn : public QObject
+{
+    Q_OBJECT
+
+  public:
+    QStringList pages;
+
+  public slots:
+    void open(const QUrl& page) { pages << page.toString(); }
+};
+
+class UpdatePromptTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void outcome_data();
+    void outcome();
+    void inputHeldWhileWaiting();
+    void tenSecondBound();
+
+  private:
+    BrowserStandIn m_browser;
+};
+
+void UpdatePromptTest::initTestCase()
+{
+    for (const char* name : { "http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY" })
+        qunsetenv(name);
+    QDesktopServices::setUrlHandler("http", &m_browser, "open");
+}
+
+void UpdatePromptTest::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler("http");
+}
+
+void UpdatePromptTest::outcome_data()
+{
+    QTest::addColumn<CannedHttpServer::Serve>("serve");
+    QTest::addColumn<QByteArray>("stamp");
+    QTest::addColumn<QMessageBox::StandardButton>("answer"); // to the download offer
+    QTest::addColumn<bool>("browserStarts");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("pagesOpened");
+
+    using Serve = CannedHttpServer::Serve;
+    const auto yes = QMessageBox::Yes;
+    const auto no = QMessageBox::No;
+
+    QTest::newRow("server unreachable") << Serve::Refuse << QByteArray() << yes << true
+                                        << QStringList{ CouldNotLocateHost } << QStringList{};
+    QTest::newRow("this build's stamp") << Serve::Reply << QByteArray("2003_05_12\r\n") << yes
+                                        << true << QStringList{ OldVersion } << QStringList{};
+    QTest::newRow("other stamp, Yes")
+      << Serve::Reply << QByteArray("2003_06_01") << yes << true << QStringList{ OfferDownload }
+      << QStringList{ DownloadPage };
+    QTest::newRow("other stamp, No") << Serve::Reply << QByteArray("2003_06_01") << no << true
+                                     << QStringList{ OfferDownload } << QStringList{};
+    QTest::newRow("other stamp, Yes, browser cannot start")
+      << Serve::Reply << QByteArray("2002_01_01") << yes << false
+      << QStringList{ OfferDownload, BrowserDidNotStart } << QStringList{};
+}
+
+void UpdatePromptTest::outcome()
+{
+    QFETCH(CannedHttpServer::Serve, serve);
+    QFETCH(QByteArray, stamp);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, browserStarts);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, pagesOpened);
+
+    CannedHttpServer server(serve, 200, {}, stamp);
+    for (QString& box : boxes)
+        box.replace("SERVER", server.address());
+    for (QString& page : pagesOpened)
+        page.replace("SERVER", server.address());
+
+    // A handler that does not exist makes opening the page fail.
+    if (!browserStarts)
+        QDesktopServices::setUrlHandler("http", &m_browser, "noSuchSlot");
+    m_browser.pages.clear();
+
+    QWidget window;
+    MessageBoxAnswerer user(answer);
+    QPointer check = new UpdateCheck(server.address());
+    CheckForUpdateAndTell(&window, check);
+    // The check is dropped once the user has answered the last box.
+    QTRY_VERIFY_WITH_TIMEOUT(check.isNull(), 30000);
+
+    QDesktopServices::setUrlHandler("http", &m_browser, "open");
+
+    QCOMPARE(user.boxes, boxes);
+    QCOMPARE(user.boxesShownBusy, 0);
+    QCOMPARE(m_browser.pages, pagesOpened);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+// While the check waits for the server, clicks, keys and shortcuts reach no
+// window, and another VER does not start a second check; the program shows
+// itself busy. All of it works again once the answer is in.
+void UpdatePromptTest::inputHeldWhileWaiting()
+{
+    CannedHttpServer server(CannedHttpServer::Serve::Held, 200, {}, "2003_05_12");
+    InputTarget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    window.use(QStringLiteral("a"));
+    QCOMPARE(window.clicks, 1);
+    QCOMPARE(window.box->text(), QStringLiteral("a"));
+    QCOMPARE(window.shortcuts, 1);
+    QVERIFY(!ShowsBusy());
+
+    MessageBoxAnswerer user(QMessageBox::No);
+    CheckForUpdateAndTell(&window, new UpdateCheck(server.address()));
+    // The request is on the server, and the server keeps the answer back.
+    QTRY_COMPARE(server.requestedPaths().size(), 1);
+    QVERIFY(ShowsBusy());
+
+    window.use(QStringLiteral("b"));
+    CheckForUpdateAndTell(&window, new UpdateCheck(server.address()));
+    CheckForUpdateAndTell(&window);
+    QCOMPARE(window.findChildren<UpdateCheck*>().size(), 1);
+    QCOMPARE(window.clicks, 1);
+    QCOMPARE(window.box->text(), QStringLiteral("a"));
+    QCOMPARE(window.shortcuts, 1);
+    QCOMPARE(server.requestedPaths().size(), 1);
+    QVERIFY(user.boxes.isEmpty());
+
+    server.release();
+    QTRY_COMPARE(user.boxes, QStringList{ OldVersion });
+    QCOMPARE(user.boxesShownBusy, 0);
+    QVERIFY(!ShowsBusy());
+
+    // The message box took the activation; shortcuts act in the active window.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.use(QStringLiteral("c"));
+    QCOMPARE(window.clicks, 2);
+    QCOMPARE(window.box->text(), QStringLiteral("ac"));
+    QCOMPARE(window.shortcuts, 2);
+    QCOMPARE(server.requestedPaths().size(), 1);
+}
+
+// The VER button's own check waits at most 10 s for the server, and goes
+// with its window, handing the input back.
+void UpdatePromptTest::tenSecondBound()
+{
+    {
+        QWidget window;
+        CheckForUpdateAndTell(&window);
+        auto* reply = window.findChild<QNetworkReply*>();
+        QVERIFY(reply != nullptr);
+        QCOMPARE(reply->request().transferTimeout(), 10000);
+        QCOMPARE(reply->url().path(), QStringLiteral("/dload/ksmk/ver.txt"));
+        QVERIFY(ShowsBusy());
+    }
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+QTEST_MAIN(UpdatePromptTest)
+#include "tst_updateprompt.moc"
