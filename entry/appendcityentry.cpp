@@ -4,9 +4,11 @@
 #include "codepage.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace {
 
@@ -97,88 +99,202 @@ std::array<QByteArray, 3> Fragments(const CityEntry& e, int codePage)
     return { maps.take(), city.take(), msg.take() };
 }
 
-bool HasLineBreak(const QString& text)
+// Where the first C0 control character or DEL stands in the text, or -1. No
+// line of the game's files can hold one: CR and LF would split the line, and
+// the others (a pasted NUL, TAB, ESC) are not text the game reads.
+qsizetype ControlCharacterIn(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    const auto found = std::find_if(
+      text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    return found == text.end() ? -1 : found - text.begin();
 }
 
+// Why the files cannot go into `directory`, or an empty string. The writer
+// never puts a file name after a directory it cannot use: an empty one would
+// make "/Maps.txt" of it.
+QString FolderProblem(const QString& directory)
+{
+    if (directory.isEmpty())
+        return QStringLiteral("the program's folder could not be found");
+    // Where file names are bytes, a name that is not valid UTF-8 reaches this
+    // program with U+FFFD for the bytes it could not read, and that string is
+    // the name of another folder, if of any.
+    if (directory.contains(QChar::ReplacementCharacter))
+        return QStringLiteral("its name holds bytes that are not valid UTF-8, shown as \uFFFD");
+    const QFileInfo info(directory);
+    if (!info.exists())
+        return QStringLiteral("it does not exist");
+    if (!info.isDir())
+        return QStringLiteral("it is not a folder");
+    return {};
+}
+
+// Puts back every file of `files`; those that cannot be are listed.
+template<typename Files>
+QList<AppendResult::Leftover> PutBack(Files& files)
+{
+    QList<AppendResult::Leftover> leftovers;
+    for (AppendFile& file : files) {
+        if (!file.putBack())
+            leftovers.append(
+              { file.path(), file.errorString(), file.leftoverBytes(), file.created() });
+    }
+    return leftovers;
+}
+
+// The failure of `file`, taken before any putting back changes its error.
 AppendResult Failure(AppendResult::Status status, const AppendFile& file)
 {
     AppendResult result;
     result.status = status;
     result.path = file.path();
     result.reason = file.errorString();
+    result.notWritable = file.notWritable();
     return result;
+}
+
+QString NamedCharacter(char16_t c)
+{
+    switch (c) {
+        case u'\r':
+        case u'\n':
+            return QStringLiteral("a line break");
+        case u'\t':
+            return QStringLiteral("a tab");
+        default:
+            return QStringLiteral("a control character (U+%1)")
+              .arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
+    }
 }
 
 } // namespace
 
 AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory)
 {
-    // A line break would split a line of the game's file and leave a broken
-    // entry behind, so such an entry is refused before any file is touched.
+    // Such a character would break a line of the game's file or leave bytes
+    // in it that no line holds, so the entry is refused before any file is
+    // touched.
     for (const LabelledField& labelled : labelledFields) {
-        if (HasLineBreak(entry.*labelled.field)) {
+        const QString& text = entry.*labelled.field;
+        if (const qsizetype at = ControlCharacterIn(text); at >= 0) {
             AppendResult result;
-            result.status = AppendResult::Status::LineBreakInField;
+            result.status = AppendResult::Status::ControlCharacterInField;
             result.field = QString::fromLatin1(labelled.label);
+            result.character = text[at].unicode();
             return result;
         }
     }
 
+    const QString nativeDirectory = QDir::toNativeSeparators(directory);
+    if (QString problem = FolderProblem(directory); !problem.isEmpty()) {
+        AppendResult result;
+        result.status = AppendResult::Status::FolderUnusable;
+        result.path = nativeDirectory;
+        result.reason = std::move(problem);
+        return result;
+    }
+
     const std::array<QByteArray, 3> fragments = Fragments(entry, SystemCodePage());
 
-    const QString prefix = QDir::toNativeSeparators(directory) + QDir::separator();
+    const QString prefix = nativeDirectory + QDir::separator();
     std::array<AppendFile, 3> files{ AppendFile(prefix + QLatin1StringView(fileNames[0])),
                                      AppendFile(prefix + QLatin1StringView(fileNames[1])),
                                      AppendFile(prefix + QLatin1StringView(fileNames[2])) };
 
-    // All three are opened before anything is written, so that a file that
-    // cannot be opened leaves the others untouched.
+    // What stands at each name is looked at, and all three are opened, before
+    // anything is written, so that a file that cannot be opened leaves the
+    // others untouched.
+    for (AppendFile& file : files) {
+        if (!file.check()) {
+            // Refused for what it is, not for its permissions.
+            AppendResult result = Failure(AppendResult::Status::CannotOpen, file);
+            result.notWritable = false;
+            return result;
+        }
+    }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!files[i].open()) {
-            for (std::size_t j = 0; j < i; ++j)
-                files[j].restore();
-            return Failure(AppendResult::Status::CannotOpen, files[i]);
+            AppendResult result = Failure(AppendResult::Status::CannotOpen, files[i]);
+            const std::span<AppendFile> opened(files.data(), i);
+            result.notPutBack = PutBack(opened);
+            return result;
         }
     }
 
-    const auto putAllBack = [&files] {
-        for (AppendFile& file : files)
-            file.restore();
-    };
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!files[i].write(fragments[i])) {
-            putAllBack();
-            return Failure(AppendResult::Status::CannotWrite, files[i]);
+            AppendResult result = Failure(AppendResult::Status::CannotWrite, files[i]);
+            result.notPutBack = PutBack(files);
+            return result;
         }
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!files[i].close()) {
+            AppendResult result = Failure(AppendResult::Status::CannotWrite, files[i]);
             for (std::size_t j = i + 1; j < files.size(); ++j)
                 files[j].close();
-            putAllBack();
-            return Failure(AppendResult::Status::CannotWrite, files[i]);
+            result.notPutBack = PutBack(files);
+            return result;
         }
     }
     return {};
 }
 
+namespace {
+
+QString LeftoverSentences(const QList<AppendResult::Leftover>& leftovers)
+{
+    QString text;
+    for (const AppendResult::Leftover& left : leftovers) {
+        if (left.created && left.bytes == 0)
+            text += QStringLiteral(" %1 could not be removed again (%2): this click created it "
+                                   "empty.")
+                      .arg(left.path, left.reason);
+        else if (left.created)
+            text += QStringLiteral(" %1 could not be removed again (%2): this click created it, "
+                                   "and it holds %3 bytes of the new entry.")
+                      .arg(left.path, left.reason)
+                      .arg(left.bytes);
+        else
+            text += QStringLiteral(" %1 could not be cut back to its old length (%2): it holds %3 "
+                                   "bytes of the new entry more than before, at its end.")
+                      .arg(left.path, left.reason)
+                      .arg(left.bytes);
+    }
+    return text + QStringLiteral(" The other files are as they were.");
+}
+
+} // namespace
+
 QString AppendResult::message() const
 {
+    const QString putBackFailed =
+      QStringLiteral(", and putting the files back as they were failed:");
     switch (status) {
         case Status::Written:
             return QStringLiteral("The new city was added to Maps.txt, City.txt and Map.msg.");
-        case Status::LineBreakInField:
-            return QStringLiteral("The %1 box holds a line break, which would split a line of the "
-                                  "game's files, so nothing was added to Maps.txt, City.txt or "
-                                  "Map.msg.")
-              .arg(field);
+        case Status::ControlCharacterInField:
+            return QStringLiteral("The %1 box holds %2, which no line of the game's files can "
+                                  "hold, so nothing was added to Maps.txt, City.txt or Map.msg.")
+              .arg(field, NamedCharacter(character));
+        case Status::FolderUnusable:
+            if (path.isEmpty())
+                return QStringLiteral("The program's folder could not be found, so nothing was "
+                                      "added to Maps.txt, City.txt or Map.msg.");
+            return QStringLiteral("Cannot write into the folder %1 (%2), so nothing was added to "
+                                  "Maps.txt, City.txt or Map.msg.")
+              .arg(path, reason);
         case Status::CannotOpen:
+            if (!notPutBack.isEmpty())
+                return QStringLiteral("Could not open %1 (%2)").arg(path, reason) + putBackFailed +
+                       LeftoverSentences(notPutBack);
             return QStringLiteral("Could not open %1 (%2), so nothing was added to Maps.txt, "
                                   "City.txt or Map.msg.")
               .arg(path, reason);
         case Status::CannotWrite:
+            if (!notPutBack.isEmpty())
+                return QStringLiteral("Could not write %1 (%2)").arg(path, reason) + putBackFailed +
+                       LeftoverSentences(notPutBack);
             return QStringLiteral("Could not write %1 (%2), so Maps.txt, City.txt and Map.msg were "
                                   "put back as they were and nothing was added.")
               .arg(path, reason);

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
-
-#include <cstdint>
 
 // One output file opened for appending in a way that can be taken back: it
 // remembers whether opening created the file and how many bytes it appended,
-// so that restore() can put it back exactly as it was (a file it created is
+// so that putBack() can return it to what it was (a file it created is
 // removed again). Used by AppendCityEntry to write all three files or none.
 //
 // The length to go back to is worked out only when it is needed, as the
@@ -17,29 +16,44 @@
 class AppendFile
 {
   public:
-    explicit AppendFile(QString nativePath);
-    ~AppendFile(); // closes the file if still open; does not restore it
+    explicit AppendFile(const QString& nativePath);
     AppendFile(const AppendFile&) = delete;
     AppendFile& operator=(const AppendFile&) = delete;
 
-    // Opens the file for appending, creating it empty if it does not exist.
+    // Whether the name may be appended to: missing (it will be created), a
+    // regular file, or a link to one. Anything else is refused before any
+    // file is opened: a folder, a pipe or device (opening a pipe waits for a
+    // reader, and what is written there is not kept), and a link to a
+    // missing file (creating through it would write somewhere else).
+    bool check();
+    // Opens the file for appending; creates it only if check() found nothing
+    // there, and then exclusively, so that a file put in its place meanwhile
+    // is never taken for one this object made.
     bool open();
     // Writes all of `bytes` at the end of the file.
     bool write(const QByteArray& bytes);
     bool close();
     // Puts the file back as it was before open(), whether it is still open or
-    // already closed. Best effort: a failure here has nowhere to be reported.
-    void restore();
+    // already closed. False when the system refuses: the file then holds
+    // leftoverBytes() more than before, or was created and holds them.
+    bool putBack();
 
     const QString& path() const { return path_; }
-    // The system's reason for the last failure, such as "Permission denied".
+    // The reason for the last failure, such as "Permission denied".
     const QString& errorString() const { return error_; }
+    // After a failure: whether the file, or the folder where it was to be
+    // created, is closed to writing (permissions, a read-only file system).
+    bool notWritable() const;
+    bool created() const { return created_; }
+    qint64 leftoverBytes() const { return appended_; }
 
   private:
+    bool fail(const QString& reason);
+
     QString path_;
+    QFile file_;
     QString error_;
-    // A file descriptor, or a Windows HANDLE; -1 is "not open" for both.
-    std::intptr_t handle_ = -1;
-    std::int64_t appended_ = 0; // bytes this object has written
+    qint64 appended_ = 0; // bytes this object has written and not taken back
+    bool exists_ = false; // as check() found it
     bool created_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,8 +24,11 @@ class TestAppendCityEntry : public QObject
     void directoryEndingInSeparatorIsUsedAsGiven();
     void writesInTheLocalesCodePage_data();
     void writesInTheLocalesCodePage();
-    void lineBreakInFieldWritesNothing_data();
-    void lineBreakInFieldWritesNothing();
+    void controlCharacterInFieldWritesNothing_data();
+    void controlCharacterInFieldWritesNothing();
+    void unusableFolderIsRefused_data();
+    void unusableFolderIsRefused();
+    void linkToAFileIsFollowed();
 
   private:
     std::optional<QTemporaryDir> dir_;
@@ -243,26 +247,49 @@ void TestAppendCityEntry::writesInTheLocalesCodePage()
     QVERIFY2(msg.endsWith("\r\n{1550}{}{" + bytes + "}\r\n"), msg.constData());
 }
 
-void TestAppendCityEntry::lineBreakInFieldWritesNothing_data()
+void TestAppendCityEntry::controlCharacterInFieldWritesNothing_data()
 {
     QTest::addColumn<int>("field");
-    QTest::addColumn<QString>("lineBreak");
+    QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("named");
 
     const char* const labels[] = { "NUMBER (MAP)", "MAP FILE",   "NAME (MAP)",      "MUSIC",
                                    "SAVED",        "BODIES OFF", "NUMBER (MARKER)", "NAME (MARKER)",
                                    "WORLDMAP X",   "WORLDMAP Y", "VISIBLE",         "SIZE",
                                    "LABEL" };
-    const QString breaks[] = { "\n", "\r", "\r\n" };
+    // Every field once, and each kind of control character: line breaks, the
+    // white-space controls, NUL, the other C0 characters at both ends, DEL.
+    const struct
+    {
+        QString control;
+        const char* named;
+    } controls[] = {
+        { "\n", "a line break" },
+        { "\r", "a line break" },
+        { "\r\n", "a line break" },
+        { QString(QChar(0)), "a control character (U+0000)" },
+        { "\t", "a tab" },
+        { "\v", "a control character (U+000B)" },
+        { "\f", "a control character (U+000C)" },
+        { "\x1b", "a control character (U+001B)" },
+        { "\x01", "a control character (U+0001)" },
+        { "\x1f", "a control character (U+001F)" },
+        { "\x7f", "a control character (U+007F)" },
+        { "\x1b[0m", "a control character (U+001B)" },
+        { "a\t\n", "a tab" }, // the first one is named
+    };
     for (int i = 0; i < 13; ++i)
-        QTest::newRow(labels[i]) << i << breaks[i % 3] << QString::fromLatin1(labels[i]);
+        QTest::newRow(labels[i]) << i << controls[i].control << QString::fromLatin1(labels[i])
+                                 << QString::fromLatin1(controls[i].named);
 }
 
-void TestAppendCityEntry::lineBreakInFieldWritesNothing()
+void TestAppendCityEntry::controlCharacterInFieldWritesNothing()
 {
     QFETCH(int, field);
-    QFETCH(QString, lineBreak);
+    QFETCH(QString, control);
     QFETCH(QString, label);
+    QFETCH(QString, named);
 
     // The fields in the order of the window, to match the labels of the table.
     QString CityEntry::*const fields[] = {
@@ -276,15 +303,83 @@ void TestAppendCityEntry::lineBreakInFieldWritesNothing()
 
     CityEntry entry = WorkedExample();
     QString& value = entry.*fields[field];
-    value.insert(value.size() / 2, lineBreak);
+    value.insert(value.size() / 2, control);
     const AppendResult result = AppendCityEntry(entry, dir_->path());
 
-    QCOMPARE(result.status, AppendResult::Status::LineBreakInField);
+    QCOMPARE(result.status, AppendResult::Status::ControlCharacterInField);
     QCOMPARE(result.field, label);
-    QVERIFY2(result.message().contains(label), qPrintable(result.message()));
+    QCOMPARE(result.message(),
+             QStringLiteral("The %1 box holds %2, which no line of the game's files can hold, so "
+                            "nothing was added to Maps.txt, City.txt or Map.msg.")
+               .arg(label, named));
     QCOMPARE(ReadFile(dir_->filePath("Maps.txt")), QByteArray("[Map 1]\r\n"));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{ "Maps.txt" });
+}
+
+void TestAppendCityEntry::unusableFolderIsRefused_data()
+{
+    QTest::addColumn<QString>("directory"); // relative to the temporary directory, or empty
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("empty") << QString() << "the program's folder could not be found";
+    QTest::newRow("missing") << "gone"
+                             << "it does not exist";
+    QTest::newRow("a file") << "plain.txt"
+                            << "it is not a folder";
+    // A folder whose name was not valid UTF-8 reaches the program with U+FFFD
+    // in its place. Even where a folder of exactly that name exists, it is
+    // another folder than the one meant, and nothing goes there.
+    QTest::newRow("name not valid UTF-8")
+      << QStringLiteral("Fallout \uFFFDdit")
+      << QStringLiteral("its name holds bytes that are not valid UTF-8, shown as \uFFFD");
+}
+
+void TestAppendCityEntry::unusableFolderIsRefused()
+{
+    QFETCH(QString, directory);
+    QFETCH(QString, reason);
+    WriteFile(dir_->filePath("plain.txt"), "text");
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("Fallout \uFFFDdit")));
+    const QStringList before =
+      QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    const QString path =
+      directory.isEmpty() ? QString() : QDir::toNativeSeparators(dir_->filePath(directory));
+    const AppendResult result = AppendCityEntry(WorkedExample(), path);
+
+    QCOMPARE(result.status, AppendResult::Status::FolderUnusable);
+    QCOMPARE(result.path, path);
+    QCOMPARE(result.reason, reason);
+    if (path.isEmpty())
+        QCOMPARE(result.message(),
+                 QStringLiteral("The program's folder could not be found, so nothing was added "
+                                "to Maps.txt, City.txt or Map.msg."));
+    else
+        QCOMPARE(result.message(),
+                 QStringLiteral("Cannot write into the folder %1 (%2), so nothing was added to "
+                                "Maps.txt, City.txt or Map.msg.")
+                   .arg(path, reason));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QVERIFY(QDir(dir_->filePath(QStringLiteral("Fallout \uFFFDdit"))).isEmpty());
+}
+
+void TestAppendCityEntry::linkToAFileIsFollowed()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Links are made with the Unix call here.");
+#endif
+    // A modder may link Maps.txt to the game's own file: the entry goes there.
+    QVERIFY(QDir(dir_->path()).mkdir("game"));
+    WriteFile(dir_->filePath("game/Maps.txt"), "[Map 1]\r\n");
+    QVERIFY(QDir(dir_->path()).mkdir("tool"));
+    QVERIFY(QFile::link("../game/Maps.txt", dir_->filePath("tool/Maps.txt")));
+
+    const AppendResult result = AppendCityEntry(WorkedExample(), dir_->filePath("tool"));
+    QVERIFY2(result.ok(), qPrintable(result.message()));
+    QCOMPARE(ReadFile(dir_->filePath("game/Maps.txt")), "[Map 1]\r\n" + workedMaps);
+    QVERIFY(QFileInfo(dir_->filePath("tool/Maps.txt")).isSymLink());
+    QCOMPARE(ReadFile(dir_->filePath("tool/City.txt")), workedCity);
 }
 
 QTEST_APPLESS_MAIN(TestAppendCityEntry)
