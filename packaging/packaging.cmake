@@ -21,8 +21,10 @@ set(CPACK_PACKAGE_NAME kestrelmark)
 set(CPACK_PACKAGE_VENDOR "the Kestrelmark developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Map and world-map entries for new Fallout 2 locations")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-# The archive unpacks to one folder of the same name.
-set(CPACK_PACKAGE_FILE_NAME kestrelmark-${PROJECT_VERSION})
+# The archive unpacks to one folder of the same name. The name is kept apart
+# because including CPack leaves the source archive's name in CPack's variable.
+set(KESTRELMARK_ARCHIVE_NAME kestrelmark-${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME ${KESTRELMARK_ARCHIVE_NAME})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
