@@ -4,6 +4,7 @@
 #   scripts/kestrelmark.sh run     install what is missing, build, start the program
 #   scripts/kestrelmark.sh test    install what is missing, build, run every test headless
 #   scripts/kestrelmark.sh build   install what is missing and build
+#   scripts/kestrelmark.sh package build the archive to hand to modders (build/kestrelmark-*.tar.gz)
 #   scripts/kestrelmark.sh bench   build and run the benchmarks (needs Xvfb, installed here)
 #
 # The build goes to ./build (KESTRELMARK_BUILD_DIR to change it). Extra CMake
@@ -23,6 +24,10 @@ packages=(
     xvfb xauth xdotool procps
     # the Windows connection probe is compiled and linked by the cross compiler
     g++-mingw-w64-i686
+    # the archive's menu entry and metainfo are validated, its entry launched
+    # through GLib; the Windows icon resource is compiled (windres needs gcc)
+    desktop-file-utils appstream libglib2.0-bin
+    binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64
 )
 
 install_missing() {
@@ -67,6 +72,11 @@ case "${1:-}" in
         "$root/scripts/check-windows-probe.sh"
         cd "$build"
         QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j2
+        ;;
+    package)
+        install_missing
+        configure_and_build
+        (cd "$build" && cpack -G TGZ)
         ;;
     bench)
         install_missing
