@@ -1,0 +1,68 @@
+// CheckCityEntry, which the window runs on every keystroke, against the floor
+// of what any look at the entry costs: a deep copy of its thirteen strings.
+// Both run in the same process on the same entries: the worked example (no
+// finding) and an entry with findings on every box (every sentence built).
+//
+//   kestrelmark_bench_entrycheck --benchmark_repetitions=5 --benchmark_report_aggregates_only
+#include "entrycheck.h"
+#include "workedexample.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr QString CityEntry::*fields[] = {
+    &CityEntry::MapNumber, &CityEntry::MapFile,    &CityEntry::LookupName, &CityEntry::Music,
+    &CityEntry::Saved,     &CityEntry::DeadBodies, &CityEntry::AreaNumber, &CityEntry::AreaName,
+    &CityEntry::WorldX,    &CityEntry::WorldY,     &CityEntry::StartState, &CityEntry::Size,
+    &CityEntry::Label,
+};
+
+CityEntry WorstCase()
+{
+    CityEntry e;
+    e.MapNumber = "15";
+    e.MapFile = " averylongmapname;";
+    e.LookupName = " New,Map;\t" + QString(240, u'x');
+    e.Music = "mytrack; " + QString(40, u'm');
+    e.Saved = "Maybe, " + QString(260, u's');
+    e.DeadBodies = "Sometimes;";
+    e.AreaNumber = "50 ";
+    e.AreaName = u" Новый город "_qs + QString(40, u'x');
+    e.WorldX = "6,0";
+    e.WorldY = "north";
+    e.StartState = "Hidden ";
+    e.Size = "Huge;";
+    e.Label = u"New}Town Ω"_qs + QString(1100, u'y');
+    return e;
+}
+
+void BM_CopyStrings(benchmark::State& state, const CityEntry& entry)
+{
+    for (auto _ : state) {
+        CityEntry copy = entry;
+        for (const auto field : fields)
+            (copy.*field).detach();
+        benchmark::DoNotOptimize(copy);
+    }
+}
+
+void BM_CheckCityEntry(benchmark::State& state, const CityEntry& entry)
+{
+    std::size_t findings = 0;
+    for (auto _ : state) {
+        const QList<EntryFinding> found = CheckCityEntry(entry, 1252);
+        findings = found.size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["findings"] = double(findings);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_CopyStrings, worked_example, WorkedExample());
+BENCHMARK_CAPTURE(BM_CheckCityEntry, worked_example, WorkedExample());
+BENCHMARK_CAPTURE(BM_CopyStrings, worst_case, WorstCase());
+BENCHMARK_CAPTURE(BM_CheckCityEntry, worst_case, WorstCase());
+
+BENCHMARK_MAIN();
