@@ -1,6 +1,6 @@
-// Links the Windows connection probe into a program of its own, so that the
-// cross-compile check proves the probe builds and resolves against rasapi32.
-// Run on Windows it prints what the status light would show.
+// The Windows connection probe in a program of its own, run under Wine by
+// scripts/check-windows-probe.sh: it prints what the status light would
+// show.
 
 #include "connectionprobe.h"
 

@@ -1,0 +1,13 @@
+// The Windows system code page function in a program of its own, run under
+// Wine by scripts/check-windows-probe.sh: it prints the code page the
+// program would write its files in.
+
+#include <cstdio>
+
+int SystemCodePage();
+
+int main()
+{
+    std::printf("%d\n", SystemCodePage());
+    return 0;
+}
