@@ -22,8 +22,9 @@ packages=(
     fonts-dejavu-core
     # headless and end-to-end tests: a real X server driven as a user would
     xvfb xauth xdotool procps
-    # the Windows connection probe is compiled and linked by the cross compiler
-    g++-mingw-w64-i686
+    # the Windows connection probe and code page, cross-compiled for 64-bit
+    # Windows and run headless under Wine (locales: the Russian and US ones)
+    g++-mingw-w64-x86-64 wine64 locales
     # the archive's menu entry and metainfo are validated, its entry launched
     # through GLib; the Windows icon resource is compiled (windres needs gcc)
     desktop-file-utils appstream libglib2.0-bin
@@ -69,7 +70,6 @@ case "${1:-}" in
         install_missing
         KESTRELMARK_CMAKE_ARGS="-DKESTRELMARK_WARNINGS_AS_ERRORS=ON ${KESTRELMARK_CMAKE_ARGS:-}"
         configure_and_build
-        "$root/scripts/check-windows-probe.sh"
         cd "$build"
         QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j2
         ;;
