@@ -28,12 +28,13 @@ CityEntry WorstCase()
     e.Saved = "Maybe, " + QString(260, u's');
     e.DeadBodies = "Sometimes;";
     e.AreaNumber = "50 ";
-    e.AreaName = u" Новый город "_qs + QString(40, u'x');
+    e.AreaName = QStringLiteral(" \u041D\u043E\u0432\u044B\u0439 \u0433\u043E\u0440\u043E\u0434 ") +
+                 QString(40, u'x');
     e.WorldX = "6,0";
     e.WorldY = "north";
     e.StartState = "Hidden ";
     e.Size = "Huge;";
-    e.Label = u"New}Town Ω"_qs + QString(1100, u'y');
+    e.Label = QStringLiteral("New}Town \u03A9") + QString(1100, u'y');
     return e;
 }
 

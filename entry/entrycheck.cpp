@@ -7,6 +7,7 @@
 #include <QLatin1StringView>
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 

@@ -77,6 +77,13 @@ QString Padded(const QString& prefix, qsizetype bytes)
 }
 
 constexpr int western = 1252;
+// "Novaya karta", "Novyi gorod" and the letter zhe, in Cyrillic: one byte a
+// letter in 1251, two in UTF-8.
+const QString russianMap =
+  QStringLiteral("\u041D\u043E\u0432\u0430\u044F \u043A\u0430\u0440\u0442\u0430");
+const QString russianTown =
+  QStringLiteral("\u041D\u043E\u0432\u044B\u0439 \u0433\u043E\u0440\u043E\u0434");
+constexpr QChar zhe(0x0436);
 constexpr int cyrillic = 1251;
 
 } // namespace
@@ -194,9 +201,9 @@ void TestEntryCheck::examplesGiveNone_data()
     QTest::newRow("choices in other letter cases") << upper << western;
 
     CityEntry russian = WorkedExample();
-    russian.LookupName = u"Новая карта"_qs;
-    russian.AreaName = u"Новый город"_qs;
-    russian.Label = u"Новый город"_qs;
+    russian.LookupName = russianMap;
+    russian.AreaName = russianTown;
+    russian.Label = russianTown;
     QTest::newRow("Russian names in 1251") << russian << cyrillic;
 }
 
@@ -239,7 +246,7 @@ void TestEntryCheck::mapNumber_data()
     Row("negative", f, "-01", Worst::Fails);
     Row("plus sign", f, "+150", Worst::Fails);
     Row("semicolon", f, "15;0", Worst::Fails);
-    Row("fullwidth digits", f, u"１５０"_qs, Worst::Fails);
+    Row("fullwidth digits", f, QStringLiteral("\uFF11\uFF15\uFF10"), Worst::Fails);
 }
 
 void TestEntryCheck::mapFile_data()
@@ -250,8 +257,8 @@ void TestEntryCheck::mapFile_data()
     Row("12 bytes", f, "abcdefghijkl", Worst::Fails);
     Row("upper case", f, "NEWMAP", Worst::None);
     Row("11 bytes and a trimmed space", f, "abcdefghijk ", Worst::Differs);
-    Row("11 Cyrillic letters in 1251", f, QString(11, u'ж'), Worst::None, cyrillic);
-    Row("12 Cyrillic letters in 1251", f, QString(12, u'ж'), Worst::Fails, cyrillic);
+    Row("11 Cyrillic letters in 1251", f, QString(11, zhe), Worst::None, cyrillic);
+    Row("12 Cyrillic letters in 1251", f, QString(12, zhe), Worst::Fails, cyrillic);
 }
 
 void TestEntryCheck::lookupName_data()
@@ -273,7 +280,7 @@ void TestEntryCheck::lookupName_data()
     Row("39 bytes", f, QString(39, u'x'), Worst::None);
     Row("40 bytes", f, QString(40, u'x'), Worst::Fails);
     Row("a typed question mark", f, "New Map?", Worst::None);
-    Row("non-breaking space is not trimmed", f, u"New Map\u00A0"_qs, Worst::None);
+    Row("non-breaking space is not trimmed", f, QStringLiteral("New Map\u00A0"), Worst::None);
     Row("braces and brackets", f, "[New] {Map}", Worst::None);
 }
 
@@ -303,7 +310,7 @@ void TestEntryCheck::yesNo_data()
         Row(box + "not yes before the comma", f, "Maybe,Yes", Worst::Fails);
         Row(box + "semicolon after the word", f, "Yes;sure", Worst::Differs);
         Row(box + "space at the start", f, " No", Worst::Differs);
-        Row(box + "Cyrillic", f, u"Да"_qs, Worst::Fails, cyrillic);
+        Row(box + "Cyrillic", f, QStringLiteral("\u0414\u0430"), Worst::Fails, cyrillic);
     }
 }
 
@@ -333,8 +340,8 @@ void TestEntryCheck::areaName_data()
     const Field f = &CityEntry::AreaName;
     Row("39 bytes", f, QString(39, u'x'), Worst::None);
     Row("40 bytes", f, QString(40, u'x'), Worst::Fails);
-    Row("39 Cyrillic letters in 1251", f, QString(39, u'ж'), Worst::None, cyrillic);
-    Row("40 Cyrillic letters in 1251", f, QString(40, u'ж'), Worst::Fails, cyrillic);
+    Row("39 Cyrillic letters in 1251", f, QString(39, zhe), Worst::None, cyrillic);
+    Row("40 Cyrillic letters in 1251", f, QString(40, zhe), Worst::Fails, cyrillic);
     Row("38 bytes between trimmed spaces", f, "  " + QString(38, u'x') + "  ", Worst::Differs);
 }
 
@@ -355,7 +362,7 @@ void TestEntryCheck::worldPosition_data()
     Row("x sign alone", x, "-", Worst::Differs);
     Row("x comma: Y becomes its rest", x, "6,0", Worst::Differs);
     Row("x semicolon: Y becomes 0", x, "6;0", Worst::Differs);
-    Row("x non-breaking space is not white space", x, u"\u00A0600"_qs, Worst::Differs);
+    Row("x non-breaking space is not white space", x, QStringLiteral("\u00A0600"), Worst::Differs);
     Row("y whole", y, "0", Worst::None);
     Row("y comma", y, "7,0", Worst::Differs);
     Row("y semicolon", y, "7;0", Worst::Differs);
@@ -391,8 +398,8 @@ void TestEntryCheck::label_data()
     Row("40 bytes", f, QString(40, u'x'), Worst::Differs);
     Row("1,023 bytes", f, QString(1023, u'x'), Worst::Differs);
     Row("1,024 bytes", f, QString(1024, u'x'), Worst::Fails);
-    Row("39 Cyrillic letters in 1251", f, QString(39, u'ж'), Worst::None, cyrillic);
-    Row("40 Cyrillic letters in 1251", f, QString(40, u'ж'), Worst::Differs, cyrillic);
+    Row("39 Cyrillic letters in 1251", f, QString(39, zhe), Worst::None, cyrillic);
+    Row("40 Cyrillic letters in 1251", f, QString(40, zhe), Worst::Differs, cyrillic);
 }
 
 void TestEntryCheck::semicolonAndSpacesInTxtValues_data()
@@ -456,19 +463,28 @@ void TestEntryCheck::txtLineOver255Bytes_data()
 void TestEntryCheck::outputCodePage_data()
 {
     Columns();
-    Row("Russian name in 1252", &CityEntry::LookupName, u"Новая карта"_qs, Worst::Differs);
-    Row("Russian label in 1252", &CityEntry::Label, u"Новый город"_qs, Worst::Differs);
-    Row("Russian area name in 1250", &CityEntry::AreaName, u"Новый город"_qs, Worst::Differs, 1250);
-    Row("Polish area name in 1250", &CityEntry::AreaName, u"Łódź"_qs, Worst::None, 1250);
-    Row("French map file in 1252", &CityEntry::MapFile, u"carte_é"_qs, Worst::None);
-    Row("French map file in 1251", &CityEntry::MapFile, u"carte_é"_qs, Worst::Differs, cyrillic);
+    Row("Russian name in 1252", &CityEntry::LookupName, russianMap, Worst::Differs);
+    Row("Russian label in 1252", &CityEntry::Label, russianTown, Worst::Differs);
+    Row("Russian area name in 1250", &CityEntry::AreaName, russianTown, Worst::Differs, 1250);
+    Row("Polish area name in 1250",
+        &CityEntry::AreaName,
+        QStringLiteral("\u0141\u00F3d\u017A"),
+        Worst::None,
+        1250);
+    Row(
+      "French map file in 1252", &CityEntry::MapFile, QStringLiteral("carte_\u00E9"), Worst::None);
+    Row("French map file in 1251",
+        &CityEntry::MapFile,
+        QStringLiteral("carte_\u00E9"),
+        Worst::Differs,
+        cyrillic);
     Row("20 Cyrillic letters: 40 bytes in UTF-8, 20 in 1251",
         &CityEntry::LookupName,
-        QString(20, u'ж'),
+        QString(20, zhe),
         Worst::None,
         cyrillic);
     // A character outside the basic plane is one '?', one byte.
-    const QString eagle = u"\U0001F985"_qs;
+    const QString eagle = QStringLiteral("\U0001F985");
     Row("39 characters outside 1252", &CityEntry::AreaName, eagle.repeated(39), Worst::Differs);
     Row("40 characters outside 1252", &CityEntry::AreaName, eagle.repeated(40), Worst::Fails);
 }
