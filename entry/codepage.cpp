@@ -3,36 +3,114 @@
 #include "codepagetables.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
-// Code pages by language, as Windows sets its ANSI code page for users of
-// that language. Every language not listed gets 1252.
-constexpr struct
+// The ANSI code page Windows gives users of each language, by its POSIX name:
+// "ll" or "lll", with a territory or modifier where the script depends on it.
+// The first row that fits decides; every language not listed gets 1252.
+struct LanguageRow
 {
-    char language[3];
+    std::string_view language;
+    std::string_view territory; // empty: any
+    std::string_view modifier;  // empty: any
     int codePage;
-} codePageOfLanguage[] = {
-    { "ru", 1251 }, { "uk", 1251 }, { "be", 1251 }, { "bg", 1251 }, { "sr", 1251 },
-    { "mk", 1251 }, { "cs", 1250 }, { "pl", 1250 }, { "hu", 1250 }, { "sk", 1250 },
-    { "sl", 1250 }, { "hr", 1250 }, { "ro", 1250 }, { "sq", 1250 }, { "el", 1253 },
-    { "tr", 1254 }, { "az", 1254 }, { "he", 1255 }, { "ar", 1256 }, { "fa", 1256 },
-    { "lt", 1257 }, { "lv", 1257 }, { "et", 1257 }, { "vi", 1258 }, { "th", 874 },
+};
+constexpr LanguageRow codePageOfLanguage[] = {
+    // Written in another script than the language's other rows.
+    { "sr", "", "latin", 1250 },
+    { "be", "", "latin", 1250 },
+    { "bs", "", "cyrillic", 1251 },
+    { "uz", "", "cyrillic", 1251 },
+    { "az", "", "cyrillic", 1251 },
+    { "az", "IR", "", 1256 }, // South Azerbaijani, in Arabic letters
+    { "tt", "", "iqtelif", 1254 },
+    { "sd", "", "devanagari", 1252 },
+    { "ks", "", "devanagari", 1252 },
+    // Thai
+    { "th", "", "", 874 },
+    // Central European, in Latin letters
+    { "cs", "", "", 1250 },
+    { "hu", "", "", 1250 },
+    { "pl", "", "", 1250 },
+    { "ro", "", "", 1250 },
+    { "hr", "", "", 1250 },
+    { "sk", "", "", 1250 },
+    { "sl", "", "", 1250 },
+    { "sq", "", "", 1250 },
+    { "bs", "", "", 1250 },
+    { "sh", "", "", 1250 },
+    { "tk", "", "", 1250 },
+    // Cyrillic
+    { "ru", "", "", 1251 },
+    { "uk", "", "", 1251 },
+    { "be", "", "", 1251 },
+    { "bg", "", "", 1251 },
+    { "mk", "", "", 1251 },
+    { "sr", "", "", 1251 },
+    { "kk", "", "", 1251 },
+    { "ky", "", "", 1251 },
+    { "tt", "", "", 1251 },
+    { "ba", "", "", 1251 },
+    { "mn", "", "", 1251 },
+    { "tg", "", "", 1251 },
+    { "sah", "", "", 1251 },
+    // Greek
+    { "el", "", "", 1253 },
+    // Turkish, and Turkic languages in Latin letters
+    { "tr", "", "", 1254 },
+    { "az", "", "", 1254 },
+    { "uz", "", "", 1254 },
+    { "ku", "", "", 1254 },
+    // Hebrew
+    { "he", "", "", 1255 },
+    { "yi", "", "", 1255 },
+    // Arabic letters
+    { "ar", "", "", 1256 },
+    { "fa", "", "", 1256 },
+    { "ur", "", "", 1256 },
+    { "ug", "", "", 1256 },
+    { "ps", "", "", 1256 },
+    { "ckb", "", "", 1256 },
+    { "sd", "", "", 1256 },
+    { "ks", "", "", 1256 },
+    // Baltic
+    { "lt", "", "", 1257 },
+    { "lv", "", "", 1257 },
+    { "et", "", "", 1257 },
+    { "ltg", "", "", 1257 },
+    { "sgs", "", "", 1257 },
+    // Vietnamese
+    { "vi", "", "", 1258 },
 };
 
-// "ll_CC.charset@modifier": only the language decides.
-template<typename Char>
-int CodePageOfLocaleName(const Char* name, qsizetype size)
+bool SameLetters(std::string_view a, std::string_view b)
 {
-    qsizetype end = 0;
-    while (end < size && name[end] != '_' && name[end] != '.' && name[end] != '@')
-        ++end;
-    if (end != 2)
-        return 1252;
-    const auto lower = [](Char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    for (const auto& row : codePageOfLanguage)
-        if (lower(name[0]) == row.language[0] && lower(name[1]) == row.language[1])
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return lower(x) == lower(y);
+           });
+}
+
+// "language_TERRITORY.codeset@modifier", each part but the language optional.
+int CodePageOfLocaleName(std::string_view name)
+{
+    const std::size_t at = name.find('@');
+    const std::string_view modifier = at == name.npos ? std::string_view() : name.substr(at + 1);
+    name = name.substr(0, at);
+    name = name.substr(0, name.find('.'));
+    const std::size_t underscore = name.find('_');
+    const std::string_view language = name.substr(0, underscore);
+    const std::string_view territory =
+      underscore == name.npos ? std::string_view() : name.substr(underscore + 1);
+
+    for (const LanguageRow& row : codePageOfLanguage) {
+        if (SameLetters(language, row.language) &&
+            (row.territory.empty() || SameLetters(territory, row.territory)) &&
+            (row.modifier.empty() || SameLetters(modifier, row.modifier)))
             return row.codePage;
+    }
     return 1252;
 }
 
@@ -40,12 +118,13 @@ int CodePageOfLocaleName(const Char* name, qsizetype size)
 
 int CodePageForLocale(const QString& locale)
 {
-    return CodePageOfLocaleName(locale.utf16(), locale.size());
+    // Locale names are ASCII; anything else matches no row.
+    return CodePageOfLocaleName(locale.toLatin1().toStdString());
 }
 
 int CodePageForLocale(const char* locale)
 {
-    return locale ? CodePageOfLocaleName(locale, qsizetype(qstrlen(locale))) : 1252;
+    return CodePageOfLocaleName(locale ? std::string_view(locale) : std::string_view());
 }
 
 void AppendInCodePage(QByteArray& bytes, QStringView text, int codePage)

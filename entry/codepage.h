@@ -14,7 +14,9 @@
 int SystemCodePage();
 
 // The ANSI code page for a POSIX locale name such as "ru_RU.UTF-8", "pl_PL",
-// "C" or "". Unknown languages, C and POSIX give 1252.
+// "sr_RS@latin", "C" or "": the language decides, and where the language is
+// written in more than one script, the modifier ("@latin", "@cyrillic") or the
+// territory. Unknown languages, C and POSIX give 1252.
 int CodePageForLocale(const QString& locale);
 // The same for a locale name as the environment holds it; nullptr counts as "".
 int CodePageForLocale(const char* locale);

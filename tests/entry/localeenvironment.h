@@ -7,7 +7,8 @@
 #include <optional>
 
 // Sets LC_ALL, LC_CTYPE and LANG for the life of the object and puts back
-// what they were. An empty value unsets the variable.
+// what they were. A null value (QByteArray()) unsets the variable; an empty
+// one ("") sets it to the empty string.
 class LocaleEnvironment
 {
   public:
@@ -23,18 +24,18 @@ class LocaleEnvironment
     ~LocaleEnvironment()
     {
         for (std::size_t i = 0; i < names.size(); ++i)
-            set(names[i], saved[i].value_or(QByteArray()));
+            set(names[i], saved[i]);
     }
     LocaleEnvironment(const LocaleEnvironment&) = delete;
     LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
 
   private:
-    static void set(const char* name, const QByteArray& value)
+    static void set(const char* name, const std::optional<QByteArray>& value)
     {
-        if (value.isEmpty())
-            qunsetenv(name);
+        if (value && !value->isNull())
+            qputenv(name, *value);
         else
-            qputenv(name, value);
+            qunsetenv(name);
     }
 
     static constexpr std::array<const char*, 3> names{ "LC_ALL", "LC_CTYPE", "LANG" };

@@ -1,4 +1,5 @@
 #include "codepage.h"
+#include "codepagetables.h"
 #include "localeenvironment.h"
 
 #include <QTest>
@@ -15,6 +16,8 @@ class TestCodePage : public QObject
     void systemCodePageFollowsEnvironment();
     void encode_data();
     void encode();
+    void tableShape_data();
+    void tableShape();
 };
 
 void TestCodePage::codePageForLocale_data()
@@ -65,6 +68,44 @@ void TestCodePage::codePageForLocale_data()
         // Language codes that merely contain a listed one are other languages.
         { "ast_ES.UTF-8", 1252 },
         { "csb_PL.UTF-8", 1252 },
+        { "r", 1252 },
+
+        // Every other language Windows gives one of these code pages, and the
+        // languages whose script follows the modifier or the territory.
+        { "sr_RS@latin", 1250 },
+        { "sr_RS.UTF-8@latin", 1250 },
+        { "sr_RS@Latin", 1250 },
+        { "sr_ME.UTF-8", 1251 },
+        { "bs_BA.UTF-8", 1250 },
+        { "bs_BA@cyrillic", 1251 },
+        { "sh_YU", 1250 },
+        { "tk_TM.UTF-8", 1250 },
+        { "be_BY@latin", 1250 },
+        { "kk_KZ.UTF-8", 1251 },
+        { "ky_KG.UTF-8", 1251 },
+        { "tt_RU.UTF-8", 1251 },
+        { "tt_RU@iqtelif", 1254 },
+        { "ba_RU.UTF-8", 1251 },
+        { "mn_MN.UTF-8", 1251 },
+        { "tg_TJ.UTF-8", 1251 },
+        { "sah_RU.UTF-8", 1251 },
+        { "uz_UZ.UTF-8", 1254 },
+        { "uz_UZ@cyrillic", 1251 },
+        { "az_AZ@cyrillic", 1251 },
+        { "az_IR.UTF-8", 1256 },
+        { "ku_TR.UTF-8", 1254 },
+        { "yi_US.UTF-8", 1255 },
+        { "ur_PK.UTF-8", 1256 },
+        { "ug_CN.UTF-8", 1256 },
+        { "ps_AF.UTF-8", 1256 },
+        { "ckb_IQ.UTF-8", 1256 },
+        { "sd_IN.UTF-8", 1256 },
+        { "sd_IN@devanagari", 1252 },
+        { "ks_IN.UTF-8", 1256 },
+        { "ltg_LV.UTF-8", 1257 },
+        { "sgs_LT.UTF-8", 1257 },
+        // A modifier that names no script leaves the language to decide.
+        { "ru_RU@euro", 1251 },
     };
     for (const auto& row : rows)
         QTest::newRow(*row.locale ? row.locale : "(empty)")
@@ -93,6 +134,13 @@ void TestCodePage::systemCodePageFollowsEnvironment_data()
     QTest::newRow("none set") << QByteArray() << QByteArray() << QByteArray() << 1252;
     QTest::newRow("C locale over LANG")
       << QByteArray("C") << QByteArray() << QByteArray("ru_RU.UTF-8") << 1252;
+    // Set but empty counts as not set, as in the C library: a session that
+    // exports LC_ALL= keeps the language of LC_CTYPE or LANG.
+    QTest::newRow("LC_ALL empty, then LC_CTYPE")
+      << QByteArray("") << QByteArray("ru_RU.UTF-8") << QByteArray("el_GR.UTF-8") << 1251;
+    QTest::newRow("LC_ALL and LC_CTYPE empty, then LANG")
+      << QByteArray("") << QByteArray("") << QByteArray("ru_RU.UTF-8") << 1251;
+    QTest::newRow("all empty") << QByteArray("") << QByteArray("") << QByteArray("") << 1252;
 }
 
 void TestCodePage::systemCodePageFollowsEnvironment()
@@ -103,10 +151,11 @@ void TestCodePage::systemCodePageFollowsEnvironment()
     QFETCH(int, codePage);
 
     const LocaleEnvironment environment(lcAll, lcCtype, lang);
+    QCOMPARE(qEnvironmentVariableIsSet("LC_ALL"), !lcAll.isNull());
     QCOMPARE(SystemCodePage(), codePage);
 
     // Read again at each call, not once per process.
-    const LocaleEnvironment turkish("tr_TR.UTF-8", "", "");
+    const LocaleEnvironment turkish("tr_TR.UTF-8", QByteArray(), QByteArray());
     QCOMPARE(SystemCodePage(), 1254);
 }
 
@@ -157,6 +206,61 @@ void TestCodePage::encode()
     QFETCH(int, codePage);
     QFETCH(QByteArray, bytes);
     QCOMPARE(EncodeInCodePage(text, codePage), bytes);
+}
+
+void TestCodePage::tableShape_data()
+{
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<QList<int>>("undefined"); // bytes of the upper half the chart leaves empty
+
+    QTest::newRow("874") << 874 << QList<int>{ 0x81, 0x82, 0x83, 0x84, 0x86, 0x87, 0x88, 0x89,
+                                               0x8A, 0x8B, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x98,
+                                               0x99, 0x9A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0xDB,
+                                               0xDC, 0xDD, 0xDE, 0xFC, 0xFD, 0xFE, 0xFF };
+    QTest::newRow("1250") << 1250 << QList<int>{ 0x81, 0x83, 0x88, 0x90, 0x98 };
+    QTest::newRow("1251") << 1251 << QList<int>{ 0x98 };
+    QTest::newRow("1252") << 1252 << QList<int>{ 0x81, 0x8D, 0x8F, 0x90, 0x9D };
+    QTest::newRow("1253") << 1253
+                          << QList<int>{ 0x81, 0x88, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x98,
+                                         0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xAA, 0xD2, 0xFF };
+    QTest::newRow("1254") << 1254 << QList<int>{ 0x81, 0x8D, 0x8E, 0x8F, 0x90, 0x9D, 0x9E };
+    QTest::newRow("1255") << 1255 << QList<int>{ 0x81, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x9A,
+                                                 0x9C, 0x9D, 0x9E, 0x9F, 0xCA, 0xD9, 0xDA, 0xDB,
+                                                 0xDC, 0xDD, 0xDE, 0xDF, 0xFB, 0xFC, 0xFF };
+    QTest::newRow("1256") << 1256 << QList<int>{};
+    QTest::newRow("1257") << 1257 << QList<int>{ 0x81, 0x83, 0x88, 0x8A, 0x8C, 0x90,
+                                                 0x98, 0x9A, 0x9C, 0x9F, 0xA1, 0xA5 };
+    QTest::newRow("1258") << 1258
+                          << QList<int>{ 0x81, 0x8A, 0x8D, 0x8E, 0x8F, 0x90, 0x9A, 0x9D, 0x9E };
+}
+
+// A table byte changed into one another character already has, or a row
+// lost, shows here: each byte the chart defines stands for exactly one
+// character, and encoding that character gives the byte back.
+void TestCodePage::tableShape()
+{
+    QFETCH(int, codePage);
+    QFETCH(QList<int>, undefined);
+
+    const std::span<const CodePageByte> table = UpperHalfOf(codePage);
+    QList<int> charactersOfByte(0x100, 0);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const CodePageByte& entry = table[i];
+        QVERIFY2(entry.byte >= 0x80, qPrintable(QString::number(entry.byte, 16)));
+        QVERIFY(entry.character >= 0x80);
+        // Sorted without repeats, as the lookup needs.
+        if (i > 0)
+            QVERIFY2(table[i - 1].character < entry.character,
+                     qPrintable(QString::number(entry.character, 16)));
+        ++charactersOfByte[entry.byte];
+        QCOMPARE(EncodeInCodePage(QString(QChar(entry.character)), codePage),
+                 QByteArray(1, char(entry.byte)));
+    }
+    for (int byte = 0x80; byte <= 0xFF; ++byte)
+        QVERIFY2(charactersOfByte[byte] == (undefined.contains(byte) ? 0 : 1),
+                 qPrintable(QStringLiteral("byte %1 stands for %2 characters")
+                              .arg(byte, 0, 16)
+                              .arg(charactersOfByte[byte])));
 }
 
 QTEST_APPLESS_MAIN(TestCodePage)
