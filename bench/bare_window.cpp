@@ -1,12 +1,20 @@
 // The floor for the start-up benchmark: a plain Qt window of the main
-// window's size with thirteen editable boxes, nothing else.
+// window's size with thirteen editable boxes, linked with the same Qt
+// modules as the program (Widgets and Network), nothing else.
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
 #include <QWidget>
 
 int main(int argc, char* argv[])
 {
+    // Qt Network is loaded at start as in the program, which sets nothing of
+    // it up before the first update check: referring to it keeps the linker
+    // from dropping the library, at no cost at run time.
+    const void* volatile network = &QNetworkAccessManager::staticMetaObject;
+    static_cast<void>(network);
+
     QApplication app(argc, argv);
     QWidget window;
     window.setFixedSize(395, 301);

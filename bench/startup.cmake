@@ -1,9 +1,10 @@
-# Start-up benchmark: the program and a bare window, whole processes, under X.
+# Start-up benchmark: the program and a bare window linked with the same Qt
+# modules, whole processes, under X.
 add_library(kestrelmark_firstpaint_probe MODULE firstpaint_probe.cpp)
 target_link_libraries(kestrelmark_firstpaint_probe PRIVATE ${CMAKE_DL_LIBS})
 
 qt_add_executable(kestrelmark_bare_window bare_window.cpp)
-target_link_libraries(kestrelmark_bare_window PRIVATE Qt6::Widgets)
+target_link_libraries(kestrelmark_bare_window PRIVATE Qt6::Widgets Qt6::Network)
 
 add_executable(kestrelmark_bench_startup startup_bench.cpp)
 target_link_libraries(kestrelmark_bench_startup PRIVATE benchmark::benchmark)

@@ -1,7 +1,7 @@
 // Start-up cost of the whole program against a bare Qt window with thirteen
-// boxes: wall time from starting the process to its first paint, and the
-// process's peak resident memory at that moment. Both programs are started
-// the same way, one at a time, under the same X server.
+// boxes, linked with the same Qt modules (Widgets and Network): wall time from starting the process
+// to its first paint, and the process's peak resident memory at that moment. Both programs are
+// started the same way, one at a time, under the same X server.
 
 #include <benchmark/benchmark.h>
 
@@ -109,15 +109,15 @@ void StartUp(benchmark::State& state, const char* program, const char* name)
 } // namespace
 
 BENCHMARK_CAPTURE(StartUp, bare_window, BARE_WINDOW, "bare")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(5);
+  ->UseManualTime()
+  ->Unit(benchmark::kMillisecond)
+  ->Iterations(10)
+  ->Repetitions(5);
 BENCHMARK_CAPTURE(StartUp, kestrelmark, KESTRELMARK, "kestrelmark")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(5);
+  ->UseManualTime()
+  ->Unit(benchmark::kMillisecond)
+  ->Iterations(10)
+  ->Repetitions(5);
 
 int main(int argc, char** argv)
 {
@@ -139,9 +139,13 @@ int main(int argc, char** argv)
         const double time = ours.seconds / double(ours.runs);
         const double memory = ours.kib / double(ours.runs);
         std::printf("start-up to first paint: %.1f ms vs %.1f ms bare, ratio %.3f\n",
-                    time * 1e3, bareTime * 1e3, time / bareTime);
+                    time * 1e3,
+                    bareTime * 1e3,
+                    time / bareTime);
         std::printf("peak memory at first paint: %.0f KiB vs %.0f KiB bare, ratio %.3f\n",
-                    memory, bareMemory, memory / bareMemory);
+                    memory,
+                    bareMemory,
+                    memory / bareMemory);
     }
     return 0;
 }
