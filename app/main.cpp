@@ -8,6 +8,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Platform::PrepareApplication();
     MainWindow window;
-    Platform::ShowWindow(&window);
+    if (window.EndedAtStart())
+        return 0;
+    window.show();
     return app.exec();
 }

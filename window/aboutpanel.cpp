@@ -1,29 +1,30 @@
 #include "aboutpanel.h"
 
 #include "picturebutton.h"
-#include "platform.h"
+#include "skin.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
 
 AboutPanel::AboutPanel()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+  : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
-    setFixedSize(273, 180);
-    setPalette(QPalette(QColor(0x40, 0x40, 0x40)));
+    setFixedSize(Skin::AboutSize);
+    setPalette(QPalette(QColor(Skin::Colour::AboutBackground)));
     setAutoFillBackground(true);
 
     // The whole card is one picture; a click on it is the way back. It looks
     // the same pressed or not.
-    auto* card = new PictureButton(QStringLiteral("about"), QStringLiteral("about"), this);
-    card->setObjectName(QStringLiteral("Image1"));
-    card->setGeometry(0, 0, 273, 180);
-    card->setAccessibleName(QStringLiteral("About Kestrelmark. Click to return"));
-    card->setCursor(Qt::ArrowCursor);
-    connect(card, &PictureButton::clicked, this, &AboutPanel::returnRequested);
+    const QString card = QLatin1String(Skin::AboutPicture);
+    auto* image = new PictureButton(card, card, this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(rect());
+    image->setAccessibleName(QStringLiteral("About %1. Click to return").arg(Skin::ProgramName()));
+    image->setCursor(Qt::ArrowCursor);
+    connect(image, &PictureButton::clicked, this, &AboutPanel::returnRequested);
 
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -35,7 +36,8 @@ void AboutPanel::closeEvent(QCloseEvent* event)
     emit returnRequested();
 }
 
-// The card has no buttons; Escape and Enter return as a click does.
+// The card has no buttons; Escape, Return, Enter and Space return as a click
+// does.
 void AboutPanel::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {

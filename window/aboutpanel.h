@@ -8,13 +8,13 @@ class AboutPanel : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     AboutPanel();
 
-signals:
+  signals:
     void returnRequested();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

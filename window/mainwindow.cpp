@@ -3,80 +3,76 @@
 #include "aboutpanel.h"
 #include "appendcityentry.h"
 #include "cityentry.h"
+#include "comboboxaccessible.h"
 #include "connectionprobe.h"
+#include "devicepixels.h"
 #include "outlineshape.h"
 #include "picturebutton.h"
 #include "platform.h"
 #include "singlelinevalidator.h"
+#include "skin.h"
+#include "skinpicture.h"
 #include "skinstyle.h"
-#include "updatecheck.h"
+#include "updateprompt.h"
 
 #include <QComboBox>
-#include <QFont>
-#include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
-
-// The skin's colours.
-const QColor BoxBackground(15, 26, 57);
-const QColor BoxText(202, 227, 251);
-const QColor FrameColour(175, 209, 233);
-const QColor DividerColour(135, 163, 199);
-
-QFont BoxFont()
-{
-    // Verdana where it is installed, otherwise the nearest sans font.
-    QFont font;
-    font.setFamilies({ QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
-                       QStringLiteral("Bitstream Vera Sans"), QStringLiteral("Liberation Sans") });
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 // Colours of the boxes and their drop-down lists.
 QPalette BoxPalette()
 {
     QPalette palette;
-    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        palette.setColor(group, QPalette::Base, BoxBackground);
-        palette.setColor(group, QPalette::Window, BoxBackground);
-        palette.setColor(group, QPalette::Text, BoxText);
-        palette.setColor(group, QPalette::WindowText, BoxText);
-        palette.setColor(group, QPalette::Button, QColor(0xC0, 0xD0, 0xE0));
-        palette.setColor(group, QPalette::ButtonText, QColor(0x27, 0x36, 0x53));
-        palette.setColor(group, QPalette::Highlight, QColor(0x40, 0x50, 0x70));
+    for (QPalette::ColorGroup group :
+         { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        palette.setColor(group, QPalette::Base, QColor(Skin::Colour::BoxBackground));
+        palette.setColor(group, QPalette::Window, QColor(Skin::Colour::BoxBackground));
+        palette.setColor(group, QPalette::Text, QColor(Skin::Colour::BoxText));
+        palette.setColor(group, QPalette::WindowText, QColor(Skin::Colour::BoxText));
+        palette.setColor(group, QPalette::Button, QColor(Skin::Colour::FaceSmall));
+        palette.setColor(group, QPalette::ButtonText, QColor(Skin::Colour::Ink));
+        palette.setColor(group, QPalette::Highlight, QColor(Skin::Colour::Edge));
         palette.setColor(group, QPalette::HighlightedText, Qt::white);
     }
     return palette;
 }
 
+QString TextOf(const QWidget* box)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(box))
+        return combo->currentText();
+    return static_cast<const QLineEdit*>(box)->text();
+}
+
 } // namespace
 
 MainWindow::MainWindow()
-    : MainWindow(IsConnected)
+  : MainWindow(IsConnected)
 {
 }
 
-MainWindow::MainWindow(std::function<bool()> isConnected)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+MainWindow::MainWindow(std::function<bool()> isConnected, std::function<QString()> programDirectory)
+  : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+  , programDirectory_(programDirectory ? std::move(programDirectory)
+                                       : std::function<QString()>(Platform::GetProgramDirectory))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Platform::ProgramTitle);
-    setFixedSize(395, 301);
+    setWindowTitle(Skin::ProgramTitle());
+    setFixedSize(Skin::WindowSize);
     CreateControls();
+    ConnectButtons();
     Load(isConnected);
 
     // Centred on the screen it first appears on.
-    if (const QScreen* screen = this->screen()) {
-        QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
-    }
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 MainWindow::~MainWindow()
@@ -84,202 +80,153 @@ MainWindow::~MainWindow()
     delete Form2;
 }
 
+template<typename T>
+T* MainWindow::Made(const char* name) const
+{
+    auto* control = qobject_cast<T*>(controls_.value(name));
+    Q_ASSERT(control);
+    return control;
+}
+
 void MainWindow::CreateControls()
 {
-    const QFont font = BoxFont();
+    ComboBoxAccessible::Install();
+    const QFont font = Skin::BoxFont();
     const QPalette palette = BoxPalette();
     skin_ = new SkinStyle;
     skin_->setParent(this);
 
-    // Controls are created back to front: outlines under the boxes they frame.
-    struct Outline
-    {
-        const char* name;
-        QRect rect;
-    };
-    const Outline outlines[] = {
-        { "Shape1", { 22, 64, 77, 18 } },  { "Shape2", { 22, 86, 77, 18 } },
-        { "Shape3", { 22, 108, 77, 18 } }, { "Shape4", { 211, 64, 77, 18 } },
-        { "Shape5", { 211, 86, 77, 18 } }, { "Shape6", { 211, 108, 37, 18 } },
-        { "Shape7", { 250, 108, 38, 18 } }, { "Shape8", { 211, 181, 77, 18 } },
-    };
-    for (const Outline& o : outlines) {
-        auto* shape = new OutlineShape(OutlineShape::Kind::Rectangle, FrameColour, this);
-        shape->setObjectName(QLatin1String(o.name));
-        shape->setGeometry(o.rect);
-    }
-    auto* line = new OutlineShape(OutlineShape::Kind::Line, DividerColour, this);
-    line->setObjectName(QStringLiteral("Line1"));
-    line->setGeometry(0, 53, 395, 1);
-
-    struct Caption
-    {
-        const char* name;
-        const char* picture;
-        QRect rect;
-    };
-    const Caption captions[] = {
-        { "Image24", "caption_map", { 83, 34, 29, 11 } },
-        { "Image25", "caption_marker", { 271, 34, 50, 11 } },
-        { "Image26", "caption_number", { 108, 67, 50, 11 } },
-        { "Image28", "caption_mapfile", { 108, 89, 56, 11 } },
-        { "Image29", "caption_name", { 108, 111, 36, 11 } },
-        { "Image20", "caption_music", { 108, 135, 39, 11 } },
-        { "Image21", "caption_saved", { 108, 160, 43, 11 } },
-        { "Image1", "caption_bodiesoff", { 108, 185, 70, 11 } },
-        { "Image27", "caption_number", { 297, 67, 50, 11 } },
-        { "Image30", "caption_name", { 297, 89, 36, 11 } },
-        { "Image31", "caption_worldmapxy", { 297, 112, 84, 11 } },
-        { "Image23", "caption_visible", { 297, 135, 49, 11 } },
-        { "Image22", "caption_size", { 297, 160, 32, 11 } },
-        { "Image32", "caption_label", { 297, 184, 43, 11 } },
-    };
-    for (const Caption& c : captions) {
-        auto* caption = new QLabel(this);
-        caption->setObjectName(QLatin1String(c.name));
-        caption->setGeometry(c.rect);
-        Platform::SetPicture(caption, QLatin1String(c.picture));
-    }
-
-    struct TextBox
-    {
-        QLineEdit* MainWindow::*member;
-        const char* name;
-        QRect rect;
-        const char* accessibleName;
-    };
-    const TextBox textBoxes[] = {
-        { &MainWindow::Text1, "Text1", { 24, 66, 74, 15 }, "Map number" },
-        { &MainWindow::Text2, "Text2", { 24, 88, 74, 15 }, "Map file" },
-        { &MainWindow::Text3, "Text3", { 24, 110, 74, 15 }, "Map lookup name" },
-        { &MainWindow::Text4, "Text4", { 213, 66, 74, 15 }, "Area number" },
-        { &MainWindow::Text5, "Text5", { 213, 88, 74, 15 }, "Area name" },
-        { &MainWindow::Text6, "Text6", { 212, 110, 35, 15 }, "World map X" },
-        { &MainWindow::Text7, "Text7", { 251, 110, 36, 15 }, "World map Y" },
-        { &MainWindow::Text8, "Text8", { 213, 183, 74, 15 }, "Label" },
-    };
-    for (const TextBox& t : textBoxes) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QLatin1String(t.name));
-        box->setGeometry(t.rect);
-        box->setFont(font);
-        box->setPalette(palette);
-        box->setFrame(false);
-        box->setAlignment(Qt::AlignCenter);
-        box->setValidator(new SingleLineValidator(box));
-        box->setAccessibleName(QLatin1String(t.accessibleName));
-        this->*t.member = box;
+    for (const Skin::Control& row : Skin::Controls()) {
+        const QString name = QLatin1String(row.name);
+        QWidget* control = nullptr;
+        switch (row.kind) {
+            case Skin::Kind::Outline:
+                control = new OutlineShape(
+                  OutlineShape::Kind::Rectangle, QColor(Skin::Colour::Frame), this);
+                break;
+            case Skin::Kind::Line:
+                control =
+                  new OutlineShape(OutlineShape::Kind::Line, QColor(Skin::Colour::Divider), this);
+                break;
+            case Skin::Kind::Caption:
+                control = new SkinPicture(QLatin1String(row.picture), this);
+                break;
+            case Skin::Kind::TextBox: {
+                auto* box = new QLineEdit(this);
+                box->setFont(font);
+                box->setPalette(palette);
+                box->setFrame(false);
+                box->setAlignment(Qt::AlignCenter);
+                box->setValidator(new SingleLineValidator(box));
+                control = box;
+                break;
+            }
+            case Skin::Kind::ComboBox: {
+                auto* box = new QComboBox(this);
+                box->setFont(font);
+                box->setStyle(skin_);
+                box->setPalette(palette);
+                box->setEditable(true);
+                // A plain editable drop-down: what is typed stays as typed, and
+                // typing never adds to the list.
+                box->setCompleter(nullptr);
+                box->setInsertPolicy(QComboBox::NoInsert);
+                box->setMaxVisibleItems(12);
+                box->addItems(row.choices());
+                box->setCurrentText(CityEntry().*row.field);
+                box->lineEdit()->setAlignment(Qt::AlignCenter);
+                box->lineEdit()->setFont(font);
+                box->setValidator(new SingleLineValidator(box));
+                control = box;
+                break;
+            }
+            case Skin::Kind::Button: {
+                const QString picture = QLatin1String(row.picture);
+                control = new PictureButton(
+                  picture + QStringLiteral("_normal"), picture + QStringLiteral("_pressed"), this);
+                break;
+            }
+            case Skin::Kind::StatusLight:
+                control =
+                  new SkinPicture(QLatin1String(row.picture) + QStringLiteral("_offline"), this);
+                break;
+            case Skin::Kind::LogoTip:
+                control = new QWidget(this);
+                control->setToolTip(Skin::VersionText());
+                break;
+            case Skin::Kind::ProgressBar: {
+                auto* bar = new QProgressBar(this);
+                bar->setRange(0, 100);
+                bar->setValue(0);
+                bar->setStyle(skin_);
+                control = bar;
+                break;
+            }
+        }
+        control->setObjectName(name);
+        control->setGeometry(row.rect);
+        if (row.accessibleName)
+            control->setAccessibleName(QLatin1String(row.accessibleName));
+        controls_.insert(row.name, control);
     }
 
-    struct ComboBox
+    Text1 = Made<QLineEdit>("Text1");
+    Text2 = Made<QLineEdit>("Text2");
+    Text3 = Made<QLineEdit>("Text3");
+    Text4 = Made<QLineEdit>("Text4");
+    Text5 = Made<QLineEdit>("Text5");
+    Text6 = Made<QLineEdit>("Text6");
+    Text7 = Made<QLineEdit>("Text7");
+    Text8 = Made<QLineEdit>("Text8");
+    Combo1 = Made<QComboBox>("Combo1");
+    Combo2 = Made<QComboBox>("Combo2");
+    Combo3 = Made<QComboBox>("Combo3");
+    Combo4 = Made<QComboBox>("Combo4");
+    Combo5 = Made<QComboBox>("Combo5");
+    Image2 = Made<PictureButton>("Image2");
+    Image4 = Made<PictureButton>("Image4");
+    Image5 = Made<PictureButton>("Image5");
+    Image6 = Made<PictureButton>("Image6");
+    Image7 = Made<SkinPicture>("Image7");
+    Label1 = Made<QWidget>("Label1");
+    ProgressBar1 = Made<QProgressBar>("ProgressBar1");
+
+    const auto order = Skin::TabOrder();
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(controls_.value(order[i - 1]), controls_.value(order[i]));
+    controls_.value(order.front())->setFocus();
+}
+
+// The picture buttons stay out of the Tab chain; each has a shortcut instead,
+// which shows the button pressed while it acts and is named in its tooltip.
+void MainWindow::ConnectButtons()
+{
+    struct Keys
     {
-        QComboBox* MainWindow::*member;
-        const char* name;
-        QRect rect;
-        const QStringList& choices;
-        QString initial;
-        const char* accessibleName;
+        PictureButton* button;
+        QKeySequence shortcut;
+        QKeySequence alsoShortcut;
     };
-    const CityEntry initial;
-    const ComboBox comboBoxes[] = {
-        { &MainWindow::Combo5, "Combo5", { 22, 130, 77, 21 }, Choices::Music(), initial.Music,
-          "Music" },
-        { &MainWindow::Combo1, "Combo1", { 22, 155, 77, 21 }, Choices::Saved(), initial.Saved,
-          "Saved" },
-        { &MainWindow::Combo2, "Combo2", { 22, 180, 77, 21 }, Choices::DeadBodies(),
-          initial.DeadBodies, "Bodies off" },
-        { &MainWindow::Combo3, "Combo3", { 211, 130, 77, 21 }, Choices::StartState(),
-          initial.StartState, "Visible at start" },
-        { &MainWindow::Combo4, "Combo4", { 211, 155, 77, 21 }, Choices::Size(), initial.Size,
-          "Size" },
+    const Keys keys[] = {
+        { Image2, QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return) },
+        { Image4, QKeySequence(Qt::CTRL | Qt::Key_U), {} },
+        { Image5, QKeySequence(Qt::Key_F1), {} },
+        { Image6, QKeySequence(Qt::CTRL | Qt::Key_Q), {} },
     };
-    for (const ComboBox& c : comboBoxes) {
-        auto* box = new QComboBox(this);
-        box->setObjectName(QLatin1String(c.name));
-        box->setGeometry(c.rect);
-        box->setFont(font);
-        box->setStyle(skin_);
-        box->setPalette(palette);
-        box->setEditable(true);
-        // A plain editable drop-down: what is typed stays as typed, and typing
-        // never adds to the list.
-        box->setCompleter(nullptr);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->setMaxVisibleItems(12);
-        box->addItems(c.choices);
-        box->setCurrentText(c.initial);
-        box->lineEdit()->setAlignment(Qt::AlignCenter);
-        box->lineEdit()->setFont(font);
-        box->setValidator(new SingleLineValidator(box));
-        box->setAccessibleName(QLatin1String(c.accessibleName));
-        this->*c.member = box;
+    for (const Keys& k : keys) {
+        k.button->setShortcut(k.shortcut);
+        if (!k.alsoShortcut.isEmpty()) {
+            auto* also = new QShortcut(k.alsoShortcut, this);
+            connect(also, &QShortcut::activated, k.button, [b = k.button] { b->animateClick(); });
+        }
+        k.button->setToolTip(QStringLiteral("%1 (%2)").arg(
+          k.button->accessibleName(), k.shortcut.toString(QKeySequence::NativeText)));
     }
 
-    struct Button
-    {
-        PictureButton* MainWindow::*member;
-        const char* name;
-        const char* picture;
-        QRect rect;
-        const char* accessibleName;
-        void (MainWindow::*action)();
-    };
-    const Button buttons[] = {
-        { &MainWindow::Image2, "Image2", "button_makenewcity", { 145, 226, 103, 18 },
-          "Make new city", &MainWindow::MakeNewCity },
-        { &MainWindow::Image4, "Image4", "button_ver", { 337, 3, 17, 15 }, "Check for update",
-          nullptr },
-        { &MainWindow::Image5, "Image5", "button_about", { 356, 3, 17, 15 }, "About",
-          &MainWindow::OpenAbout },
-        { &MainWindow::Image6, "Image6", "button_off", { 375, 3, 17, 15 }, "Exit", nullptr },
-    };
-    for (const Button& b : buttons) {
-        const QString picture = QLatin1String(b.picture);
-        auto* button = new PictureButton(picture + QStringLiteral("_normal"),
-                                         picture + QStringLiteral("_pressed"), this);
-        button->setObjectName(QLatin1String(b.name));
-        button->setGeometry(b.rect);
-        button->setAccessibleName(QLatin1String(b.accessibleName));
-        if (b.action)
-            connect(button, &PictureButton::clicked, this, b.action);
-        this->*b.member = button;
-    }
-    Image4->setToolTip(QStringLiteral("Check for a newer version"));
-    Image5->setToolTip(QStringLiteral("About"));
-    Image6->setToolTip(QStringLiteral("Exit"));
-    connect(Image4, &PictureButton::clicked, this, [] { CheckForUpdate(); });
+    connect(Image2, &PictureButton::clicked, this, &MainWindow::MakeNewCity);
+    connect(Image4, &PictureButton::clicked, this, [this] { CheckForUpdateAndTell(this); });
+    connect(Image5, &PictureButton::clicked, this, &MainWindow::OpenAbout);
     connect(Image6, &PictureButton::clicked, this, [] { Platform::EndProgram(); });
-
-    StatusLight = new QLabel(this);
-    StatusLight->setObjectName(QStringLiteral("Image7"));
-    StatusLight->setGeometry(324, 6, 9, 9);
-    Platform::SetPicture(StatusLight, QStringLiteral("light_offline"));
-
-    Label1 = new QWidget(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(7, 3, 89, 16);
-    Label1->setToolTip(QStringLiteral("v1.0b (2003)"));
-
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(61, 256, 270, 13);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setStyle(skin_);
-
-    setTabOrder(Text1, Combo1);
-    setTabOrder(Combo1, Combo2);
-    setTabOrder(Combo2, Combo3);
-    setTabOrder(Combo3, Combo4);
-    setTabOrder(Combo4, Combo5);
-    setTabOrder(Combo5, Text2);
-    setTabOrder(Text2, Text3);
-    setTabOrder(Text3, Text4);
-    setTabOrder(Text4, Text5);
-    setTabOrder(Text5, Text6);
-    setTabOrder(Text6, Text7);
-    setTabOrder(Text7, Text8);
-    Text1->setFocus();
 }
 
 void MainWindow::Load(const std::function<bool()>& isConnected)
@@ -287,41 +234,46 @@ void MainWindow::Load(const std::function<bool()>& isConnected)
     if (Platform::IsAnotherCopyRunning()) {
         Platform::ShowMessage(QStringLiteral("Program is already working!"));
         Platform::EndProgram();
+        endedAtStart_ = true;
+        return;
     }
-    Platform::SetProgressBarColours(ProgressBar1, FrameColour, BoxBackground);
-    if (isConnected()) {
-        Platform::SetPicture(StatusLight, QStringLiteral("light_online"));
-        Platform::SetToolTip(StatusLight, QStringLiteral("Online"));
-    } else {
-        Platform::SetPicture(StatusLight, QStringLiteral("light_offline"));
-        Platform::SetToolTip(StatusLight, QStringLiteral("Offline"));
-    }
+    Platform::SetProgressBarColours(
+      ProgressBar1, QColor(Skin::Colour::Frame), QColor(Skin::Colour::BoxBackground));
+    const bool online = isConnected();
+    const QString light = QLatin1String(Skin::Find("Image7").picture);
+    Image7->setPicture(light + (online ? QStringLiteral("_online") : QStringLiteral("_offline")));
+    Image7->setToolTip(online ? QStringLiteral("Online") : QStringLiteral("Offline"));
+    Image7->setAccessibleName(online ? QStringLiteral("Connection: online")
+                                     : QStringLiteral("Connection: offline"));
 }
 
 CityEntry MainWindow::Entry() const
 {
     CityEntry entry;
-    entry.MapNumber = Text1->text();
-    entry.MapFile = Text2->text();
-    entry.LookupName = Text3->text();
-    entry.Music = Combo5->currentText();
-    entry.Saved = Combo1->currentText();
-    entry.DeadBodies = Combo2->currentText();
-    entry.AreaNumber = Text4->text();
-    entry.AreaName = Text5->text();
-    entry.WorldX = Text6->text();
-    entry.WorldY = Text7->text();
-    entry.StartState = Combo3->currentText();
-    entry.Size = Combo4->currentText();
-    entry.Label = Text8->text();
+    for (const Skin::Control& row : Skin::Controls())
+        if (row.field)
+            entry.*row.field = TextOf(controls_.value(row.name));
     return entry;
 }
 
 void MainWindow::MakeNewCity()
 {
-    const AppendResult result = AppendCityEntry(Entry(), Platform::GetProgramDirectory());
+    const AppendResult result = AppendCityEntry(Entry(), programDirectory_());
     if (!result.ok())
-        Platform::ShowMessage(result.message());
+        TellAppendFailure(result);
+}
+
+// The writer's own sentence names the file and the reason. Where the folder
+// is closed to writing, as after copying the program under a system folder,
+// the user is also told the way out.
+void MainWindow::TellAppendFailure(const AppendResult& result)
+{
+    QString text = result.message();
+    if (result.notWritable)
+        text += QStringLiteral("\n\nMove the %1 folder to a place you can write to, such as "
+                               "your home folder, and start the program from there.")
+                  .arg(Skin::ProgramName());
+    Platform::ShowMessage(text, Platform::Buttons::Ok, {}, Platform::Icon::Warning);
 }
 
 void MainWindow::OpenAbout()
@@ -330,21 +282,25 @@ void MainWindow::OpenAbout()
         Form2 = new AboutPanel;
         connect(Form2, &AboutPanel::returnRequested, this, &MainWindow::ReturnFromAbout);
     }
-    Platform::HideWindow(this);
-    Platform::ShowWindow(Form2);
+    hide();
+    Form2->show();
+    Form2->activateWindow();
 }
 
 void MainWindow::ReturnFromAbout()
 {
-    Platform::HideWindow(Form2);
-    Platform::SetVisible(this);
-    Platform::SetFocus(this);
+    Form2->hide();
+    show();
+    raise();
+    activateWindow();
 }
 
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, Platform::Picture(QStringLiteral("background"), devicePixelRatioF()));
+    const QRect target = DevicePixels::Snap(painter, rect());
+    DevicePixels::Begin(painter);
+    DevicePixels::DrawPicture(painter, target, QLatin1String(Skin::BackgroundPicture));
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event)

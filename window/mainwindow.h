@@ -3,15 +3,17 @@
 // Kestrelmark in one picture:
 //
 //   app/main.cpp ──> MainWindow (window/) ──────────────> AppendCityEntry (entry/)
-//                      │  thirteen boxes -> CityEntry        Maps.txt, City.txt, Map.msg
-//                      │  picture buttons, drag, about       beside the executable
-//                      ├──> IsConnected, CheckForUpdate (net/)
-//                      └──> Platform:: (window/platform/): message boxes, single copy,
-//                           program directory, pictures, drag, browser
+//                      │  built from the skin table         Maps.txt, City.txt, Map.msg
+//                      │  (window/skin/): boxes, pictures,  beside the executable
+//                      │  buttons, layout, palette, names
+//                      ├──> IsConnected (net/): the status light at start-up
+//                      ├──> CheckForUpdateAndTell (window/updateprompt): VER
+//                      └──> Platform:: (window/platform/): message boxes, single
+//                           copy, program directory, pictures, drag
 //
-// Everything runs on the one GUI thread, one event at a time. Only the
-// platform layer calls the window system's services directly.
+// Everything runs on the one GUI thread, one event at a time.
 
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -19,10 +21,11 @@
 class AboutPanel;
 class PictureButton;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QProgressBar;
+class SkinPicture;
 class SkinStyle;
+struct AppendResult;
 struct CityEntry;
 
 // The skinned main window: a map in the left column, its world-map marker in
@@ -33,49 +36,61 @@ class MainWindow : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     // Runs the start-up sequence: the single-copy guard (a second copy says
     // so and ends), the progress bar's colours, then the status light from
-    // `isConnected`.
-    explicit MainWindow(std::function<bool()> isConnected);
+    // `isConnected`. MAKE NEW CITY writes into `programDirectory()`.
+    explicit MainWindow(std::function<bool()> isConnected,
+                        std::function<QString()> programDirectory = {});
     MainWindow();
     ~MainWindow() override;
+
+    // True when the start-up sequence found another copy running and ended
+    // this one: the window is then never shown.
+    bool EndedAtStart() const { return endedAtStart_; }
 
     // The thirteen boxes as they read now.
     CityEntry Entry() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void CreateControls();
+    void ConnectButtons();
     void Load(const std::function<bool()>& isConnected);
     void MakeNewCity();
+    void TellAppendFailure(const AppendResult& result);
     void OpenAbout();
     void ReturnFromAbout();
+    template<typename T>
+    T* Made(const char* name) const;
 
-    QLineEdit* Text1 = nullptr; // MapNumber
-    QLineEdit* Text2 = nullptr; // MapFile
-    QLineEdit* Text3 = nullptr; // LookupName
-    QLineEdit* Text4 = nullptr; // AreaNumber
-    QLineEdit* Text5 = nullptr; // AreaName
-    QLineEdit* Text6 = nullptr; // WorldX
-    QLineEdit* Text7 = nullptr; // WorldY
-    QLineEdit* Text8 = nullptr; // Label
-    QComboBox* Combo1 = nullptr; // Saved
-    QComboBox* Combo2 = nullptr; // DeadBodies
-    QComboBox* Combo3 = nullptr; // StartState
-    QComboBox* Combo4 = nullptr; // Size
-    QComboBox* Combo5 = nullptr; // Music
+    QLineEdit* Text1 = nullptr;      // MapNumber
+    QLineEdit* Text2 = nullptr;      // MapFile
+    QLineEdit* Text3 = nullptr;      // LookupName
+    QLineEdit* Text4 = nullptr;      // AreaNumber
+    QLineEdit* Text5 = nullptr;      // AreaName
+    QLineEdit* Text6 = nullptr;      // WorldX
+    QLineEdit* Text7 = nullptr;      // WorldY
+    QLineEdit* Text8 = nullptr;      // Label
+    QComboBox* Combo1 = nullptr;     // Saved
+    QComboBox* Combo2 = nullptr;     // DeadBodies
+    QComboBox* Combo3 = nullptr;     // StartState
+    QComboBox* Combo4 = nullptr;     // Size
+    QComboBox* Combo5 = nullptr;     // Music
     PictureButton* Image2 = nullptr; // MAKE NEW CITY
     PictureButton* Image4 = nullptr; // update check
     PictureButton* Image5 = nullptr; // about panel
     PictureButton* Image6 = nullptr; // exit
-    QLabel* StatusLight = nullptr; // Image7
+    SkinPicture* Image7 = nullptr;   // the status light
     QWidget* Label1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 
     AboutPanel* Form2 = nullptr; // made at its first showing
     SkinStyle* skin_ = nullptr;
+    QHash<QByteArray, QWidget*> controls_; // every control of the skin table by name
+    std::function<QString()> programDirectory_;
+    bool endedAtStart_ = false;
 };

@@ -1,11 +1,13 @@
 #include "outlineshape.h"
 
+#include "devicepixels.h"
+
 #include <QPainter>
 
 OutlineShape::OutlineShape(Kind kind, QColor colour, QWidget* parent)
-    : QWidget(parent)
-    , kind_(kind)
-    , colour_(colour)
+  : QWidget(parent)
+  , kind_(kind)
+  , colour_(colour)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -13,10 +15,13 @@ OutlineShape::OutlineShape(Kind kind, QColor colour, QWidget* parent)
 void OutlineShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (kind_ == Kind::Line) {
-        painter.fillRect(rect(), colour_);
+    const QRect box = DevicePixels::Snap(painter, rect());
+    const int width = DevicePixels::LineWidth(painter);
+    DevicePixels::Begin(painter);
+    painter.fillRect(box.x(), box.y(), box.width(), width, colour_);
+    if (kind_ == Kind::Line)
         return;
-    }
-    painter.setPen(QPen(colour_, 0));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(box.x(), box.bottom() - width + 1, box.width(), width, colour_);
+    painter.fillRect(box.x(), box.y(), width, box.height(), colour_);
+    painter.fillRect(box.right() - width + 1, box.y(), width, box.height(), colour_);
 }

@@ -3,11 +3,12 @@
 #include <QColor>
 #include <QWidget>
 
-// A one-pixel outline or a one-pixel line of the skin. Like the pictures of
-// the background it takes no mouse input: a press on it drags the window.
+// A one-pixel outline or a one-pixel line of the skin, drawn on whole device
+// pixels at every scale factor. Like the pictures of the background it takes
+// no mouse input: a press on it drags the window.
 class OutlineShape : public QWidget
 {
-public:
+  public:
     enum class Kind
     {
         Rectangle,
@@ -16,10 +17,10 @@ public:
 
     OutlineShape(Kind kind, QColor colour, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     Kind kind_;
     QColor colour_;
 };

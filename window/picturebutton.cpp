@@ -1,39 +1,73 @@
 #include "picturebutton.h"
 
+#include "devicepixels.h"
 #include "platform.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
-PictureButton::PictureButton(const QString& normalPicture, const QString& pressedPicture,
+PictureButton::PictureButton(const QString& normalPicture,
+                             const QString& pressedPicture,
                              QWidget* parent)
-    : QLabel(parent)
-    , normalPicture_(normalPicture)
-    , pressedPicture_(pressedPicture)
+  : QAbstractButton(parent)
+  , normalPicture_(normalPicture)
+  , pressedPicture_(pressedPicture)
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
-    Platform::SetPicture(this, normalPicture_);
 }
 
+QString PictureButton::currentPicture() const
+{
+    const bool pressed = isDown() || (otherButtonsDown_ && otherButtonsInside_);
+    return pressed ? pressedPicture_ : normalPicture_;
+}
+
+QSize PictureButton::sizeHint() const
+{
+    return Platform::Picture(normalPicture_, 1.0).size();
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect target = DevicePixels::Snap(painter, rect());
+    DevicePixels::Begin(painter);
+    DevicePixels::DrawPicture(painter, target, currentPicture());
+}
+
+// The right and middle buttons press the face too, but never click.
 void PictureButton::mousePressEvent(QMouseEvent* event)
 {
-    held_ |= event->button();
-    Platform::SetPicture(this, pressedPicture_);
+    if (event->button() == Qt::LeftButton) {
+        QAbstractButton::mousePressEvent(event);
+        return;
+    }
+    otherButtonsDown_ |= event->button();
+    otherButtonsInside_ = true;
+    update();
     event->accept();
 }
 
-// A quick second click arrives as a double click; it still presses the button.
-void PictureButton::mouseDoubleClickEvent(QMouseEvent* event)
+void PictureButton::mouseMoveEvent(QMouseEvent* event)
 {
-    mousePressEvent(event);
+    if (otherButtonsDown_) {
+        const bool inside = rect().contains(event->position().toPoint());
+        if (inside != otherButtonsInside_) {
+            otherButtonsInside_ = inside;
+            update();
+        }
+    }
+    QAbstractButton::mouseMoveEvent(event);
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool wasHeld = held_.testFlag(event->button());
-    held_ &= ~event->button();
-    Platform::SetPicture(this, normalPicture_);
+    if (event->button() == Qt::LeftButton) {
+        QAbstractButton::mouseReleaseEvent(event);
+        return;
+    }
+    otherButtonsDown_ &= ~event->button();
+    update();
     event->accept();
-    if (wasHeld && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
 }

@@ -1,29 +1,36 @@
 #pragma once
 
-#include <QLabel>
+#include <QAbstractButton>
 #include <QString>
 
 // A button drawn as a picture: the pressed face while any mouse button is
-// held on it, the normal face once it is released (wherever the mouse then
-// is), and clicked() when a left-button press and its release both happen
-// over it.
-class PictureButton : public QLabel
+// held on it (or while its shortcut presses it), the normal face once it is
+// released or the mouse leaves it. Only a left-button press and release over
+// it click it. It takes no keyboard focus: the boxes alone form the Tab chain,
+// and the keyboard reaches the button through its shortcut.
+class PictureButton : public QAbstractButton
 {
     Q_OBJECT
 
-public:
+  public:
     PictureButton(const QString& normalPicture, const QString& pressedPicture, QWidget* parent);
 
-signals:
-    void clicked();
+    // The name of the picture the button shows now.
+    QString currentPicture() const;
 
-protected:
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QString normalPicture_;
     QString pressedPicture_;
-    Qt::MouseButtons held_;
+    // Buttons other than the left one held down on this button; the left one
+    // is QAbstractButton's own down state.
+    Qt::MouseButtons otherButtonsDown_;
+    bool otherButtonsInside_ = false;
 };

@@ -1,5 +1,8 @@
 #include "skinstyle.h"
 
+#include "devicepixels.h"
+#include "skin.h"
+
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
@@ -8,20 +11,22 @@
 namespace {
 
 const int ArrowWidth = 14;
-const QColor Rim(0x40, 0x50, 0x70);
-const QColor FocusRim(175, 209, 233);
-const QColor PlateLight(0xE8, 0xF0, 0xF8);
-const QColor PlateShadow(0x6F, 0x84, 0x9C);
+const QColor Rim(Skin::Colour::Edge);
+const QColor FocusRim(Skin::Colour::Frame);
+const QColor PlateLight(Skin::Colour::PlateLight);
+const QColor PlateShadow(Skin::Colour::PlateShadow);
 
 } // namespace
 
 SkinStyle::SkinStyle()
-    : QProxyStyle(QStringLiteral("Fusion"))
+  : QProxyStyle(QStringLiteral("Fusion"))
 {
 }
 
-QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                                SubControl subControl, const QWidget* widget) const
+QRect SkinStyle::subControlRect(ComplexControl control,
+                                const QStyleOptionComplex* option,
+                                SubControl subControl,
+                                const QWidget* widget) const
 {
     if (control != CC_ComboBox)
         return QProxyStyle::subControlRect(control, option, subControl, widget);
@@ -38,7 +43,9 @@ QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     }
 }
 
-int SkinStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+int SkinStyle::styleHint(StyleHint hint,
+                         const QStyleOption* option,
+                         const QWidget* widget,
                          QStyleHintReturn* returnData) const
 {
     // Lists drop below their box, as on the old desktop, rather than
@@ -48,8 +55,10 @@ int SkinStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                   QPainter* painter, const QWidget* widget) const
+void SkinStyle::drawComplexControl(ComplexControl control,
+                                   const QStyleOptionComplex* option,
+                                   QPainter* painter,
+                                   const QWidget* widget) const
 {
     const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (control != CC_ComboBox || !combo) {
@@ -59,34 +68,55 @@ void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     const QPalette& pal = option->palette;
     const QRect r = option->rect;
     painter->save();
-    painter->fillRect(r, pal.color(QPalette::Base));
-    painter->setPen(option->state & State_HasFocus ? FocusRim : Rim);
-    painter->drawRect(r.adjusted(0, 0, -1, -1));
+    {
+        // The rim on whole device pixels, as the outlines of the text boxes.
+        const QRect box = DevicePixels::Snap(*painter, r);
+        const int width = DevicePixels::LineWidth(*painter);
+        const QColor rim = option->state & State_HasFocus ? FocusRim : Rim;
+        painter->save();
+        DevicePixels::Begin(*painter);
+        painter->fillRect(box, rim);
+        painter->fillRect(box.adjusted(width, width, -width, -width), pal.color(QPalette::Base));
+        painter->restore();
+    }
 
     // The drop-down plate: bevelled like the picture buttons, sunk while held.
     const QRect arrow = subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget);
-    const bool sunken = (combo->activeSubControls & SC_ComboBoxArrow) && (option->state & State_Sunken);
-    const QRect plate = arrow.adjusted(1, 1, -1, -1);
-    painter->fillRect(plate, sunken ? pal.color(QPalette::Button).darker(125) : pal.color(QPalette::Button));
-    painter->setPen(sunken ? PlateShadow : PlateLight);
-    painter->drawLine(plate.topLeft(), plate.topRight());
-    painter->drawLine(plate.topLeft(), plate.bottomLeft());
-    painter->setPen(sunken ? PlateLight : PlateShadow);
-    painter->drawLine(plate.bottomLeft(), plate.bottomRight());
-    painter->drawLine(plate.topRight(), plate.bottomRight());
+    const bool sunken =
+      (combo->activeSubControls & SC_ComboBoxArrow) && (option->state & State_Sunken);
+    const QRect plate = DevicePixels::Snap(*painter, arrow.adjusted(1, 1, -1, -1));
+    const int line = DevicePixels::LineWidth(*painter);
+    const qreal scale = painter->deviceTransform().m11();
+    DevicePixels::Begin(*painter);
+    painter->fillRect(
+      plate, sunken ? pal.color(QPalette::Button).darker(125) : pal.color(QPalette::Button));
+    const QColor lit = sunken ? PlateShadow : PlateLight;
+    const QColor shaded = sunken ? PlateLight : PlateShadow;
+    painter->fillRect(plate.x(), plate.y(), plate.width(), line, lit);
+    painter->fillRect(plate.x(), plate.y(), line, plate.height(), lit);
+    painter->fillRect(plate.x(), plate.bottom() - line + 1, plate.width(), line, shaded);
+    painter->fillRect(plate.right() - line + 1, plate.y(), line, plate.height(), shaded);
 
-    const int cx = plate.center().x() + (sunken ? 1 : 0);
-    const int cy = plate.center().y() + (sunken ? 1 : 0);
+    // The arrow: a triangle 7 pixels wide and 4 high, one pixel lower and to
+    // the right while sunk, in whole device pixels.
+    const int shift = sunken ? qRound(scale) : 0;
+    const int half = qRound(3 * scale);
+    const int cx = plate.x() + plate.width() / 2 + shift;
+    const int top = plate.y() + (plate.height() - qRound(3 * scale)) / 2 + shift;
     painter->setPen(Qt::NoPen);
     painter->setBrush(pal.color(QPalette::ButtonText));
     painter->setRenderHint(QPainter::Antialiasing, false);
-    const QPoint triangle[] = { { cx - 3, cy - 1 }, { cx + 3, cy - 1 }, { cx, cy + 2 } };
+    const QPoint triangle[] = { { cx - half, top },
+                                { cx + half + 1, top },
+                                { cx, top + half + 1 } };
     painter->drawPolygon(triangle, 3);
     painter->restore();
 }
 
-void SkinStyle::drawControl(ControlElement element, const QStyleOption* option,
-                            QPainter* painter, const QWidget* widget) const
+void SkinStyle::drawControl(ControlElement element,
+                            const QStyleOption* option,
+                            QPainter* painter,
+                            const QWidget* widget) const
 {
     switch (element) {
         case CE_ProgressBarGroove:
@@ -98,7 +128,7 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption* option,
                 if (span <= 0 || bar->progress <= bar->minimum)
                     return;
                 const int width =
-                    int(qint64(bar->rect.width()) * (bar->progress - bar->minimum) / span);
+                  int(qint64(bar->rect.width()) * (bar->progress - bar->minimum) / span);
                 painter->fillRect(QRect(bar->rect.topLeft(), QSize(width, bar->rect.height())),
                                   option->palette.color(QPalette::Highlight));
             }

@@ -10,9 +10,9 @@
 // comes from a timer that runs inside that loop.
 class MessageBoxWatcher : public QObject
 {
-public:
+  public:
     explicit MessageBoxWatcher(QMessageBox::StandardButton answer)
-        : answer_(answer)
+      : answer_(answer)
     {
         timer_.setInterval(10);
         connect(&timer_, &QTimer::timeout, this, &MessageBoxWatcher::poll);
@@ -23,8 +23,9 @@ public:
     QString text;
     QString title;
     QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
 
-private:
+  private:
     void poll()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -35,6 +36,7 @@ private:
         text = box->text();
         title = box->windowTitle();
         buttons = box->standardButtons();
+        icon = box->icon();
         if (QAbstractButton* button = box->button(answer_))
             button->click();
         else

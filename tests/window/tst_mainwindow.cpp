@@ -1,21 +1,30 @@
 // The main window driven through real mouse and keyboard events on the
 // offscreen platform. MAKE NEW CITY writes beside the executable, which for
 // this test is the test binary's own directory.
+//
+// The layout itself comes from the skin table; what is checked here is what
+// must hold between its rows and the window built from them, and what the
+// window does.
 
 #include "aboutpanel.h"
 #include "cityentry.h"
 #include "mainwindow.h"
 #include "messageboxwatcher.h"
+#include "picturebutton.h"
 #include "platform.h"
+#include "skin.h"
+#include "skinpicture.h"
 #include "workedexample.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,8 +41,7 @@ QString OutputPath(const QString& name)
 
 QByteArray ReadOutput(const QString& name)
 {
-    QFile file(OutputPath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return ReadFile(OutputPath(name));
 }
 
 void RemoveOutputs()
@@ -44,14 +52,31 @@ void RemoveOutputs()
     }
 }
 
-QImage Face(const QLabel* label)
+// What the control shows on screen, as drawn.
+QImage Shown(QWidget* w)
 {
-    return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage PictureImage(const QString& name)
 {
     return Platform::Picture(name, 1.0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The boxes by their designer names, as the window's description maps them
+// to the entry's fields.
+QList<std::pair<const char*, QString>> BoxTexts(const CityEntry& e)
+{
+    return { { "Text1", e.MapNumber },  { "Text2", e.MapFile },     { "Text3", e.LookupName },
+             { "Combo5", e.Music },     { "Combo1", e.Saved },      { "Combo2", e.DeadBodies },
+             { "Text4", e.AreaNumber }, { "Text5", e.AreaName },    { "Text6", e.WorldX },
+             { "Text7", e.WorldY },     { "Combo3", e.StartState }, { "Combo4", e.Size },
+             { "Text8", e.Label } };
+}
+
+bool SameEntry(const CityEntry& a, const CityEntry& b)
+{
+    return BoxTexts(a) == BoxTexts(b);
 }
 
 } // namespace
@@ -60,13 +85,14 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
 
-    void controlGeometry_data();
-    void controlGeometry();
+    void everySkinRowHasItsControl();
+    void skinTableHolds();
+    void picturesAreTheSizeOfTheirControls();
     void windowAndInitialState();
     void tabOrder();
     void statusLightFromProbe_data();
@@ -75,20 +101,25 @@ private slots:
     void buttonFaces_data();
     void buttonFaces();
     void rightClickRunsNoAction();
+    void buttonsAreButtonsForScreenReaders();
+    void dropDownBoxesKeepTheirNames();
+    void shortcutsPressTheirButtons_data();
+    void shortcutsPressTheirButtons();
 
-    void makeNewCityWritesWorkedExample();
+    void makeNewCityReadsEachBoxIntoItsField();
     void makeNewCityWithUntouchedBoxesTwice();
-    void failingWriteShowsMessageAndKeepsRunning();
+    void failingWriteShowsWarningAndKeepsRunning();
 
     void editableListsKeepTypedText();
     void pastedTextKeepsFirstLine_data();
     void pastedTextKeepsFirstLine();
 
+    void aboutPanelRoundTrip_data();
     void aboutPanelRoundTrip();
     void aboutPanelClosedOtherwiseBringsWindowBack();
     void dragWithLeftButtonOnly();
 
-private:
+  private:
     template<typename T>
     T* control(const char* name)
     {
@@ -105,6 +136,13 @@ private:
         box->setFocus();
         static_cast<QLineEdit*>(box)->selectAll();
         QTest::keyClicks(box, text);
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+    }
+    void typeEntry(const CityEntry& e)
+    {
+        for (const auto& [name, text] : BoxTexts(e))
+            typeInto(name, text);
     }
     static AboutPanel* aboutPanel()
     {
@@ -135,6 +173,7 @@ void TestMainWindow::init()
 {
     RemoveOutputs();
     window = std::make_unique<MainWindow>([] { return false; });
+    QVERIFY(!window->EndedAtStart());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -145,54 +184,129 @@ void TestMainWindow::cleanup()
     RemoveOutputs();
 }
 
-void TestMainWindow::controlGeometry_data()
+void TestMainWindow::everySkinRowHasItsControl()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    const struct
-    {
-        const char* name;
-        QRect rect;
-    } layout[] = {
-        { "Text1", { 24, 66, 74, 15 } },     { "Text2", { 24, 88, 74, 15 } },
-        { "Text3", { 24, 110, 74, 15 } },    { "Combo5", { 22, 130, 77, 21 } },
-        { "Combo1", { 22, 155, 77, 21 } },   { "Combo2", { 22, 180, 77, 21 } },
-        { "Text4", { 213, 66, 74, 15 } },    { "Text5", { 213, 88, 74, 15 } },
-        { "Text6", { 212, 110, 35, 15 } },   { "Text7", { 251, 110, 36, 15 } },
-        { "Combo3", { 211, 130, 77, 21 } },  { "Combo4", { 211, 155, 77, 21 } },
-        { "Text8", { 213, 183, 74, 15 } },   { "Shape1", { 22, 64, 77, 18 } },
-        { "Shape2", { 22, 86, 77, 18 } },    { "Shape3", { 22, 108, 77, 18 } },
-        { "Shape4", { 211, 64, 77, 18 } },   { "Shape5", { 211, 86, 77, 18 } },
-        { "Shape6", { 211, 108, 37, 18 } },  { "Shape7", { 250, 108, 38, 18 } },
-        { "Shape8", { 211, 181, 77, 18 } },  { "Line1", { 0, 53, 395, 1 } },
-        { "Image24", { 83, 34, 29, 11 } },   { "Image25", { 271, 34, 50, 11 } },
-        { "Image26", { 108, 67, 50, 11 } },  { "Image28", { 108, 89, 56, 11 } },
-        { "Image29", { 108, 111, 36, 11 } }, { "Image20", { 108, 135, 39, 11 } },
-        { "Image21", { 108, 160, 43, 11 } }, { "Image1", { 108, 185, 70, 11 } },
-        { "Image27", { 297, 67, 50, 11 } },  { "Image30", { 297, 89, 36, 11 } },
-        { "Image31", { 297, 112, 84, 11 } }, { "Image23", { 297, 135, 49, 11 } },
-        { "Image22", { 297, 160, 32, 11 } }, { "Image32", { 297, 184, 43, 11 } },
-        { "Image2", { 145, 226, 103, 18 } }, { "Image4", { 337, 3, 17, 15 } },
-        { "Image5", { 356, 3, 17, 15 } },    { "Image6", { 375, 3, 17, 15 } },
-        { "Image7", { 324, 6, 9, 9 } },      { "Label1", { 7, 3, 89, 16 } },
-        { "ProgressBar1", { 61, 256, 270, 13 } },
-    };
-    for (const auto& c : layout)
-        QTest::newRow(c.name) << QString::fromLatin1(c.name) << c.rect;
+    for (const Skin::Control& row : Skin::Controls()) {
+        auto* w = window->findChild<QWidget*>(QLatin1String(row.name));
+        QVERIFY2(w, row.name);
+        QCOMPARE(w->parentWidget(), window.get());
+        QCOMPARE(w->geometry(), row.rect);
+        QVERIFY2(w->isVisible(), row.name);
+        bool rightKind = false;
+        switch (row.kind) {
+            case Skin::Kind::TextBox:
+                rightKind = qobject_cast<QLineEdit*>(w);
+                break;
+            case Skin::Kind::ComboBox:
+                rightKind = qobject_cast<QComboBox*>(w);
+                break;
+            case Skin::Kind::Button:
+                rightKind = qobject_cast<PictureButton*>(w);
+                break;
+            case Skin::Kind::Caption:
+            case Skin::Kind::StatusLight:
+                rightKind = qobject_cast<SkinPicture*>(w);
+                break;
+            case Skin::Kind::ProgressBar:
+                rightKind = qobject_cast<QProgressBar*>(w);
+                break;
+            case Skin::Kind::Outline:
+            case Skin::Kind::Line:
+            case Skin::Kind::LogoTip:
+                rightKind = true;
+                break;
+        }
+        QVERIFY2(rightKind, row.name);
+        if (row.kind == Skin::Kind::Caption)
+            QCOMPARE(static_cast<SkinPicture*>(w)->picture(), QLatin1String(row.picture));
+        if (row.accessibleName)
+            QCOMPARE(w->accessibleName(), QLatin1String(row.accessibleName));
+    }
 }
 
-void TestMainWindow::controlGeometry()
+void TestMainWindow::skinTableHolds()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    auto* w = window->findChild<QWidget*>(name);
-    QVERIFY2(w, qPrintable(name));
-    QCOMPARE(w->parentWidget(), window.get());
-    QCOMPARE(w->geometry(), rect);
-    QVERIFY(w->isVisible());
-    // Every picture shows a drawing of exactly its size.
-    if (auto* label = qobject_cast<QLabel*>(w); label && name.startsWith("Image"))
-        QCOMPARE(label->pixmap().size(), rect.size());
+    const QRect area(QPoint(0, 0), Skin::WindowSize);
+    QSet<QByteArray> names;
+    QSet<QString CityEntry::*> fields;
+    QMap<QByteArray, int> framed;
+    QList<const Skin::Control*> solid; // controls that must not overlap
+    for (const Skin::Control& row : Skin::Controls()) {
+        QVERIFY2(!names.contains(row.name), row.name);
+        names.insert(row.name);
+        QVERIFY2(area.contains(row.rect), row.name);
+        if (row.kind == Skin::Kind::TextBox || row.kind == Skin::Kind::ComboBox) {
+            QVERIFY2(row.field && !fields.contains(row.field), row.name);
+            fields.insert(row.field);
+            QVERIFY2(row.accessibleName, row.name);
+        }
+        if (row.kind == Skin::Kind::ComboBox) {
+            // The box opens on its field's initial value, one of its choices.
+            QVERIFY2(row.choices().contains(CityEntry().*row.field), row.name);
+        }
+        if (row.kind == Skin::Kind::TextBox) {
+            // Each text box sits inside its outline with room for the line.
+            const Skin::Control& outline = Skin::Find(row.outline);
+            QCOMPARE(outline.kind, Skin::Kind::Outline);
+            QVERIFY2(outline.rect.adjusted(1, 1, -1, -1).contains(row.rect), row.name);
+            ++framed[outline.name];
+        }
+        if (row.kind != Skin::Kind::Outline && row.kind != Skin::Kind::Line &&
+            row.kind != Skin::Kind::LogoTip)
+            solid << &row;
+    }
+    QCOMPARE(fields.size(), 13);
+    for (const Skin::Control& row : Skin::Controls())
+        if (row.kind == Skin::Kind::Outline)
+            QVERIFY2(framed.value(row.name) == 1, row.name);
+    for (qsizetype i = 0; i < solid.size(); ++i)
+        for (qsizetype j = i + 1; j < solid.size(); ++j)
+            QVERIFY2(
+              !solid[i]->rect.intersects(solid[j]->rect),
+              qPrintable(QStringLiteral("%1 overlaps %2").arg(solid[i]->name, solid[j]->name)));
+
+    // The Tab chain holds every box once, and nothing else.
+    QSet<QByteArray> chained;
+    for (const char* name : Skin::TabOrder()) {
+        const Skin::Kind kind = Skin::Find(name).kind;
+        QVERIFY2(kind == Skin::Kind::TextBox || kind == Skin::Kind::ComboBox, name);
+        chained.insert(name);
+    }
+    QCOMPARE(chained.size(), 13);
+    QCOMPARE(qsizetype(Skin::TabOrder().size()), qsizetype(13));
+}
+
+void TestMainWindow::picturesAreTheSizeOfTheirControls()
+{
+    auto check = [](const QString& name, QSize size) {
+        QCOMPARE(Platform::Picture(name, 1.0).size(), size);
+        QCOMPARE(Platform::Picture(name, 2.0).size(), size * 2);
+    };
+    for (const Skin::Control& row : Skin::Controls()) {
+        const QString picture = QLatin1String(row.picture);
+        switch (row.kind) {
+            case Skin::Kind::Caption:
+                check(picture, row.rect.size());
+                break;
+            case Skin::Kind::Button:
+                check(picture + "_normal", row.rect.size());
+                check(picture + "_pressed", row.rect.size());
+                QVERIFY(PictureImage(picture + "_normal") != PictureImage(picture + "_pressed"));
+                break;
+            case Skin::Kind::StatusLight:
+                check(picture + "_online", row.rect.size());
+                check(picture + "_offline", row.rect.size());
+                QVERIFY(PictureImage(picture + "_online") != PictureImage(picture + "_offline"));
+                break;
+            default:
+                break;
+        }
+        if (QTest::currentTestFailed())
+            QFAIL(row.name);
+    }
+    check(Skin::BackgroundPicture, Skin::WindowSize);
+    check(Skin::AboutPicture, Skin::AboutSize);
+    check(Skin::IconPicture, Skin::IconSize);
 }
 
 void TestMainWindow::windowAndInitialState()
@@ -201,63 +315,42 @@ void TestMainWindow::windowAndInitialState()
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(window->windowTitle(), QString("Kestrelmark v1.0b (2003)"));
+    QCOMPARE(control<QWidget>("Label1")->toolTip(), QString("v1.0b (2003)"));
     QVERIFY(!QApplication::windowIcon().isNull());
 
-    for (const char* name : { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
-                              "Text8" }) {
-        auto* box = control<QLineEdit>(name);
-        QVERIFY2(box->text().isEmpty(), name);
-        QCOMPARE(box->alignment(), Qt::AlignCenter);
-        QVERIFY(!box->hasFrame());
-        QCOMPARE(box->palette().color(QPalette::Base), QColor(15, 26, 57));
-        QCOMPARE(box->palette().color(QPalette::Text), QColor(202, 227, 251));
-        QCOMPARE(box->font().pointSizeF(), 8.25);
+    const QColor boxBackground(Skin::Colour::BoxBackground);
+    for (const Skin::Control& row : Skin::Controls()) {
+        if (row.kind == Skin::Kind::TextBox) {
+            auto* box = control<QLineEdit>(row.name);
+            QVERIFY2(box->text().isEmpty(), row.name);
+            QCOMPARE(box->alignment(), Qt::AlignCenter);
+            QVERIFY(!box->hasFrame());
+            QCOMPARE(box->palette().color(QPalette::Base), boxBackground);
+            QCOMPARE(box->palette().color(QPalette::Text), QColor(Skin::Colour::BoxText));
+            QCOMPARE(box->font().pointSizeF(), 8.25);
+            // The box is painted in its colour, its outline in the frame's.
+            QCOMPARE(QColor(Shown(box).pixel(box->width() / 2, box->height() / 2)), boxBackground);
+            QCOMPARE(QColor(Shown(control<QWidget>(row.outline)).pixel(0, 0)),
+                     QColor(Skin::Colour::Frame));
+        }
+        if (row.kind == Skin::Kind::ComboBox) {
+            auto* box = control<QComboBox>(row.name);
+            QVERIFY(box->isEditable());
+            QCOMPARE(box->currentText(), CityEntry().*row.field);
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i)
+                items << box->itemText(i);
+            QCOMPARE(items, row.choices());
+        }
     }
 
-    const struct
-    {
-        const char* name;
-        QString text;
-        QStringList list;
-    } combos[] = {
-        { "Combo5", "01hub",
-          { "01hub", "03wrldmp", "05raider", "07desert", "08vats", "10labone", "12junktn",
-            "13carvrn", "14necro", "16follow", "17arroyo", "18modoc", "19reno", "20car", "21sf",
-            "22vcity", "23world", "24redd", "akiss", "wind1", "wind2" } },
-        { "Combo1", "Yes", { "Yes", "No" } },
-        { "Combo2", "No", { "Yes", "No" } },
-        { "Combo3", "On", { "On", "Off" } },
-        { "Combo4", "Small", { "Small", "Medium", "Large" } },
-    };
-    for (const auto& c : combos) {
-        auto* box = control<QComboBox>(c.name);
-        QVERIFY(box->isEditable());
-        QCOMPARE(box->currentText(), c.text);
-        QStringList items;
-        for (int i = 0; i < box->count(); ++i)
-            items << box->itemText(i);
-        QCOMPARE(items, c.list);
-    }
-
-    QCOMPARE(control<QWidget>("Label1")->toolTip(), QString("v1.0b (2003)"));
     auto* bar = control<QProgressBar>("ProgressBar1");
     QCOMPARE(bar->minimum(), 0);
     QCOMPARE(bar->maximum(), 100);
     QCOMPARE(bar->value(), 0);
-    // The empty bar shows its trough: the box background colour.
-    const QImage bar_image = bar->grab().toImage();
-    QCOMPARE(QColor(bar_image.pixel(bar->width() / 2, bar->height() / 2)), QColor(15, 26, 57));
-
-    const struct
-    {
-        const char* name;
-        const char* accessible;
-    } buttons[] = { { "Image2", "Make new city" },
-                    { "Image4", "Check for update" },
-                    { "Image5", "About" },
-                    { "Image6", "Exit" } };
-    for (const auto& b : buttons)
-        QCOMPARE(control<QWidget>(b.name)->accessibleName(), QString(b.accessible));
+    // The empty bar shows its trough, in the boxes' background colour.
+    QCOMPARE(QColor(Shown(bar).pixel(bar->width() / 2, bar->height() / 2)), boxBackground);
+    QCOMPARE(bar->palette().color(QPalette::Highlight), QColor(Skin::Colour::Frame));
 }
 
 void TestMainWindow::tabOrder()
@@ -266,7 +359,7 @@ void TestMainWindow::tabOrder()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QCOMPARE(QApplication::focusWidget(), control<QWidget>("Text1"));
     const char* order[] = { "Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Text2", "Text3",
-                            "Text4",  "Text5",  "Text6",  "Text7",  "Text8" };
+                            "Text4",  "Text5",  "Text6",  "Text7",  "Text8",  "Text1" };
     for (const char* name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* expected = control<QWidget>(name);
@@ -280,8 +373,13 @@ void TestMainWindow::statusLightFromProbe_data()
     QTest::addColumn<bool>("connected");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("online") << true << "light_online" << "Online";
-    QTest::newRow("offline") << false << "light_offline" << "Offline";
+    QTest::addColumn<QString>("said");
+    QTest::newRow("online") << true << "light_online"
+                            << "Online"
+                            << "online";
+    QTest::newRow("offline") << false << "light_offline"
+                             << "Offline"
+                             << "offline";
 }
 
 void TestMainWindow::statusLightFromProbe()
@@ -289,6 +387,7 @@ void TestMainWindow::statusLightFromProbe()
     QFETCH(bool, connected);
     QFETCH(QString, picture);
     QFETCH(QString, tip);
+    QFETCH(QString, said);
     window.reset();
     int probes = 0;
     window = std::make_unique<MainWindow>([&] {
@@ -296,24 +395,22 @@ void TestMainWindow::statusLightFromProbe()
         return connected;
     });
     QCOMPARE(probes, 1);
-    auto* light = control<QLabel>("Image7");
+    auto* light = control<SkinPicture>("Image7");
     QCOMPARE(light->toolTip(), tip);
-    QCOMPARE(Face(light), PictureImage(picture));
-    QVERIFY(PictureImage("light_online") != PictureImage("light_offline"));
+    QCOMPARE(light->picture(), picture);
+    QCOMPARE(Shown(light), PictureImage(picture));
+    QVERIFY2(light->accessibleName().contains(said), qPrintable(light->accessibleName()));
 }
 
 void TestMainWindow::buttonFaces_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("picture");
     QTest::addColumn<Qt::MouseButton>("mouseButton");
-    const std::pair<const char*, const char*> buttons[] = { { "Image2", "button_makenewcity" },
-                                                            { "Image4", "button_ver" },
-                                                            { "Image5", "button_about" },
-                                                            { "Image6", "button_off" } };
-    for (const auto& [name, picture] : buttons) {
-        QTest::addRow("%s left", name) << name << picture << Qt::LeftButton;
-        QTest::addRow("%s right", name) << name << picture << Qt::RightButton;
+    for (const Skin::Control& row : Skin::Controls()) {
+        if (row.kind != Skin::Kind::Button)
+            continue;
+        for (Qt::MouseButton b : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton })
+            QTest::addRow("%s %d", row.name, int(b)) << QString(row.name) << b;
     }
 }
 
@@ -322,20 +419,28 @@ void TestMainWindow::buttonFaces_data()
 void TestMainWindow::buttonFaces()
 {
     QFETCH(QString, name);
-    QFETCH(QString, picture);
     QFETCH(Qt::MouseButton, mouseButton);
-    auto* button = window->findChild<QLabel*>(name);
+    auto* button = window->findChild<PictureButton*>(name);
+    const QString picture = QLatin1String(Skin::Find(qPrintable(name)).picture);
     const QImage normal = PictureImage(picture + "_normal");
     const QImage pressed = PictureImage(picture + "_pressed");
-    QVERIFY(normal != pressed);
-    QCOMPARE(Face(button), normal);
+    QCOMPARE(Shown(button), normal);
 
     QTest::mousePress(button, mouseButton, {}, button->rect().center());
-    QCOMPARE(Face(button), pressed);
+    QCOMPARE(Shown(button), pressed);
     QTest::mouseMove(button, QPoint(-20, -20));
+    QCOMPARE(Shown(button), normal);
     QTest::mouseRelease(button, mouseButton, {}, QPoint(-20, -20));
-    QCOMPARE(Face(button), normal);
+    QCOMPARE(Shown(button), normal);
 
+    // Pressed and released in place (a left click here would run the
+    // button's action, which other tests follow): pressed, then normal.
+    if (mouseButton != Qt::LeftButton) {
+        QTest::mousePress(button, mouseButton, {}, button->rect().center());
+        QCOMPARE(button->currentPicture(), picture + "_pressed");
+        QTest::mouseRelease(button, mouseButton, {}, button->rect().center());
+        QCOMPARE(Shown(button), normal);
+    }
     QVERIFY(window->isVisible());
     for (const QString& file : OutputFiles)
         QVERIFY(!QFile::exists(OutputPath(file)));
@@ -343,29 +448,122 @@ void TestMainWindow::buttonFaces()
 
 void TestMainWindow::rightClickRunsNoAction()
 {
-    auto* make = control<QLabel>("Image2");
-    click(make, Qt::RightButton);
+    click(control<QWidget>("Image2"), Qt::RightButton);
     QVERIFY(!QFile::exists(OutputPath("Maps.txt")));
-    click(control<QLabel>("Image5"), Qt::RightButton);
+    click(control<QWidget>("Image5"), Qt::RightButton);
+    click(control<QWidget>("Image6"), Qt::RightButton);
     QVERIFY(window->isVisible());
+    QVERIFY(!aboutPanel() || !aboutPanel()->isVisible());
 }
 
-void TestMainWindow::makeNewCityWritesWorkedExample()
+void TestMainWindow::buttonsAreButtonsForScreenReaders()
 {
-    typeInto("Text1", "150");
-    typeInto("Text2", "newmap");
-    typeInto("Text3", "New Map");
-    typeInto("Text4", "50");
-    typeInto("Text5", "New Town");
-    typeInto("Text6", "600");
-    typeInto("Text7", "700");
-    typeInto("Text8", "New Town");
-    click(control<QLabel>("Image2"));
+    for (const Skin::Control& row : Skin::Controls()) {
+        if (row.kind != Skin::Kind::Button)
+            continue;
+        auto* button = control<PictureButton>(row.name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+        QVERIFY2(a, row.name);
+        QCOMPARE(a->role(), QAccessible::PushButton);
+        QCOMPARE(a->text(QAccessible::Name), QLatin1String(row.accessibleName));
+        QVERIFY2(a->actionInterface(), row.name);
+        QVERIFY(
+          a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        // Out of the Tab chain, reached by a shortcut that its tooltip names.
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QVERIFY2(!button->shortcut().isEmpty(), row.name);
+        QVERIFY2(button->toolTip().contains(button->shortcut().toString(QKeySequence::NativeText)),
+                 qPrintable(button->toolTip()));
+    }
+    // The press action is the click.
+    QAccessibleInterface* make = QAccessible::queryAccessibleInterface(control<QWidget>("Image2"));
+    make->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(ReadOutput("Map.msg"), QByteArray("\r\n# Generated by KSMK\r\n{15}{}{}\r\n"));
+}
 
-    QCOMPARE(ReadOutput("Maps.txt"), workedMaps);
-    QCOMPARE(ReadOutput("City.txt"), workedCity);
-    QCOMPARE(ReadOutput("Map.msg"), workedMsg);
-    QCOMPARE(control<QLineEdit>("Text5")->text(), QString("New Town"));
+void TestMainWindow::dropDownBoxesKeepTheirNames()
+{
+    for (const Skin::Control& row : Skin::Controls()) {
+        if (row.kind != Skin::Kind::ComboBox)
+            continue;
+        auto* box = control<QComboBox>(row.name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        QVERIFY2(a, row.name);
+        QCOMPARE(a->role(), QAccessible::ComboBox);
+        QCOMPARE(a->text(QAccessible::Name), QLatin1String(row.accessibleName));
+        QCOMPARE(a->text(QAccessible::Value), box->currentText());
+        QVERIFY(a->state().editable);
+    }
+    typeInto("Combo5", "wind2");
+    QAccessibleInterface* music = QAccessible::queryAccessibleInterface(control<QWidget>("Combo5"));
+    QCOMPARE(music->text(QAccessible::Name), QString("Music"));
+    QCOMPARE(music->text(QAccessible::Value), QString("wind2"));
+}
+
+void TestMainWindow::shortcutsPressTheirButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Ctrl+Return from a text box")
+      << "Image2" << QKeySequence(Qt::CTRL | Qt::Key_Return) << "Text8";
+    QTest::newRow("Ctrl+Enter from a text box")
+      << "Image2" << QKeySequence(Qt::CTRL | Qt::Key_Enter) << "Text3";
+    QTest::newRow("Ctrl+Enter from a drop-down box")
+      << "Image2" << QKeySequence(Qt::CTRL | Qt::Key_Enter) << "Combo4";
+    QTest::newRow("F1") << "Image5" << QKeySequence(Qt::Key_F1) << "Text1";
+    QTest::newRow("Ctrl+Q") << "Image6" << QKeySequence(Qt::CTRL | Qt::Key_Q) << "Combo1";
+}
+
+// The shortcut presses the button: its pressed face shows, then its action
+// runs as a click would.
+void TestMainWindow::shortcutsPressTheirButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, focus);
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    typeEntry(WorkedExample());
+    QWidget* box = control<QWidget>(qPrintable(focus));
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        box = combo->lineEdit();
+    box->setFocus();
+    auto* target = control<PictureButton>(qPrintable(button));
+    int clicks = 0;
+    connect(target, &PictureButton::clicked, this, [&clicks] { ++clicks; });
+
+    QTest::keySequence(box, keys);
+    QVERIFY(target->isDown());
+    QCOMPARE(target->currentPicture(),
+             QLatin1String(Skin::Find(qPrintable(button)).picture) + "_pressed");
+    QTRY_COMPARE(clicks, 1);
+    QVERIFY(!target->isDown());
+
+    if (button == "Image2") {
+        QCOMPARE(ReadOutput("Maps.txt"), workedMaps);
+        QCOMPARE(ReadOutput("City.txt"), workedCity);
+        QCOMPARE(ReadOutput("Map.msg"), workedMsg);
+    } else if (button == "Image5") {
+        QVERIFY(aboutPanel() && aboutPanel()->isVisible());
+        QVERIFY(!window->isVisible());
+        QTest::keyClick(aboutPanel(), Qt::Key_Return);
+    } else {
+        QVERIFY(!window->isVisible()); // OFF closed every window
+    }
+    QVERIFY(!QFile::exists(OutputPath("Maps.txt")) || button == "Image2");
+}
+
+void TestMainWindow::makeNewCityReadsEachBoxIntoItsField()
+{
+    typeEntry(DistinctExample());
+    QVERIFY(SameEntry(window->Entry(), DistinctExample()));
+    click(control<QWidget>("Image2"));
+
+    QCOMPARE(ReadOutput("Maps.txt"), distinctMaps);
+    QCOMPARE(ReadOutput("City.txt"), distinctCity);
+    QCOMPARE(ReadOutput("Map.msg"), distinctMsg);
+    QVERIFY(SameEntry(window->Entry(), DistinctExample())); // the boxes keep their texts
 }
 
 void TestMainWindow::makeNewCityWithUntouchedBoxesTwice()
@@ -377,7 +575,7 @@ void TestMainWindow::makeNewCityWithUntouchedBoxesTwice()
                             "townmap_label_art_idx=-1\r\nentrance_0=On,130,410,,-1,-1,0\r\n";
     const QByteArray msg = "\r\n# Generated by KSMK\r\n{15}{}{}\r\n";
 
-    auto* make = control<QLabel>("Image2");
+    auto* make = control<QWidget>("Image2");
     click(make);
     QCOMPARE(ReadOutput("Maps.txt"), maps);
     QCOMPARE(ReadOutput("City.txt"), city);
@@ -388,7 +586,7 @@ void TestMainWindow::makeNewCityWithUntouchedBoxesTwice()
     QCOMPARE(ReadOutput("Map.msg"), msg + msg);
 }
 
-void TestMainWindow::failingWriteShowsMessageAndKeepsRunning()
+void TestMainWindow::failingWriteShowsWarningAndKeepsRunning()
 {
     // A folder where City.txt should be: no file can be written as City.txt,
     // whoever runs the test.
@@ -397,13 +595,15 @@ void TestMainWindow::failingWriteShowsMessageAndKeepsRunning()
     typeInto("Text8", "New Town");
 
     MessageBoxWatcher watcher(QMessageBox::Ok);
-    click(control<QLabel>("Image2"));
+    click(control<QWidget>("Image2"));
     QTRY_VERIFY(watcher.seen);
     QCOMPARE(watcher.title, QString("Kestrelmark v1.0b (2003)"));
     QCOMPARE(watcher.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(watcher.icon, QMessageBox::Warning);
     QVERIFY2(watcher.text.contains(QDir::toNativeSeparators(OutputPath("City.txt"))),
              qPrintable(watcher.text));
-    QVERIFY2(watcher.text.contains("Is a directory"), qPrintable(watcher.text));
+    // The folder itself can be written to: no advice to move it.
+    QVERIFY2(!watcher.text.contains("Move the"), qPrintable(watcher.text));
 
     // Nothing half-written, the window still there with its texts.
     QVERIFY(!QFile::exists(OutputPath("Maps.txt")));
@@ -414,7 +614,7 @@ void TestMainWindow::failingWriteShowsMessageAndKeepsRunning()
 
     // Once the folder is gone the same click works.
     QVERIFY(QDir(OutputPath("City.txt")).removeRecursively());
-    click(control<QLabel>("Image2"));
+    click(control<QWidget>("Image2"));
     QVERIFY(ReadOutput("Map.msg").endsWith("{15}{}{New Town}\r\n"));
 }
 
@@ -432,7 +632,7 @@ void TestMainWindow::editableListsKeepTypedText()
     QCOMPARE(saved->currentText(), QString("yes"));
     QCOMPARE(saved->count(), 2);
 
-    click(control<QLabel>("Image2"));
+    click(control<QWidget>("Image2"));
     QVERIFY(ReadOutput("Maps.txt").contains("music=wind\r\nsaved=yes\r\n"));
 }
 
@@ -443,11 +643,21 @@ void TestMainWindow::pastedTextKeepsFirstLine_data()
     QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("after");
-    QTest::newRow("LF into empty") << "Text2" << "" << 0 << "first\nsecond" << "first";
-    QTest::newRow("CR LF into empty") << "Text3" << "" << 0 << "New Map\r\n" << "New Map";
-    QTest::newRow("CR between") << "Text5" << "ab" << 1 << "X\rY" << "aXb";
-    QTest::newRow("leading break") << "Text8" << "abc" << 3 << "\nrest" << "abc";
-    QTest::newRow("into a list box") << "Combo5" << "" << 0 << "wind1\nwind2" << "wind1";
+    QTest::newRow("LF into empty") << "Text2"
+                                   << "" << 0 << "first\nsecond"
+                                   << "first";
+    QTest::newRow("CR LF into empty") << "Text3"
+                                      << "" << 0 << "New Map\r\n"
+                                      << "New Map";
+    QTest::newRow("CR between") << "Text5"
+                                << "ab" << 1 << "X\rY"
+                                << "aXb";
+    QTest::newRow("leading break") << "Text8"
+                                   << "abc" << 3 << "\nrest"
+                                   << "abc";
+    QTest::newRow("into a list box") << "Combo5"
+                                     << "" << 0 << "wind1\nwind2"
+                                     << "wind1";
 }
 
 void TestMainWindow::pastedTextKeepsFirstLine()
@@ -469,47 +679,59 @@ void TestMainWindow::pastedTextKeepsFirstLine()
     QCOMPARE(edit->text(), after);
 }
 
+void TestMainWindow::aboutPanelRoundTrip_data()
+{
+    QTest::addColumn<int>("key"); // 0: a click on the card
+    QTest::newRow("click") << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// Every box keeps its text while the card is shown; each way back returns
+// to the window, and the card is kept for the next time.
 void TestMainWindow::aboutPanelRoundTrip()
 {
-    typeInto("Text2", "newmap");
-    typeInto("Combo4", "Huge");
-    click(control<QLabel>("Image5"));
+    QFETCH(int, key);
+    typeEntry(DistinctExample());
+    click(control<QWidget>("Image5"));
 
     AboutPanel* about = aboutPanel();
     QVERIFY(about);
     QVERIFY(about->isVisible());
     QVERIFY(!window->isVisible());
-    QCOMPARE(about->size(), QSize(273, 180));
+    QCOMPARE(about->size(), Skin::AboutSize);
     QVERIFY(about->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(about->windowFlags().testFlag(Qt::Tool)); // no taskbar entry
-    auto* card = about->findChild<QLabel*>("Image1");
-    QCOMPARE(card->geometry(), QRect(0, 0, 273, 180));
-    QCOMPARE(Face(card), PictureImage("about"));
+    auto* card = about->findChild<PictureButton*>("Image1");
+    QCOMPARE(card->geometry(), QRect(QPoint(0, 0), Skin::AboutSize));
+    QCOMPARE(Shown(card), PictureImage(Skin::AboutPicture));
 
-    click(card);
-    QVERIFY(!about->isVisible());
-    QVERIFY(window->isVisible());
-    QCOMPARE(control<QLineEdit>("Text2")->text(), QString("newmap"));
-    QCOMPARE(control<QComboBox>("Combo4")->currentText(), QString("Huge"));
-
-    // The panel is kept and shown again on the next click.
-    click(control<QLabel>("Image5"));
-    QVERIFY(about->isVisible());
-    click(card);
-    QVERIFY(window->isVisible());
+    for (int round = 0; round < 2; ++round) {
+        if (key == 0)
+            click(card);
+        else
+            QTest::keyClick(about, Qt::Key(key));
+        QVERIFY(!about->isVisible());
+        QVERIFY(window->isVisible());
+        QVERIFY(SameEntry(window->Entry(), DistinctExample()));
+        if (round == 0) {
+            click(control<QWidget>("Image5"));
+            QCOMPARE(aboutPanel(), about);
+            QVERIFY(about->isVisible());
+        }
+    }
+    click(control<QWidget>("Image2"));
+    QCOMPARE(ReadOutput("City.txt"), distinctCity);
 }
 
 void TestMainWindow::aboutPanelClosedOtherwiseBringsWindowBack()
 {
-    click(control<QLabel>("Image5"));
+    click(control<QWidget>("Image5"));
     AboutPanel* about = aboutPanel();
     QVERIFY(about && about->isVisible());
     about->close(); // what Alt+F4 or the window manager's close ends in
-    QVERIFY(!about->isVisible());
-    QVERIFY(window->isVisible());
-
-    click(control<QLabel>("Image5"));
-    QTest::keyClick(about, Qt::Key_Escape);
     QVERIFY(!about->isVisible());
     QVERIFY(window->isVisible());
 }

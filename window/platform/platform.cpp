@@ -1,16 +1,16 @@
 #include "platform.h"
 
+#include "skin.h"
+
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QIcon>
-#include <QLabel>
+#include <QImageReader>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QImageReader>
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -20,19 +20,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <cstdio>
-#include <cstdlib>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#include <shellapi.h>
-#else
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
-
 namespace Platform {
 
 void PrepareApplication()
@@ -40,17 +27,19 @@ void PrepareApplication()
     // Fusion draws the same on every desktop, so the skin's colours on the
     // boxes, lists and message boxes look as designed everywhere.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setApplicationName(QStringLiteral("Kestrelmark"));
+    QApplication::setApplicationName(Skin::ProgramName());
+    QApplication::setApplicationVersion(Skin::VersionText());
     QIcon icon;
-    icon.addPixmap(Picture(QStringLiteral("icon"), 1.0));
-    icon.addPixmap(Picture(QStringLiteral("icon"), 2.0));
+    icon.addPixmap(Picture(QLatin1String(Skin::IconPicture), 1.0));
+    icon.addPixmap(Picture(QLatin1String(Skin::IconPicture), 2.0));
     QApplication::setWindowIcon(icon);
 }
 
 QPixmap Picture(const QString& name, qreal devicePixelRatio)
 {
     const bool twice = devicePixelRatio > 1.0;
-    const QString key = QStringLiteral("pictures/") + name + (twice ? QStringLiteral("@2x") : QString());
+    const QString key =
+      QStringLiteral("pictures/") + name + (twice ? QStringLiteral("@2x") : QString());
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
@@ -73,17 +62,32 @@ QPixmap Picture(const QString& name, qreal devicePixelRatio)
 
 int ShowMessage(const QString& text, Buttons buttons, const QString& title)
 {
+    return ShowMessage(
+      text, buttons, title, buttons == Buttons::YesNo ? Icon::Question : Icon::Information);
+}
+
+int ShowMessage(const QString& text, Buttons buttons, const QString& title, Icon icon)
+{
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title.isEmpty() ? ProgramTitle : title);
+    box.setWindowTitle(title.isEmpty() ? Skin::ProgramTitle() : title);
     box.setText(text);
     box.setWindowModality(Qt::ApplicationModal);
+    switch (icon) {
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Icon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+    }
     if (buttons == Buttons::YesNo) {
-        box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {
-        box.setIcon(QMessageBox::Information);
         box.setStandardButtons(QMessageBox::Ok);
     }
     switch (box.exec()) {
@@ -98,88 +102,42 @@ int ShowMessage(const QString& text, Buttons buttons, const QString& title)
 
 void EndProgram()
 {
-    // Nothing is held open between clicks, so there is nothing to save or
-    // flush but the standard streams. Ending here, rather than returning to
-    // the event loop, guarantees that no code after the call runs.
-    std::fflush(nullptr);
-    std::_Exit(0);
+    // Nothing is held open between clicks, so nothing needs saving: the
+    // windows close and exec() returns, and the single-copy claim is given
+    // back on the way out of main().
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
 }
 
 bool IsAnotherCopyRunning()
 {
-#ifdef Q_OS_WIN
-    // A named mutex in the session's namespace: per user, and released by
-    // the system when the owning process dies however it ends.
-    static HANDLE claim = nullptr;
+    // A lock file in the user's runtime folder. It names the process that
+    // holds it, which the system also locks it for: a file left by a copy
+    // that crashed or was killed names a process that is gone, and the next
+    // start takes it over.
+    static QLockFile* claim = nullptr;
     if (claim)
         return false;
-    HANDLE mutex = CreateMutexW(nullptr, FALSE, L"Local\\Kestrelmark.SingleCopy");
-    if (!mutex)
-        return false;
-    if (GetLastError() == ERROR_ALREADY_EXISTS) {
-        CloseHandle(mutex);
-        return true;
-    }
-    claim = mutex;
-    return false;
-#else
-    // An advisory lock on a file in the user's runtime directory. The kernel
-    // drops the lock when the process ends, also on SIGKILL or a crash, so a
-    // stale lock file never blocks the next start.
-    static int claim = -1;
-    if (claim >= 0)
-        return false;
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
+        dir = QDir::tempPath();
+    static QLockFile lock(dir + QStringLiteral("/kestrelmark.lock"));
+    // A running copy also holds the system's lock on the file, which keeps
+    // it from being taken over however old it is; so any other lock file
+    // (its process gone, or unreadable) is taken over at once.
+    lock.setStaleLockTime(1);
+    if (lock.tryLock(0)) {
+        claim = &lock;
         return false;
-    const QByteArray path = QFile::encodeName(dir + QStringLiteral("/kestrelmark.lock"));
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false; // no place for a claim: better to run than to refuse
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool held = errno == EWOULDBLOCK;
-        ::close(fd);
-        return held;
     }
-    claim = fd;
-    return false;
-#endif
+    // A lock that cannot even be made (no such folder, no rights) is no
+    // sign of another copy: better to run than to refuse.
+    return lock.error() == QLockFile::LockFailedError;
 }
 
 QString GetProgramDirectory()
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-}
-
-void ShowWindow(QWidget* window)
-{
-    window->show();
-}
-
-void HideWindow(QWidget* window)
-{
-    window->hide();
-}
-
-void SetVisible(QWidget* window)
-{
-    window->show();
-}
-
-void SetFocus(QWidget* window)
-{
-    window->raise();
-    window->activateWindow();
-}
-
-void SetPicture(QLabel* control, const QString& name)
-{
-    control->setPixmap(Picture(name, control->devicePixelRatioF()));
-}
-
-void SetToolTip(QWidget* control, const QString& text)
-{
-    control->setToolTip(text);
 }
 
 namespace {
@@ -189,17 +147,17 @@ namespace {
 // button is released.
 class DragFollower : public QObject
 {
-public:
+  public:
     DragFollower(QWidget* window, QPointF pressGlobal)
-        : QObject(window)
-        , window_(window)
-        , pressGlobal_(pressGlobal)
-        , startPos_(window->pos())
+      : QObject(window)
+      , window_(window)
+      , pressGlobal_(pressGlobal)
+      , startPos_(window->pos())
     {
         window->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != window_)
@@ -222,7 +180,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     void finish()
     {
         if (window_)
@@ -250,77 +208,14 @@ void SetProgressBarColours(QProgressBar* bar, QColor fill, QColor trough)
 {
     // The bar's fill and its trough, as the window's style paints them.
     QPalette palette = bar->palette();
-    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+    for (QPalette::ColorGroup group :
+         { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
         palette.setColor(group, QPalette::Highlight, fill);
         palette.setColor(group, QPalette::Base, trough);
         palette.setColor(group, QPalette::Window, trough);
     }
     bar->setPalette(palette);
     bar->setTextVisible(false);
-}
-
-bool OpenInBrowser(const QUrl& page)
-{
-#ifdef Q_OS_WIN
-    // The default browser, maximized and in front, as the download page
-    // has always opened.
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(nullptr, L"open", reinterpret_cast<LPCWSTR>(page.toString().utf16()),
-                      nullptr, nullptr, SW_SHOWMAXIMIZED));
-    return result > 32;
-#else
-    return QDesktopServices::openUrl(page);
-#endif
-}
-
-namespace {
-
-class InputBlocker : public QObject
-{
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
-            case QEvent::Wheel:
-            case QEvent::ContextMenu:
-            case QEvent::TouchBegin:
-            case QEvent::TouchUpdate:
-            case QEvent::TouchEnd:
-                return true;
-            default:
-                return false;
-        }
-    }
-};
-
-int busyDepth = 0;
-InputBlocker* blocker = nullptr;
-
-} // namespace
-
-BusyScope::BusyScope()
-{
-    if (busyDepth++ == 0) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        blocker = new InputBlocker;
-        qApp->installEventFilter(blocker);
-    }
-}
-
-BusyScope::~BusyScope()
-{
-    if (--busyDepth == 0) {
-        qApp->removeEventFilter(blocker);
-        delete blocker;
-        blocker = nullptr;
-        QApplication::restoreOverrideCursor();
-    }
 }
 
 } // namespace Platform
