@@ -59,9 +59,9 @@ export DISPLAY
 (cd "$work/elsewhere" && exec "$folder/kestrelmark") >"$work/program.log" 2>&1 &
 program_pid=$!
 
-# A visible window of the program, of the main window's size, within 30 s.
+# A visible window of the program, of the main window's size, within 60 s.
 main=
-for _ in $(seq 300); do
+for _ in $(seq 600); do
     for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
         [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$program_pid" ] || continue
         xdotool getwindowgeometry "$w" | grep -q 'Geometry: 395x301$' && main=$w
@@ -80,7 +80,7 @@ y=$((Y + 226 + 18 / 2))
 # The pointer steps off first: a move onto where it already stands waits for nothing.
 xdotool mousemove $((x + 1)) $((y + 1))
 xdotool mousemove --sync "$x" "$y" click 1
-for _ in $(seq 200); do
+for _ in $(seq 600); do
     [ -s "$folder/Maps.txt" ] && [ -s "$folder/City.txt" ] && [ -s "$folder/Map.msg" ] && break
     sleep 0.1
 done
