@@ -31,6 +31,8 @@ packages=(
     # through GLib; the Windows icon resource is compiled (windres needs gcc)
     desktop-file-utils appstream libglib2.0-bin
     binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64
+    # the shipped icons are compared with a fresh rendering of their SVG drawings
+    librsvg2-bin icoutils
 )
 
 install_missing() {
