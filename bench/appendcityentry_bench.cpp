@@ -1,11 +1,14 @@
-// AppendCityEntry of the example entry against the floor: the same three byte
-// strings appended to the same three files with nothing but open, write and
-// close. Both run in the same process on the same file system, each in a
-// temporary directory of its own, with the files either already there and
-// growing (a user adding one city after another) or removed before every
-// iteration, outside the timed part, so that each append creates them.
+// AppendCityEntry of the example entry against two floors: the same three
+// byte strings appended to the same three files with nothing but open, write
+// and close system calls (BM_Floor), and with nothing but QFile's open for
+// appending, write and close (BM_FloorQFile), which is what the writer's file
+// layer costs at the least. All run in the same process on the same file
+// system, each in a temporary directory of its own, with the files either
+// already there and growing (a user adding one city after another) or removed
+// before every iteration, outside the timed part, so that each append creates
+// them.
 //
-//   kestrelmark_bench_entry --benchmark_repetitions=5 --benchmark_report_aggregates_only
+//   kestrelmark_bench_entry --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "appendcityentry.h"
 #include "workedexample.h"
 
@@ -91,9 +94,27 @@ void BM_Floor(benchmark::State& state)
     });
 }
 
+void BM_FloorQFile(benchmark::State& state)
+{
+    Run(state, [](const Files& files) {
+        for (std::size_t i = 0; i < files.paths.size(); ++i) {
+            QFile file(QFile::decodeName(files.paths[i]));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+                return false;
+            const QByteArray& bytes = exampleBytes[i];
+            const bool written = file.write(bytes) == bytes.size();
+            file.close();
+            if (!written || file.error() != QFileDevice::NoError)
+                return false;
+        }
+        return true;
+    });
+}
+
 } // namespace
 
 BENCHMARK(BM_Floor)->ArgName("new_files")->Arg(0)->Arg(1);
+BENCHMARK(BM_FloorQFile)->ArgName("new_files")->Arg(0)->Arg(1);
 BENCHMARK(BM_AppendCityEntry)->ArgName("new_files")->Arg(0)->Arg(1);
 
 BENCHMARK_MAIN();

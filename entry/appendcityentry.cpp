@@ -111,8 +111,10 @@ qsizetype ControlCharacterIn(const QString& text)
 
 // Why the files cannot go into `directory`, or an empty string. The writer
 // never puts a file name after a directory it cannot use: an empty one would
-// make "/Maps.txt" of it.
-QString FolderProblem(const QString& directory)
+// make "/Maps.txt" of it. `opened` says whether a file could be opened there:
+// a folder that is missing or no folder is asked about only when none could,
+// which saves the question on every click.
+QString FolderProblem(const QString& directory, bool opened)
 {
     if (directory.isEmpty())
         return QStringLiteral("the program's folder could not be found");
@@ -121,12 +123,23 @@ QString FolderProblem(const QString& directory)
     // the name of another folder, if of any.
     if (directory.contains(QChar::ReplacementCharacter))
         return QStringLiteral("its name holds bytes that are not valid UTF-8, shown as \uFFFD");
+    if (opened)
+        return {};
     const QFileInfo info(directory);
     if (!info.exists())
         return QStringLiteral("it does not exist");
     if (!info.isDir())
         return QStringLiteral("it is not a folder");
     return {};
+}
+
+AppendResult FolderUnusable(const QString& nativeDirectory, QString problem)
+{
+    AppendResult result;
+    result.status = AppendResult::Status::FolderUnusable;
+    result.path = nativeDirectory;
+    result.reason = std::move(problem);
+    return result;
 }
 
 // Puts back every file of `files`; those that cannot be are listed.
@@ -186,13 +199,8 @@ AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory)
     }
 
     const QString nativeDirectory = QDir::toNativeSeparators(directory);
-    if (QString problem = FolderProblem(directory); !problem.isEmpty()) {
-        AppendResult result;
-        result.status = AppendResult::Status::FolderUnusable;
-        result.path = nativeDirectory;
-        result.reason = std::move(problem);
-        return result;
-    }
+    if (QString problem = FolderProblem(directory, true); !problem.isEmpty())
+        return FolderUnusable(nativeDirectory, std::move(problem));
 
     const std::array<QByteArray, 3> fragments = Fragments(entry, SystemCodePage());
 
@@ -214,6 +222,8 @@ AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory)
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!files[i].open()) {
+            if (QString problem = FolderProblem(directory, i > 0); !problem.isEmpty())
+                return FolderUnusable(nativeDirectory, std::move(problem));
             AppendResult result = Failure(AppendResult::Status::CannotOpen, files[i]);
             const std::span<AppendFile> opened(files.data(), i);
             result.notPutBack = PutBack(opened);

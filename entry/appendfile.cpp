@@ -16,9 +16,11 @@ bool AppendFile::fail(const QString& reason)
 
 bool AppendFile::check()
 {
+    // Asked in this order, one lstat() answers for anything but a link.
     const QFileInfo info(path_);
+    const bool link = info.isSymLink();
     exists_ = info.exists(); // follows a link to what it points at
-    if (info.isSymLink() && !exists_)
+    if (link && !exists_)
         return fail(QStringLiteral("it is a link to a file that does not exist"));
     if (exists_ && info.isDir())
         return fail(QStringLiteral("it is a folder, not a file"));
