@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The real program under a real X server, used as a user would: typed into
-# with the keyboard, clicked with the mouse. Usage: end_to_end.sh PROGRAM
+# The real program under a real X server, used as a user would: once by the
+# keyboard alone, once with the mouse. Usage: end_to_end.sh PROGRAM SKINTABLE
+# (SKINTABLE prints where each control of the window sits).
 set -euo pipefail
 
 program=$1
+skintable=$2
 work=$(mktemp -d)
 xvfb_pid=
 pids=()
@@ -14,7 +16,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    for f in "$work"/out.*; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; } >&2; done
+    exit 1
+}
 step() { echo "-- $*"; }
 
 # The program lives in one folder and is started from another, as from a
@@ -22,13 +28,17 @@ step() { echo "-- $*"; }
 mkdir -p "$work/app" "$work/elsewhere" "$work/run"
 chmod 700 "$work/run"
 cp "$program" "$work/app/kestrelmark"
+"$skintable" >"$work/skin"
 export XDG_RUNTIME_DIR=$work/run
 export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY SESSION_MANAGER
+unset WAYLAND_DISPLAY SESSION_MANAGER QT_SCALE_FACTOR
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: without it the server resets whenever its last client leaves,
+# and a short xdotool call can be that client while the program connects.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+    2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=:$(cat "$work/display")
 
@@ -38,12 +48,25 @@ start_copy() {
     last_pid=$!
 }
 
-# A visible window of the given process and size, within 20 seconds.
-wait_for_window() { # pid size
+# The visible windows of one process.
+windows_of() {
     local w
-    for _ in $(seq 200); do
+    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$1" ] && echo "$w"
+    done
+    return 0
+}
+
+size_of() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/.*Geometry: //p'; }
+
+# A visible window of the process with the given size ("any" for any size
+# but the main window's), within 30 seconds.
+wait_for_window() { # pid size
+    local w s
+    for _ in $(seq 300); do
         for w in $(windows_of "$1"); do
-            if xdotool getwindowgeometry "$w" | grep -q "Geometry: $2\$"; then
+            s=$(size_of "$w")
+            if [ "$s" = "$2" ] || { [ "$2" = any ] && [ -n "$s" ] && [ "$s" != "$main_size" ]; }; then
                 echo "$w"
                 return 0
             fi
@@ -60,86 +83,116 @@ running() {
     [[ $state != Z* ]]
 }
 
-wait_for_exit() { # pid -> exit status
-    local status=0
-    for _ in $(seq 200); do
-        running "$1" || { wait "$1" || status=$?; echo "$status"; return 0; }
-        sleep 0.1
-    done
-    echo timeout
+# Waits up to 30 seconds for the process to end and sets exit_status. Not to
+# be run in a subshell: only this shell can collect its child's status.
+wait_for_exit() { # pid
+    for _ in $(seq 300); do running "$1" || break; sleep 0.1; done
+    if running "$1"; then
+        exit_status=timeout
+        return 0
+    fi
+    exit_status=0
+    wait "$1" || exit_status=$?
 }
 
-# The visible windows of one process.
-windows_of() {
-    local w
-    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-        [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$1" ] && echo "$w"
-    done
-    return 0
+wait_for_file() { # path
+    for _ in $(seq 300); do [ -s "$1" ] && return 0; sleep 0.1; done
+    return 1
 }
 
-# Moves onto a point of the window and clicks there. The pointer steps off
+# Where a control sits, from the skin table: "x y w h".
+place_of() { awk -v n="$1" '$1 == n { print $2, $3, $4, $5 }' "$work/skin"; }
+main_size=$(place_of Form1 | awk '{ print $3 "x" $4 }')
+
+# Moves onto the middle of a control and clicks there. The pointer steps off
 # first, since a move onto where it already stands waits for nothing.
-click_at() { # window x y
-    local x y
+click_on() { # window control
+    local x y w h X Y WIDTH HEIGHT SCREEN WINDOW
+    read -r x y w h < <(place_of "$2")
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    x=$((X + $2)); y=$((Y + $3))
+    x=$((X + x + w / 2)); y=$((Y + y + h / 2))
     xdotool mousemove $((x + 1)) $((y + 1))
     xdotool mousemove --sync "$x" "$y" click 1
 }
 
-type_into() { # window x y text
-    click_at "$1" "$2" "$3"
+type_into() { # window control text
+    click_on "$1" "$2"
     xdotool key ctrl+a
-    xdotool type --delay 20 "$4"
+    xdotool type --delay 20 "$3"
 }
+
+expect_files() { # Maps City Msg, each given with printf escapes
+    printf "$1" >"$work/Maps.expected"
+    printf "$2" >"$work/City.expected"
+    printf "$3" >"$work/Msg.expected"
+    wait_for_file "$work/app/Map.msg" || fail "no Map.msg written"
+    for _ in $(seq 100); do
+        cmp -s "$work/Msg.expected" "$work/app/Map.msg" && break
+        sleep 0.1
+    done
+    cmp "$work/Maps.expected" "$work/app/Maps.txt" || fail "Maps.txt differs"
+    cmp "$work/City.expected" "$work/app/City.txt" || fail "City.txt differs"
+    cmp "$work/Msg.expected" "$work/app/Map.msg" || fail "Map.msg differs"
+    [ -z "$(ls "$work/elsewhere")" ] || fail "files written to the working directory"
+}
+
+worked_maps='\r\n; Generated by KSMK\r\n[Map 150]\r\nlookup_name=New Map\r\nmap_name=newmap\r\nmusic=01hub\r\nsaved=Yes\r\ndead_bodies_age=No\r\n'
+worked_city='\r\n; Generated by KSMK\r\n[Area 50]\r\narea_name=New Town\r\nworld_pos=600,700\r\nstart_state=On\r\nsize=Small\r\ntownmap_art_idx=-1\r\ntownmap_label_art_idx=-1\r\nentrance_0=On,130,410,New Map,-1,-1,0\r\n'
+worked_msg='\r\n# Generated by KSMK\r\n{1550}{}{New Town}\r\n'
+distinct_maps='\r\n; Generated by KSMK\r\n[Map 151]\r\nlookup_name=Kestrel Hill\r\nmap_name=kestrel1\r\nmusic=05raider\r\nsaved=No\r\ndead_bodies_age=Yes\r\n'
+distinct_city='\r\n; Generated by KSMK\r\n[Area 52]\r\narea_name=Kestrel Ridge\r\nworld_pos=610,720\r\nstart_state=Off\r\nsize=Medium\r\ntownmap_art_idx=-1\r\ntownmap_label_art_idx=-1\r\nentrance_0=On,130,410,Kestrel Hill,-1,-1,0\r\n'
+distinct_msg='\r\n# Generated by KSMK\r\n{1552}{}{Hill Gate}\r\n'
 
 step "first copy starts and shows its window"
 start_copy first
 first=$last_pid
-main=$(wait_for_window "$first" 395x301) || fail "no main window"
+main=$(wait_for_window "$first" "$main_size") || fail "no main window"
 [ "$(xdotool getwindowname "$main")" = "Kestrelmark v1.0b (2003)" ] || fail "caption"
 xdotool windowfocus --sync "$main"
 
-step "typing the worked example and clicking MAKE NEW CITY"
-type_into "$main" 61 73 "150"        # Text1
-type_into "$main" 61 95 "newmap"     # Text2
-type_into "$main" 61 117 "New Map"   # Text3
-type_into "$main" 250 73 "50"        # Text4
-type_into "$main" 250 95 "New Town"  # Text5
-type_into "$main" 229 117 "600"      # Text6
-type_into "$main" 269 117 "700"      # Text7
-type_into "$main" 250 190 "New Town" # Text8
-click_at "$main" 196 235             # MAKE NEW CITY
-for _ in $(seq 100); do [ -f "$work/app/Map.msg" ] && break; sleep 0.1; done
+step "the worked example typed with the keyboard alone, Tab between boxes, Ctrl+Enter"
+# The focus starts in the map number; Tab then walks the boxes in the
+# window's keyboard order. Tab selects a box's text, so typing replaces it.
+first_box=1
+for text in 150 Yes No On Small 01hub newmap "New Map" 50 "New Town" 600 700 "New Town"; do
+    [ -n "$first_box" ] || xdotool key Tab
+    first_box=
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$text"
+done
+xdotool key ctrl+Return
+expect_files "$worked_maps" "$worked_city" "$worked_msg"
 
-printf '\r\n; Generated by KSMK\r\n[Map 150]\r\nlookup_name=New Map\r\nmap_name=newmap\r\nmusic=01hub\r\nsaved=Yes\r\ndead_bodies_age=No\r\n' >"$work/Maps.expected"
-printf '\r\n; Generated by KSMK\r\n[Area 50]\r\narea_name=New Town\r\nworld_pos=600,700\r\nstart_state=On\r\nsize=Small\r\ntownmap_art_idx=-1\r\ntownmap_label_art_idx=-1\r\nentrance_0=On,130,410,New Map,-1,-1,0\r\n' >"$work/City.expected"
-printf '\r\n# Generated by KSMK\r\n{1550}{}{New Town}\r\n' >"$work/Msg.expected"
-cmp "$work/Maps.expected" "$work/app/Maps.txt" || fail "Maps.txt differs"
-cmp "$work/City.expected" "$work/app/City.txt" || fail "City.txt differs"
-cmp "$work/Msg.expected" "$work/app/Map.msg" || fail "Map.msg differs"
-[ -z "$(ls "$work/elsewhere")" ] || fail "files written to the working directory"
+step "an entry whose texts all differ, typed box by box with the mouse, MAKE NEW CITY clicked"
+type_into "$main" Text1 151
+type_into "$main" Text2 kestrel1
+type_into "$main" Text3 "Kestrel Hill"
+type_into "$main" Combo5 05raider
+type_into "$main" Combo1 No
+type_into "$main" Combo2 Yes
+type_into "$main" Text4 52
+type_into "$main" Text5 "Kestrel Ridge"
+type_into "$main" Text6 610
+type_into "$main" Text7 720
+type_into "$main" Combo3 Off
+type_into "$main" Combo4 Medium
+type_into "$main" Text8 "Hill Gate"
+click_on "$main" Image2
+expect_files "$worked_maps$distinct_maps" "$worked_city$distinct_city" "$worked_msg$distinct_msg"
 
 step "a second copy says so and ends; the first keeps running"
 start_copy second
 second=$last_pid
-box=
-for _ in $(seq 200); do
-    for w in $(windows_of "$second"); do box=$w; done
-    [ -n "$box" ] && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "the second copy showed no message"
+box=$(wait_for_window "$second" any) || fail "the second copy showed no message"
 [ "$(xdotool getwindowname "$box")" = "Kestrelmark v1.0b (2003)" ] || fail "message title"
 for w in $(windows_of "$second"); do
-    if xdotool getwindowgeometry "$w" | grep -q "Geometry: 395x301"; then
-        fail "the second copy opened a main window"
-    fi
+    [ "$(size_of "$w")" != "$main_size" ] || fail "the second copy opened a main window"
 done
+# Give the box the focus before answering it: a busy machine shows both late.
 xdotool windowfocus --sync "$box"
 xdotool key Return
-[ "$(wait_for_exit "$second")" = 0 ] || fail "the second copy did not end cleanly"
+wait_for_exit "$second"
+[ "$exit_status" = 0 ] || fail "the second copy did not end cleanly ($exit_status)"
 running "$first" || fail "the first copy ended"
 xdotool getwindowgeometry "$main" >/dev/null || fail "the first copy's window is gone"
 
@@ -148,10 +201,20 @@ kill -9 "$first"
 wait "$first" 2>/dev/null || true
 start_copy third
 third=$last_pid
-main=$(wait_for_window "$third" 395x301) || fail "no main window after a killed copy"
+main=$(wait_for_window "$third" "$main_size") || fail "no main window after a killed copy"
 
 step "OFF ends the program"
-click_at "$main" 383 10
-[ "$(wait_for_exit "$third")" = 0 ] || fail "OFF did not end the program"
+click_on "$main" Image6
+wait_for_exit "$third"
+[ "$exit_status" = 0 ] || fail "OFF did not end the program ($exit_status)"
+
+step "Ctrl+Q ends the program too, and a copy that ended leaves the next start free"
+start_copy fourth
+fourth=$last_pid
+main=$(wait_for_window "$fourth" "$main_size") || fail "no main window after OFF"
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+q
+wait_for_exit "$fourth"
+[ "$exit_status" = 0 ] || fail "Ctrl+Q did not end the program ($exit_status)"
 
 echo "end to end: all steps passed"
