@@ -111,10 +111,10 @@ qsizetype ControlCharacterIn(const QString& text)
 
 // Why the files cannot go into `directory`, or an empty string. The writer
 // never puts a file name after a directory it cannot use: an empty one would
-// make "/Maps.txt" of it. `opened` says whether a file could be opened there:
-// a folder that is missing or no folder is asked about only when none could,
-// which saves the question on every click.
-QString FolderProblem(const QString& directory, bool opened)
+// make "/Maps.txt" of it. The system is asked whether the folder exists only
+// when `askSystem` is set, after the first file could not be opened there,
+// which saves the question on every click that succeeds.
+QString FolderProblem(const QString& directory, bool askSystem)
 {
     if (directory.isEmpty())
         return QStringLiteral("the program's folder could not be found");
@@ -123,7 +123,7 @@ QString FolderProblem(const QString& directory, bool opened)
     // the name of another folder, if of any.
     if (directory.contains(QChar::ReplacementCharacter))
         return QStringLiteral("its name holds bytes that are not valid UTF-8, shown as \uFFFD");
-    if (opened)
+    if (!askSystem)
         return {};
     const QFileInfo info(directory);
     if (!info.exists())
@@ -199,7 +199,7 @@ AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory)
     }
 
     const QString nativeDirectory = QDir::toNativeSeparators(directory);
-    if (QString problem = FolderProblem(directory, true); !problem.isEmpty())
+    if (QString problem = FolderProblem(directory, false); !problem.isEmpty())
         return FolderUnusable(nativeDirectory, std::move(problem));
 
     const std::array<QByteArray, 3> fragments = Fragments(entry, SystemCodePage());
@@ -222,7 +222,7 @@ AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory)
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!files[i].open()) {
-            if (QString problem = FolderProblem(directory, i > 0); !problem.isEmpty())
+            if (QString problem = FolderProblem(directory, i == 0); !problem.isEmpty())
                 return FolderUnusable(nativeDirectory, std::move(problem));
             AppendResult result = Failure(AppendResult::Status::CannotOpen, files[i]);
             const std::span<AppendFile> opened(files.data(), i);
