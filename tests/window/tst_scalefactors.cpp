@@ -1,0 +1,125 @@
+// The window as the screen shows it at the scale factor this test is run
+// with (QT_SCALE_FACTOR, set by CTest): every outline whole, every box inside
+// its outline without covering it, and at whole factors every picture shown
+// pixel for pixel as drawn.
+
+#include "mainwindow.h"
+#include "platform.h"
+#include "skin.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+class TestScaleFactors : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void outlinesAreWhole();
+    void boxesDoNotCoverTheirOutlines();
+    void picturesAreSharpAtWholeFactors();
+
+  private:
+    // The part of the shown window around the logical rectangle r, in device
+    // pixels, with a margin of one device pixel on each side.
+    QRect around(const QRect& r) const
+    {
+        return QRect(QPoint(int(std::floor(r.left() * scale)) - 1,
+                            int(std::floor(r.top() * scale)) - 1),
+                     QPoint(int(std::ceil((r.right() + 1) * scale)),
+                            int(std::ceil((r.bottom() + 1) * scale))))
+          .intersected(shown.rect());
+    }
+
+    QTemporaryDir runtimeDir;
+    std::unique_ptr<MainWindow> window;
+    QImage shown;
+    qreal scale = 1;
+};
+
+void TestScaleFactors::initTestCase()
+{
+    QVERIFY(runtimeDir.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    Platform::PrepareApplication();
+    window = std::make_unique<MainWindow>([] { return false; });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    scale = window->devicePixelRatio();
+    qInfo("scale factor %g", scale);
+    shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), (QSizeF(Skin::WindowSize) * scale).toSize());
+}
+
+// Each outline's frame-coloured pixels form one closed rectangle of the
+// outline's size: no edge is lost or broken.
+void TestScaleFactors::outlinesAreWhole()
+{
+    const QRgb frame = Skin::Colour::Frame;
+    for (const Skin::Control& row : Skin::Controls()) {
+        if (row.kind != Skin::Kind::Outline)
+            continue;
+        const QRect area = around(row.rect);
+        QRect drawn;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (shown.pixel(x, y) == frame)
+                    drawn |= QRect(x, y, 1, 1);
+        QVERIFY2(!drawn.isEmpty(), row.name);
+        QVERIFY2(std::abs(drawn.width() - row.rect.width() * scale) <= 1, row.name);
+        QVERIFY2(std::abs(drawn.height() - row.rect.height() * scale) <= 1, row.name);
+        for (int x = drawn.left(); x <= drawn.right(); ++x)
+            QVERIFY2(shown.pixel(x, drawn.top()) == frame &&
+                       shown.pixel(x, drawn.bottom()) == frame,
+                     qPrintable(QStringLiteral("%1: gap at x %2").arg(row.name).arg(x)));
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+            QVERIFY2(shown.pixel(drawn.left(), y) == frame &&
+                       shown.pixel(drawn.right(), y) == frame,
+                     qPrintable(QStringLiteral("%1: gap at y %2").arg(row.name).arg(y)));
+    }
+}
+
+// Inside each outline, the box's own colour fills what the frame leaves.
+void TestScaleFactors::boxesDoNotCoverTheirOutlines()
+{
+    for (const Skin::Control& row : Skin::Controls()) {
+        if (row.kind != Skin::Kind::TextBox)
+            continue;
+        const QRect box = around(row.rect).adjusted(2, 2, -2, -2);
+        // The corners: the middle may hold the text cursor.
+        for (QPoint p : { box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight() })
+            QVERIFY2(shown.pixel(p) == Skin::Colour::BoxBackground,
+                     qPrintable(QStringLiteral("%1 at %2,%3: %4")
+                                  .arg(row.name)
+                                  .arg(p.x())
+                                  .arg(p.y())
+                                  .arg(shown.pixel(p), 0, 16)));
+    }
+}
+
+void TestScaleFactors::picturesAreSharpAtWholeFactors()
+{
+    if (scale != std::floor(scale))
+        QSKIP("pictures are drawn for whole factors; here they are reduced from 2x");
+    for (const Skin::Control& row : Skin::Controls()) {
+        QString picture;
+        if (row.kind == Skin::Kind::Caption)
+            picture = QLatin1String(row.picture);
+        else if (row.kind == Skin::Kind::Button)
+            picture = QLatin1String(row.picture) + "_normal";
+        else
+            continue;
+        const QRect device(row.rect.topLeft() * int(scale), row.rect.size() * int(scale));
+        const QImage drawn =
+          Platform::Picture(picture, scale).toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(shown.copy(device) == drawn, row.name);
+    }
+}
+
+QTEST_MAIN(TestScaleFactors)
+#include "tst_scalefactors.moc"
