@@ -32,10 +32,12 @@ bool AppendFile::check()
 bool AppendFile::open()
 {
     // Unbuffered: every write goes straight to the system, so that a failing
-    // write is seen at once and the bytes appended are known exactly.
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Append |
-                                     QIODevice::Unbuffered |
-                                     (exists_ ? QIODevice::ExistingOnly : QIODevice::NewOnly);
+    // write is seen at once and the bytes appended are known exactly. A file
+    // this call creates is empty, so it needs no Append, which would cost a
+    // look at its size and a seek to its end.
+    const QIODevice::OpenMode mode =
+      QIODevice::WriteOnly | QIODevice::Unbuffered |
+      (exists_ ? QIODevice::ExistingOnly | QIODevice::Append : QIODevice::NewOnly);
     if (!file_.open(mode))
         return fail(file_.errorString());
     created_ = !exists_;
