@@ -78,9 +78,14 @@ xdotool mousemove $((x + 1)) $((y + 1))
 xdotool mousemove --sync "$x" "$y" click 1
 
 step "the click returns with a message"
+# A message box carries the program's title, as the main window does; a
+# tooltip carries none.
+title=$(xdotool getwindowname "$main")
 box=
 for _ in $(seq 600); do
-    for w in $(windows_of "$app_pid"); do is_main "$w" || box=$w; done
+    for w in $(windows_of "$app_pid"); do
+        is_main "$w" || [ "$(xdotool getwindowname "$w" 2>/dev/null)" != "$title" ] || box=$w
+    done
     [ -n "$box" ] && break
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(cat "$work/out")"
     sleep 0.1
