@@ -78,6 +78,6 @@ class UpdateCheck : public QObject
     bool m_decided = false;
 };
 
-// Starts a check against UpdateServer, owned by `parent` (without one, by the
-// caller); its finished() tells the outcome.
-UpdateCheck* CheckForUpdate(QObject* parent = nullptr);
+// Starts a check against UpdateServer, owned by `parent`; its finished()
+// tells the outcome.
+UpdateCheck* CheckForUpdate(QObject* parent);

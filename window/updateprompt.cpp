@@ -104,7 +104,7 @@ void CheckForUpdateAndTell(QWidget* window)
 {
     if (waiting)
         return;
-    CheckForUpdateAndTell(window, new UpdateCheck(window));
+    CheckForUpdateAndTell(window, CheckForUpdate(window));
 }
 
 void CheckForUpdateAndTell(QWidget* window, UpdateCheck* check)
@@ -115,6 +115,8 @@ void CheckForUpdateAndTell(QWidget* window, UpdateCheck* check)
     }
     check->setParent(window);
     waiting = check;
+    // The check reports from the event loop at the earliest, so the hold is
+    // in place before anything can come of it.
     auto* hold = new InputHold(check);
     // Queued, so that the message boxes' own event loops run after the
     // network reply's signal has returned.
@@ -130,5 +132,4 @@ void CheckForUpdateAndTell(QWidget* window, UpdateCheck* check)
           Tell(outcome, page);
       },
       Qt::QueuedConnection);
-    check->start();
 }

@@ -15,6 +15,6 @@ class UpdateCheck;
 // `window` and ends with it.
 void CheckForUpdateAndTell(QWidget* window);
 
-// The same with a check prepared by the caller (another server, another
-// bound) and not yet started; takes it over.
+// The same with a check the caller made and started (against another
+// server, with another bound); takes it over.
 void CheckForUpdateAndTell(QWidget* window, UpdateCheck* check);

@@ -56,6 +56,12 @@ QString ButtonNames(QMessageBox::StandardButtons buttons)
     return names.join(' ');
 }
 
+UpdateCheck* Started(UpdateCheck* check)
+{
+    check->start();
+    return check;
+}
+
 bool ShowsBusy()
 {
     return QApplication::overrideCursor() != nullptr &&
@@ -222,7 +228,7 @@ void UpdatePromptTest::outcome()
 
     QWidget window;
     MessageBoxAnswerer user(answer);
-    QPointer check = new UpdateCheck(server.address());
+    QPointer check = Started(new UpdateCheck(server.address()));
     CheckForUpdateAndTell(&window, check);
     // The check is dropped once the user has answered the last box.
     QTRY_VERIFY_WITH_TIMEOUT(check.isNull(), 30000);
@@ -252,14 +258,13 @@ void UpdatePromptTest::inputHeldWhileWaiting()
     QVERIFY(!ShowsBusy());
 
     MessageBoxAnswerer user(QMessageBox::No);
-    CheckForUpdateAndTell(&window, new UpdateCheck(server.address()));
+    CheckForUpdateAndTell(&window, Started(new UpdateCheck(server.address())));
     // The request is on the server, and the server keeps the answer back.
     QTRY_COMPARE(server.requestedPaths().size(), 1);
     QVERIFY(ShowsBusy());
 
     window.use(QStringLiteral("b"));
-    CheckForUpdateAndTell(&window, new UpdateCheck(server.address()));
-    CheckForUpdateAndTell(&window);
+    CheckForUpdateAndTell(&window); // VER again, by a way round the held input
     QCOMPARE(window.findChildren<UpdateCheck*>().size(), 1);
     QCOMPARE(window.clicks, 1);
     QCOMPARE(window.box->text(), QStringLiteral("a"));
