@@ -135,6 +135,10 @@ class InputTarget : public QWidget
     QShortcut* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     int clicks = 0;
     int shortcuts = 0;
+    int paints = 0;
+
+  protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
 };
 
 } // namespace
@@ -241,9 +245,9 @@ void UpdatePromptTest::outcome()
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
-// While the check waits for the server, clicks, keys and shortcuts reach no
-// window, and another VER does not start a second check; the program shows
-// itself busy. All of it works again once the answer is in.
+// While the check waits for the server, the window paints, but clicks, keys
+// and shortcuts reach no window and another VER does not start a second
+// check; the program shows itself busy. All of it works again once the answer is in.
 void UpdatePromptTest::inputHeldWhileWaiting()
 {
     CannedHttpServer server(CannedHttpServer::Serve::Held, 200, {}, "2003_05_12");
@@ -262,6 +266,9 @@ void UpdatePromptTest::inputHeldWhileWaiting()
     // The request is on the server, and the server keeps the answer back.
     QTRY_COMPARE(server.requestedPaths().size(), 1);
     QVERIFY(ShowsBusy());
+    const int paints = window.paints;
+    window.update();
+    QTRY_VERIFY(window.paints > paints);
 
     window.use(QStringLiteral("b"));
     CheckForUpdateAndTell(&window); // VER again, by a way round the held input
