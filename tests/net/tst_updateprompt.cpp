@@ -3,6 +3,7 @@
 // that the program takes no input while the check waits.
 
 #include "cannedhttpserver.h"
+#include "mainwindow.h"
 #include "updatecheck.h"
 #include "updateprompt.h"
 
@@ -10,12 +11,15 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -165,10 +169,12 @@ class UpdatePromptTest : public QObject
     void outcome_data();
     void outcome();
     void inputHeldWhileWaiting();
+    void mainWindowHeldWhileWaiting();
     void tenSecondBound();
 
   private:
     BrowserStandIn m_browser;
+    QTemporaryDir m_runtimeDir;
 };
 
 void UpdatePromptTest::initTestCase()
@@ -176,6 +182,10 @@ void UpdatePromptTest::initTestCase()
     for (const char* name : { "http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY" })
         qunsetenv(name);
     QDesktopServices::setUrlHandler("http", &m_browser, "open");
+    // The main window's single-copy claim lives in the runtime directory:
+    // this test's own, apart from other tests and copies of the program.
+    QVERIFY(m_runtimeDir.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtimeDir.path()));
 }
 
 void UpdatePromptTest::cleanupTestCase()
@@ -292,6 +302,60 @@ void UpdatePromptTest::inputHeldWhileWaiting()
     QCOMPARE(window.box->text(), QStringLiteral("ac"));
     QCOMPARE(window.shortcuts, 2);
     QCOMPARE(server.requestedPaths().size(), 1);
+}
+
+// The program's own window while VER waits: a second VER, MAKE NEW CITY,
+// the question mark and OFF, clicked or by their shortcuts, do nothing.
+void UpdatePromptTest::mainWindowHeldWhileWaiting()
+{
+    QTemporaryDir programDirectory;
+    QVERIFY(programDirectory.isValid());
+    MainWindow window([] { return false; }, [&] { return programDirectory.path(); });
+    QVERIFY(!window.EndedAtStart());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    CannedHttpServer server(CannedHttpServer::Serve::Held, 200, {}, "2003_05_12");
+    MessageBoxAnswerer user(QMessageBox::No);
+    CheckForUpdateAndTell(&window, Started(new UpdateCheck(server.address())));
+    QTRY_COMPARE(server.requestedPaths().size(), 1);
+
+    const struct
+    {
+        const char* button;
+        QKeySequence keys;
+    } shortcuts[] = {
+        { "Image4", QKeySequence(Qt::CTRL | Qt::Key_U) },      // VER
+        { "Image2", QKeySequence(Qt::CTRL | Qt::Key_Return) }, // MAKE NEW CITY
+        { "Image2", QKeySequence(Qt::CTRL | Qt::Key_Enter) },
+        { "Image5", QKeySequence(Qt::Key_F1) },           // the question mark
+        { "Image6", QKeySequence(Qt::CTRL | Qt::Key_Q) }, // OFF
+    };
+    for (const auto& shortcut : shortcuts) {
+        auto* button = window.findChild<QAbstractButton*>(shortcut.button);
+        QVERIFY2(button != nullptr, shortcut.button);
+        QTest::keySequence(&window, shortcut.keys);
+        // A shortcut that acted would show the button pressed at once and
+        // click it a moment later.
+        QVERIFY2(!button->isDown(), qPrintable(shortcut.keys.toString()));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    QCOMPARE(window.findChildren<UpdateCheck*>().size(), 1);
+    QVERIFY(window.isVisible()); // neither the about card nor OFF took its place
+    QCOMPARE(QDir(programDirectory.path()).entryList(QDir::Files), QStringList());
+    QVERIFY(user.boxes.isEmpty());
+
+    server.release();
+    QTRY_COMPARE(user.boxes, QStringList{ OldVersion });
+    QCOMPARE(server.requestedPaths().size(), 1);
+
+    // The same shortcut acts once the answer is in.
+    auto* off = window.findChild<QAbstractButton*>("Image6");
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QVERIFY(off->isDown());
 }
 
 // The VER button's own check waits at most 10 s for the server, and goes
