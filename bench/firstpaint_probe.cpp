@@ -26,8 +26,8 @@ void Report()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     char line[64];
-    const int n = std::snprintf(line, sizeof line, "%lld\n",
-                                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    const int n = std::snprintf(
+      line, sizeof line, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
     if (write(std::atoi(fd), line, n) < 0)
         std::perror("first paint probe");
 }
@@ -38,8 +38,10 @@ void Report()
 
 // void QBackingStore::flush(const QRegion&, QWindow*, const QPoint&), with
 // the object as the first argument as the C++ ABI passes it.
-extern "C" void WrappedFlush(void* self, const void* region, void* window, const void* offset)
-    __asm__(FLUSH_SYMBOL);
+extern "C" void WrappedFlush(void* self,
+                             const void* region,
+                             void* window,
+                             const void* offset) __asm__(FLUSH_SYMBOL);
 
 extern "C" void WrappedFlush(void* self, const void* region, void* window, const void* offset)
 {
