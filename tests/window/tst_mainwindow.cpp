@@ -12,6 +12,7 @@
 #include "messageboxwatcher.h"
 #include "picturebutton.h"
 #include "platform.h"
+#include "privateruntimedir.h"
 #include "skin.h"
 #include "skinpicture.h"
 #include "workedexample.h"
@@ -156,16 +157,12 @@ class TestMainWindow : public QObject
         QTest::mouseClick(w, button, {}, w->rect().center());
     }
 
-    QTemporaryDir runtimeDir;
     std::unique_ptr<MainWindow> window;
 };
 
 void TestMainWindow::initTestCase()
 {
-    // The single-copy claim lives in the runtime directory: keep this test's
-    // own, apart from any copy of the program running on this machine.
-    QVERIFY(runtimeDir.isValid());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    QVERIFY(UsePrivateRuntimeDir());
     Platform::PrepareApplication();
 }
 

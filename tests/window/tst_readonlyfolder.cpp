@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "messageboxwatcher.h"
 #include "platform.h"
+#include "privateruntimedir.h"
 #include "workedexample.h"
 
 #include <QDir>
@@ -24,13 +25,11 @@ class TestReadOnlyFolder : public QObject
     void failureBoxAdvisesMovingTheFolder();
 
   private:
-    QTemporaryDir runtimeDir;
 };
 
 void TestReadOnlyFolder::initTestCase()
 {
-    QVERIFY(runtimeDir.isValid());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    QVERIFY(UsePrivateRuntimeDir());
     Platform::PrepareApplication();
 }
 

@@ -5,6 +5,7 @@
 
 #include "mainwindow.h"
 #include "platform.h"
+#include "privateruntimedir.h"
 #include "skin.h"
 
 #include <QFile>
@@ -36,7 +37,6 @@ class TestScaleFactors : public QObject
           .intersected(shown.rect());
     }
 
-    QTemporaryDir runtimeDir;
     std::unique_ptr<MainWindow> window;
     QImage shown;
     qreal scale = 1;
@@ -44,8 +44,7 @@ class TestScaleFactors : public QObject
 
 void TestScaleFactors::initTestCase()
 {
-    QVERIFY(runtimeDir.isValid());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    QVERIFY(UsePrivateRuntimeDir());
     Platform::PrepareApplication();
     window = std::make_unique<MainWindow>([] { return false; });
     window->show();
