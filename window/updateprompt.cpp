@@ -75,7 +75,8 @@ void Tell(UpdateCheck::Outcome outcome, const QUrl& downloadPage)
             Platform::ShowMessage(
               QStringLiteral("Could not locate host. Connect to Internet or try later."),
               Platform::Buttons::Ok,
-              UpdatingTitle);
+              UpdatingTitle,
+              Platform::Icon::Warning);
             return;
         case UpdateCheck::Outcome::SameBuild:
             // Under the program's own title, not "Updating...".
@@ -92,7 +93,8 @@ void Tell(UpdateCheck::Outcome outcome, const QUrl& downloadPage)
                   QStringLiteral("Could not start the web browser. The download page is %1")
                     .arg(downloadPage.toString()),
                   Platform::Buttons::Ok,
-                  UpdatingTitle);
+                  UpdatingTitle,
+                  Platform::Icon::Warning);
             }
             return;
     }

@@ -27,22 +27,26 @@
 
 namespace {
 
-// Message boxes written as "title | buttons | text".
-QString Box(const QString& title, const QString& buttons, const QString& text)
+// Message boxes written as "title | buttons | icon | text". Failures carry
+// the warning icon, the download offer a question, the rest information.
+QString Box(const QString& title, const QString& buttons, const QString& icon, const QString& text)
 {
-    return title + " | " + buttons + " | " + text;
+    return title + " | " + buttons + " | " + icon + " | " + text;
 }
 
 const QString CouldNotLocateHost =
-  Box("Updating...", "Ok", "Could not locate host. Connect to Internet or try later.");
-const QString OfferDownload =
-  Box("Updating...", "Yes No", "Server contains new version of program. Want to download?");
+  Box("Updating...", "Ok", "warning", "Could not locate host. Connect to Internet or try later.");
+const QString OfferDownload = Box("Updating...",
+                                  "Yes No",
+                                  "question",
+                                  "Server contains new version of program. Want to download?");
 const QString OldVersion =
-  Box("Kestrelmark v1.0b (2003)", "Ok", "Sorry, server contains old version.");
+  Box("Kestrelmark v1.0b (2003)", "Ok", "information", "Sorry, server contains old version.");
 // SERVER stands for the test server's host:port.
 const QString BrowserDidNotStart =
   Box("Updating...",
       "Ok",
+      "warning",
       "Could not start the web browser. The download page is http://SERVER/files.html");
 const QString DownloadPage = QStringLiteral("http://SERVER/files.html");
 
@@ -58,6 +62,23 @@ QString ButtonNames(QMessageBox::StandardButtons buttons)
     if (buttons & ~(QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No))
         names << "others";
     return names.join(' ');
+}
+
+QString IconName(QMessageBox::Icon icon)
+{
+    switch (icon) {
+        case QMessageBox::Information:
+            return QStringLiteral("information");
+        case QMessageBox::Question:
+            return QStringLiteral("question");
+        case QMessageBox::Warning:
+            return QStringLiteral("warning");
+        case QMessageBox::Critical:
+            return QStringLiteral("critical");
+        case QMessageBox::NoIcon:
+            break;
+    }
+    return QStringLiteral("none");
 }
 
 UpdateCheck* Started(UpdateCheck* check)
@@ -95,7 +116,10 @@ class MessageBoxAnswerer : public QObject
         if (box == nullptr || box == m_answered)
             return;
         m_answered = box;
-        boxes << Box(box->windowTitle(), ButtonNames(box->standardButtons()), box->text());
+        boxes << Box(box->windowTitle(),
+                     ButtonNames(box->standardButtons()),
+                     IconName(box->icon()),
+                     box->text());
         if (ShowsBusy())
             ++boxesShownBusy;
         QAbstractButton* button = box->button(m_offerAnswer);
