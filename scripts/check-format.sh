@@ -6,5 +6,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
 # shellcheck disable=SC2086
-clang-format --dry-run --Werror $files
+"${CLANG_FORMAT:-clang-format}" --dry-run --Werror $files
 echo "check-format: $(printf '%s\n' $files | wc -l) files match .clang-format"

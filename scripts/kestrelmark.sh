@@ -20,8 +20,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
     fonts-dejavu-core
-    # the check that the generated code page tables are current
-    python3
+    # the check that the generated code page tables are current, and the
+    # check that every C++ file keeps the checked-in .clang-format layout
+    python3 clang-format git
     # headless and end-to-end tests: a real X server driven as a user would
     xvfb xauth xdotool procps
     # the Windows connection probe and code page, cross-compiled for 64-bit
