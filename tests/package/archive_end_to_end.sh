@@ -2,10 +2,11 @@
 # The archive a modder downloads, used as a modder would: unpacked into a
 # fresh folder, its program started from another working directory under a
 # real X server, MAKE NEW CITY clicked. The three files must appear in the
-# unpacked folder and nowhere else. Usage: archive_end_to_end.sh ARCHIVE
+# unpacked folder and nowhere else. Usage: archive_end_to_end.sh ARCHIVE SKINTABLE
 set -euo pipefail
 
 archive=$1
+skintable=$2
 work=$(mktemp -d)
 xvfb_pid=
 program_pid=
@@ -44,42 +45,21 @@ fi
 step "started from another working directory, it shows its window"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY SESSION_MANAGER XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
-# -noreset: a short xdotool call can be the server's last client, and a reset
-# at that moment refuses the program's connection.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 300); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+# shellcheck source=../support/xsession.sh
+. "$(dirname "$0")/../support/xsession.sh"
+start_xserver
+load_skin "$skintable"
 
 (cd "$work/elsewhere" && exec "$folder/kestrelmark") >"$work/program.log" 2>&1 &
 program_pid=$!
 
-# A visible window of the program, of the main window's size, within 60 s.
-main=
-for _ in $(seq 600); do
-    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-        [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$program_pid" ] || continue
-        xdotool getwindowgeometry "$w" | grep -q 'Geometry: 395x301$' && main=$w
-    done
-    [ -n "$main" ] && break
-    kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "the program ended"; }
-    sleep 0.1
-done
-[ -n "$main" ] || fail "no main window"
+main=$(wait_for_window "$program_pid" "$main_size") || {
+    cat "$work/program.log" >&2
+    fail "no main window"
+}
 
 step "MAKE NEW CITY writes the three files into the unpacked folder"
-# The button's rectangle is 145,226 103x18; the click goes to its middle.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-x=$((X + 145 + 103 / 2))
-y=$((Y + 226 + 18 / 2))
-# The pointer steps off first: a move onto where it already stands waits for nothing.
-xdotool mousemove $((x + 1)) $((y + 1))
-xdotool mousemove --sync "$x" "$y" click 1
+click_on "$main" Image2
 for _ in $(seq 600); do
     [ -s "$folder/Maps.txt" ] && [ -s "$folder/City.txt" ] && [ -s "$folder/Map.msg" ] && break
     sleep 0.1

@@ -28,52 +28,19 @@ step() { echo "-- $*"; }
 mkdir -p "$work/app" "$work/elsewhere" "$work/run"
 chmod 700 "$work/run"
 cp "$program" "$work/app/kestrelmark"
-"$skintable" >"$work/skin"
 export XDG_RUNTIME_DIR=$work/run
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY SESSION_MANAGER QT_SCALE_FACTOR
 
-# -noreset: without it the server resets whenever its last client leaves,
-# and a short xdotool call can be that client while the program connects.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
-    2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
+# shellcheck source=../support/xsession.sh
+. "$(dirname "$0")/../support/xsession.sh"
+start_xserver
+load_skin "$skintable"
 
 start_copy() {
     (cd "$work/elsewhere" && exec "$work/app/kestrelmark") >"$work/out.$1" 2>&1 &
     pids+=($!)
     last_pid=$!
-}
-
-# The visible windows of one process.
-windows_of() {
-    local w
-    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-        [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$1" ] && echo "$w"
-    done
-    return 0
-}
-
-size_of() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/.*Geometry: //p'; }
-
-# A visible window of the process with the given size ("any" for any size
-# but the main window's), within 30 seconds.
-wait_for_window() { # pid size
-    local w s
-    for _ in $(seq 300); do
-        for w in $(windows_of "$1"); do
-            s=$(size_of "$w")
-            if [ "$s" = "$2" ] || { [ "$2" = any ] && [ -n "$s" ] && [ "$s" != "$main_size" ]; }; then
-                echo "$w"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
 }
 
 # Running, and not merely a zombie waiting to be reaped.
@@ -83,10 +50,10 @@ running() {
     [[ $state != Z* ]]
 }
 
-# Waits up to 30 seconds for the process to end and sets exit_status. Not to
+# Waits up to a minute for the process to end and sets exit_status. Not to
 # be run in a subshell: only this shell can collect its child's status.
 wait_for_exit() { # pid
-    for _ in $(seq 300); do running "$1" || break; sleep 0.1; done
+    for _ in $(seq 600); do running "$1" || break; sleep 0.1; done
     if running "$1"; then
         exit_status=timeout
         return 0
@@ -96,23 +63,8 @@ wait_for_exit() { # pid
 }
 
 wait_for_file() { # path
-    for _ in $(seq 300); do [ -s "$1" ] && return 0; sleep 0.1; done
+    for _ in $(seq 600); do [ -s "$1" ] && return 0; sleep 0.1; done
     return 1
-}
-
-# Where a control sits, from the skin table: "x y w h".
-place_of() { awk -v n="$1" '$1 == n { print $2, $3, $4, $5 }' "$work/skin"; }
-main_size=$(place_of Form1 | awk '{ print $3 "x" $4 }')
-
-# Moves onto the middle of a control and clicks there. The pointer steps off
-# first, since a move onto where it already stands waits for nothing.
-click_on() { # window control
-    local x y w h X Y WIDTH HEIGHT SCREEN WINDOW
-    read -r x y w h < <(place_of "$2")
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    x=$((X + x + w / 2)); y=$((Y + y + h / 2))
-    xdotool mousemove $((x + 1)) $((y + 1))
-    xdotool mousemove --sync "$x" "$y" click 1
 }
 
 type_into() { # window control text

@@ -4,10 +4,11 @@
 # system cannot give that name as text, so the program must refuse with a
 # message instead of writing anywhere: not into the root folder, not into the
 # working directory, not into a folder whose name merely looks the same.
-# Usage: foreign_folder.sh PROGRAM
+# Usage: foreign_folder.sh PROGRAM SKINTABLE
 set -euo pipefail
 
 program=$1
+skintable=$2
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
@@ -43,20 +44,11 @@ root_state() {
 }
 root_before=$(root_state)
 
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
-
-windows_of() { # pid -> its visible windows
-    local w
-    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-        [ "$(xdotool getwindowpid "$w" 2>/dev/null)" = "$1" ] && echo "$w"
-    done
-    return 0
-}
-is_main() { xdotool getwindowgeometry "$1" 2>/dev/null | grep -q "Geometry: 395x301\$"; }
+# shellcheck source=../support/xsession.sh
+. "$(dirname "$0")/../support/xsession.sh"
+start_xserver
+load_skin "$skintable"
+is_main() { [ "$(size_of "$1")" = "$main_size" ]; }
 
 step "the program starts in the folder and shows its window"
 (cd "$work/elsewhere" && exec "$folder/kestrelmark") >"$work/out" 2>&1 &
@@ -72,10 +64,7 @@ done
 xdotool windowfocus --sync "$main"
 
 step "MAKE NEW CITY is clicked"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-x=$((X + 145 + 103 / 2)); y=$((Y + 226 + 18 / 2))
-xdotool mousemove $((x + 1)) $((y + 1))
-xdotool mousemove --sync "$x" "$y" click 1
+click_on "$main" Image2
 
 step "the click returns with a message"
 # A message box carries the program's title, as the main window does; a
@@ -98,7 +87,7 @@ cmp -s "$program" "$folder/kestrelmark" || fail "the program file changed"
 [ -z "$(ls -A "$lookalike")" ] || fail "files written into the look-alike folder"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "files written into the working directory"
 [ "$(root_state)" = "$root_before" ] || fail "the root folder changed: $(root_state)"
-[ "$(ls -A "$work" | LC_ALL=C sort | od -An -c)" = "$(printf '%s\n' elsewhere display "Fallout "$'\xe9'"dit" "Fallout "$'\xef\xbf\xbd'"dit" out run xvfb.log | LC_ALL=C sort | od -An -c)" ] ||
+[ "$(ls -A "$work" | LC_ALL=C sort | od -An -c)" = "$(printf '%s\n' elsewhere display skin "Fallout "$'\xe9'"dit" "Fallout "$'\xef\xbf\xbd'"dit" out run xvfb.log | LC_ALL=C sort | od -An -c)" ] ||
     fail "the work folder holds something new: $(ls -A "$work" | tr '\n' ' ')"
 
 step "the message closes and the window goes on"
