@@ -6,6 +6,7 @@
 #include "comboboxaccessible.h"
 #include "connectionprobe.h"
 #include "devicepixels.h"
+#include "findingmarks.h"
 #include "outlineshape.h"
 #include "picturebutton.h"
 #include "platform.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(std::function<bool()> isConnected, std::function<QString(
     setFixedSize(Skin::WindowSize);
     CreateControls();
     ConnectButtons();
+    new FindingMarks(this, [this] { return Entry(); });
     Load(isConnected);
 
     // Centred on the screen it first appears on.

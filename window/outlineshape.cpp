@@ -12,6 +12,14 @@ OutlineShape::OutlineShape(Kind kind, QColor colour, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void OutlineShape::setColour(QColor colour)
+{
+    if (colour == colour_)
+        return;
+    colour_ = colour;
+    update();
+}
+
 void OutlineShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -17,6 +17,9 @@ class OutlineShape : public QWidget
 
     OutlineShape(Kind kind, QColor colour, QWidget* parent);
 
+    QColor colour() const { return colour_; }
+    void setColour(QColor colour);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

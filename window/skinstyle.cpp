@@ -7,6 +7,8 @@
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionProgressBar>
+#include <QVariant>
+#include <QWidget>
 
 namespace {
 
@@ -72,7 +74,10 @@ void SkinStyle::drawComplexControl(ComplexControl control,
         // The rim on whole device pixels, as the outlines of the text boxes.
         const QRect box = DevicePixels::Snap(*painter, r);
         const int width = DevicePixels::LineWidth(*painter);
-        const QColor rim = option->state & State_HasFocus ? FocusRim : Rim;
+        const QVariant marked = widget ? widget->property(RimColourProperty) : QVariant();
+        const QColor rim = marked.isValid()                 ? marked.value<QColor>()
+                           : option->state & State_HasFocus ? FocusRim
+                                                            : Rim;
         painter->save();
         DevicePixels::Begin(*painter);
         painter->fillRect(box, rim);

@@ -11,6 +11,10 @@ class SkinStyle : public QProxyStyle
   public:
     SkinStyle();
 
+    // A drop-down box whose property of this name holds a QColor has its rim
+    // drawn in that colour, focused or not, in place of the skin's own.
+    static constexpr char RimColourProperty[] = "rimColour";
+
     QRect subControlRect(ComplexControl control,
                          const QStyleOptionComplex* option,
                          SubControl subControl,

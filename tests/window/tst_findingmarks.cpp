@@ -1,0 +1,366 @@
+// The game-rule hints on the main window's boxes, driven by key events on
+// the offscreen platform: a box whose text the game reads wrongly shows it on
+// its frame, in its tooltip and in its accessible description; every other
+// box looks as the skin draws it; MAKE NEW CITY still writes what is typed.
+//
+// Run with the name of the test function marksAreWhole, the test checks only
+// that the marks are drawn whole at the scale factor it is run with.
+
+#include "cityentry.h"
+#include "codepage.h"
+#include "entrycheck.h"
+#include "mainwindow.h"
+#include "platform.h"
+#include "privateruntimedir.h"
+#include "skin.h"
+#include "workedexample.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The marks as the table below names them.
+const QString None = QStringLiteral("none");
+const QString Differs = QStringLiteral("differs");
+const QString Fails = QStringLiteral("fails");
+
+// The frame of a box as shown: its outline for a text box, the drop-down
+// box itself (whose rim is its frame) otherwise.
+QWidget* FrameOf(QWidget* window, const Skin::Control& row)
+{
+    return window->findChild<QWidget*>(QLatin1String(row.outline ? row.outline : row.name));
+}
+
+QImage Shown(QWidget* w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString Described(QWidget* box)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    return a ? a->text(QAccessible::Description) : QStringLiteral("(no accessible interface)");
+}
+
+// What the tooltip says, as the user reads it.
+QString ToolTipText(const QWidget* box)
+{
+    QTextDocument document;
+    document.setHtml(box->toolTip());
+    return document.toPlainText();
+}
+
+const QString LongLabel = QStringLiteral("The Kestrel Ridge trading post and its well"); // 43
+
+} // namespace
+
+class TestFindingMarks : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void freshWindowCarriesNoMark();
+    void typingMarksThatBoxOnly_data();
+    void typingMarksThatBoxOnly();
+    void pickingFromTheListClearsTheMark();
+    void makeNewCityWritesMarkedBoxesVerbatim();
+    void marksAreWhole();
+
+  private:
+    QWidget* box(const QString& name)
+    {
+        auto* found = window->findChild<QWidget*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit* editOf(const QString& name)
+    {
+        QWidget* w = box(name);
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            return combo->lineEdit();
+        return static_cast<QLineEdit*>(w);
+    }
+    // Replaces the box's text by typing, as the user would.
+    void typeInto(const QString& name, const QString& text)
+    {
+        QLineEdit* edit = editOf(name);
+        edit->setFocus();
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+        QCOMPARE(edit->text(), text);
+    }
+    // The mark the box's frame shows: None only where the frame is drawn in
+    // the skin's own colour, the colour itself where it is neither.
+    QString markOf(const Skin::Control& row)
+    {
+        const QRgb shown = Shown(FrameOf(window.get(), row)).pixel(0, 0);
+        if (shown == Skin::Colour::Fails)
+            return Fails;
+        if (shown == Skin::Colour::Differs)
+            return Differs;
+        // A drop-down box's rim is light while it has the focus.
+        if (shown == Skin::Colour::Frame || (!row.outline && shown == Skin::Colour::Edge))
+            return None;
+        return QString::number(shown, 16);
+    }
+    // The frames and tooltips of all boxes, to find what changed.
+    QList<std::pair<QImage, QString>> looks()
+    {
+        QList<std::pair<QImage, QString>> all;
+        for (const Skin::Control& row : Skin::Controls())
+            if (row.field)
+                all.append({ Shown(FrameOf(window.get(), row)), box(row.name)->toolTip() });
+        return all;
+    }
+
+    QTemporaryDir programDirectory;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestFindingMarks::initTestCase()
+{
+    QVERIFY(UsePrivateRuntimeDir());
+    QVERIFY(programDirectory.isValid());
+    Platform::PrepareApplication();
+}
+
+void TestFindingMarks::init()
+{
+    window = std::make_unique<MainWindow>([] { return false; },
+                                          [this] { return programDirectory.path(); });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TestFindingMarks::cleanup()
+{
+    window.reset();
+    for (const QString& name : QDir(programDirectory.path()).entryList(QDir::Files))
+        QFile::remove(programDirectory.filePath(name));
+}
+
+void TestFindingMarks::freshWindowCarriesNoMark()
+{
+    for (const Skin::Control& row : Skin::Controls()) {
+        if (!row.field)
+            continue;
+        QCOMPARE(markOf(row), None);
+        QVERIFY2(box(row.name)->toolTip().isEmpty(), row.name);
+        QVERIFY2(Described(box(row.name)).isEmpty(), row.name);
+    }
+}
+
+void TestFindingMarks::typingMarksThatBoxOnly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<int>("sentences");
+    QTest::addColumn<QString>("corrected");
+
+    QTest::newRow("map NUMBER of two digits") << "Text1"
+                                              << "15" << Fails << 1 << "150";
+    QTest::newRow("map NUMBER of a stock map") << "Text1"
+                                               << "149" << Differs << 1 << "150";
+    QTest::newRow("MAP FILE of 12 bytes") << "Text2"
+                                          << "newmap123456" << Fails << 1 << "newmap12345";
+    QTest::newRow("NAME with a space at the end") << "Text3"
+                                                  << "New Map " << Fails << 1 << "New Map";
+    QTest::newRow("NAME with a space at each end: fails and differs")
+      << "Text3"
+      << " New Map " << Fails << 2 << "New Map";
+    QTest::newRow("NAME with a semicolon") << "Text3"
+                                           << "New;Map" << Differs << 1 << "New Map";
+    QTest::newRow("area NUMBER of one digit") << "Text4"
+                                              << "4" << Fails << 1 << "50";
+    QTest::newRow("area NAME of 40 bytes")
+      << "Text5" << QString(40, 'n') << Fails << 1 << QString(39, 'n');
+    QTest::newRow("WORLDMAP X not whole") << "Text6"
+                                          << "12abc" << Differs << 1 << "12";
+    QTest::newRow("WORLDMAP Y not whole") << "Text7"
+                                          << "7.5" << Differs << 1 << "7";
+    QTest::newRow("LABEL with a brace") << "Text8"
+                                        << "New}Town" << Fails << 1 << "New Town";
+    QTest::newRow("LABEL of 43 bytes") << "Text8" << LongLabel << Differs << 1 << "New Town";
+    QTest::newRow("MUSIC not a track") << "Combo5"
+                                       << "wind9" << Differs << 1 << "wind2";
+    QTest::newRow("SAVED Maybe") << "Combo1"
+                                 << "Maybe" << Fails << 1 << "no";
+    QTest::newRow("BODIES OFF with a semicolon") << "Combo2"
+                                                 << "No;" << Differs << 1 << "NO";
+    QTest::newRow("VISIBLE Yes") << "Combo3"
+                                 << "Yes" << Fails << 1 << "off";
+    QTest::newRow("SIZE Huge") << "Combo4"
+                               << "Huge" << Fails << 1 << "LARGE";
+}
+
+// The box takes the mark of its most serious finding and every finding's
+// sentence, one a line; no other box changes; the corrected text clears it.
+void TestFindingMarks::typingMarksThatBoxOnly()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, mark);
+    QFETCH(int, sentences);
+    QFETCH(QString, corrected);
+    const Skin::Control& marked = Skin::Find(qPrintable(name));
+    // Typing moves the focus, which a drop-down box's rim shows: start there.
+    editOf(name)->setFocus();
+    const auto before = looks();
+
+    typeInto(name, typed);
+    QCOMPARE(markOf(marked), mark);
+    QStringList expected;
+    for (const EntryFinding& finding : CheckCityEntry(window->Entry(), SystemCodePage()))
+        if (finding.field == marked.field)
+            expected << finding.sentence;
+    QCOMPARE(expected.size(), sentences);
+    QCOMPARE(Described(box(name)), expected.join('\n'));
+    QCOMPARE(ToolTipText(box(name)), expected.join('\n'));
+
+    const auto after = looks();
+    qsizetype index = -1;
+    qsizetype i = 0;
+    for (const Skin::Control& row : Skin::Controls()) {
+        if (!row.field)
+            continue;
+        if (row.name == name) {
+            index = i;
+        } else {
+            QVERIFY2(after[i] == before[i], row.name);
+            QVERIFY2(Described(box(row.name)).isEmpty(), row.name);
+        }
+        ++i;
+    }
+
+    // Corrected, the frame is drawn as before it was marked.
+    typeInto(name, corrected);
+    QCOMPARE(markOf(marked), None);
+    const QImage frame = Shown(FrameOf(window.get(), marked));
+    if (marked.outline)
+        QCOMPARE(frame, before[index].first);
+    else
+        QCOMPARE(frame.pixel(0, 0), before[index].first.pixel(0, 0));
+    QVERIFY(box(name)->toolTip().isEmpty());
+    QVERIFY(Described(box(name)).isEmpty());
+}
+
+void TestFindingMarks::pickingFromTheListClearsTheMark()
+{
+    const Skin::Control& size = Skin::Find("Combo4");
+    typeInto("Combo4", "Huge");
+    QCOMPARE(markOf(size), Fails);
+    // Down picks the next choice of the list, as a user may instead of typing.
+    QTest::keyClick(editOf("Combo4"), Qt::Key_Down);
+    QCOMPARE(editOf("Combo4")->text(), Choices::Size().at(1));
+    QCOMPARE(markOf(size), None);
+    QVERIFY(box("Combo4")->toolTip().isEmpty());
+}
+
+// The hints inform and the modder decides: the written lines hold every box
+// as typed, marked or not, and no question is asked first.
+void TestFindingMarks::makeNewCityWritesMarkedBoxesVerbatim()
+{
+    CityEntry e = WorkedExample();
+    e.MapNumber = "15";
+    e.LookupName = "New Map ";
+    e.Saved = "Maybe";
+    e.Size = "Huge";
+    e.Label = LongLabel;
+    for (const Skin::Control& row : Skin::Controls())
+        if (row.field)
+            typeInto(row.name, e.*row.field);
+    for (const char* name : { "Text1", "Text3", "Combo1", "Combo4", "Text8" })
+        QVERIFY2(markOf(Skin::Find(name)) != None, name);
+
+    QTest::mouseClick(box("Image2"), Qt::LeftButton);
+    QCOMPARE(ReadFile(programDirectory.filePath("Maps.txt")),
+             QByteArray("\r\n"
+                        "; Generated by KSMK\r\n"
+                        "[Map 15]\r\n"
+                        "lookup_name=New Map \r\n"
+                        "map_name=newmap\r\n"
+                        "music=01hub\r\n"
+                        "saved=Maybe\r\n"
+                        "dead_bodies_age=No\r\n"));
+    QCOMPARE(ReadFile(programDirectory.filePath("City.txt")),
+             QByteArray("\r\n"
+                        "; Generated by KSMK\r\n"
+                        "[Area 50]\r\n"
+                        "area_name=New Town\r\n"
+                        "world_pos=600,700\r\n"
+                        "start_state=On\r\n"
+                        "size=Huge\r\n"
+                        "townmap_art_idx=-1\r\n"
+                        "townmap_label_art_idx=-1\r\n"
+                        "entrance_0=On,130,410,New Map ,-1,-1,0\r\n"));
+    QCOMPARE(ReadFile(programDirectory.filePath("Map.msg")),
+             QByteArray("\r\n"
+                        "# Generated by KSMK\r\n"
+                        "{1550}{}{The Kestrel Ridge trading post and its well}\r\n"));
+    // The boxes keep their texts and their marks.
+    QCOMPARE(markOf(Skin::Find("Text1")), Fails);
+}
+
+// Each marked frame, outline or drop-down rim, is one closed rectangle of its
+// control's size in the warning colour, at the scale factor the test runs at.
+void TestFindingMarks::marksAreWhole()
+{
+    typeInto("Text3", "New Map ");
+    typeInto("Text8", LongLabel);
+    typeInto("Combo1", "Maybe");
+    typeInto("Combo4", "Huge");
+    editOf("Text1")->setFocus();
+    const qreal scale = window->devicePixelRatio();
+    qInfo("scale factor %g", scale);
+    const QImage shown = Shown(window.get());
+
+    const std::pair<const char*, QRgb> marked[] = { { "Shape3", Skin::Colour::Fails },
+                                                    { "Shape8", Skin::Colour::Differs },
+                                                    { "Combo1", Skin::Colour::Fails },
+                                                    { "Combo4", Skin::Colour::Fails } };
+    for (const auto& [name, colour] : marked) {
+        const QRect r = Skin::Find(name).rect;
+        const QRect area =
+          QRect(QPoint(int(std::floor(r.left() * scale)) - 1, int(std::floor(r.top() * scale)) - 1),
+                QPoint(int(std::ceil((r.right() + 1) * scale)),
+                       int(std::ceil((r.bottom() + 1) * scale))))
+            .intersected(shown.rect());
+        QRect drawn;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (shown.pixel(x, y) == colour)
+                    drawn |= QRect(x, y, 1, 1);
+        QVERIFY2(!drawn.isEmpty(), name);
+        QVERIFY2(std::abs(drawn.width() - r.width() * scale) <= 1, name);
+        QVERIFY2(std::abs(drawn.height() - r.height() * scale) <= 1, name);
+        for (int x = drawn.left(); x <= drawn.right(); ++x)
+            QVERIFY2(shown.pixel(x, drawn.top()) == colour &&
+                       shown.pixel(x, drawn.bottom()) == colour,
+                     qPrintable(QStringLiteral("%1: gap at x %2").arg(name).arg(x)));
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+            QVERIFY2(shown.pixel(drawn.left(), y) == colour &&
+                       shown.pixel(drawn.right(), y) == colour,
+                     qPrintable(QStringLiteral("%1: gap at y %2").arg(name).arg(y)));
+    }
+}
+
+QTEST_MAIN(TestFindingMarks)
+#include "tst_findingmarks.moc"
