@@ -6,6 +6,8 @@
 //                      │  built from the skin table         Maps.txt, City.txt, Map.msg
 //                      │  (window/skin/): boxes, pictures,  beside the executable
 //                      │  buttons, layout, palette, names
+//                      ├──> FindingMarks (window/): CheckCityEntry (entry/) after
+//                      │    each change to a box, its findings marked on the boxes
 //                      ├──> IsConnected (net/): the status light at start-up
 //                      ├──> CheckForUpdateAndTell (window/updateprompt): VER
 //                      └──> Platform:: (window/platform/): message boxes, single
