@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolTip>
 
 #include <cmath>
 #include <memory>
@@ -76,6 +77,8 @@ class TestFindingMarks : public QObject
     void typingMarksThatBoxOnly_data();
     void typingMarksThatBoxOnly();
     void pickingFromTheListClearsTheMark();
+    void hoveringShowsTheSentences_data();
+    void hoveringShowsTheSentences();
     void makeNewCityWritesMarkedBoxesVerbatim();
     void marksAreWhole();
 
@@ -272,6 +275,33 @@ void TestFindingMarks::pickingFromTheListClearsTheMark()
     QCOMPARE(editOf("Combo4")->text(), Choices::Size().at(1));
     QCOMPARE(markOf(size), None);
     QVERIFY(box("Combo4")->toolTip().isEmpty());
+}
+
+void TestFindingMarks::hoveringShowsTheSentences_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("text box") << "Text3"
+                              << " New Map ";
+    QTest::newRow("drop-down box") << "Combo4"
+                                   << "Huge";
+}
+
+// The mouse rests on the text field, which for a drop-down box is a child of
+// the box: the box's tooltip shows there all the same.
+void TestFindingMarks::hoveringShowsTheSentences()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    typeInto(name, typed);
+    QLineEdit* under = editOf(name);
+    const QPoint at = under->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, at, under->mapToGlobal(at));
+    QApplication::sendEvent(under, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), box(name)->toolTip());
+    QVERIFY(!QToolTip::text().isEmpty());
+    QToolTip::hideText();
 }
 
 // The hints inform and the modder decides: the written lines hold every box
