@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdio>
@@ -117,12 +118,27 @@ QByteArray cmakeList(const std::vector<Picture>& list)
     return out;
 }
 
+// A picture of at most 256 colours is stored with a palette: the program
+// then keeps it decoded at one byte a pixel instead of four, and the window
+// draws it from there as it is.
+QImage compact(const QImage& img)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            colours.insert(img.pixel(x, y));
+            if (colours.size() > 256)
+                return img;
+        }
+    return img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+}
+
 int write(const QString& dir)
 {
     const auto list = pictures();
     for (const Picture& pic : list)
         for (int scale : { 1, 2 }) {
-            QImage img = render(pic, scale);
+            QImage img = compact(render(pic, scale));
             img.setDotsPerMeterX(3780 * scale);
             img.setDotsPerMeterY(3780 * scale);
             const QString path = dir + '/' + fileName(pic, scale);
