@@ -2,10 +2,10 @@
 
 #include "platform.h"
 
+#include <QHash>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 
 #include <cmath>
 
@@ -36,26 +36,36 @@ void DrawPicture(QPainter& painter, const QRect& target, const QString& name)
 {
     if (target.isEmpty())
         return;
+    // Kept as decoded, not as QPixmaps: the pictures with a palette stay at a
+    // byte a pixel, and the painter draws them from their colour table.
+    static QHash<QString, QImage> fittedPictures;
     const QString key =
-      QStringLiteral("devicepixels/%1/%2x%3").arg(name).arg(target.width()).arg(target.height());
-    QPixmap fitted;
-    if (!QPixmapCache::find(key, &fitted)) {
-        for (qreal scale : { 1.0, 2.0 }) {
-            QPixmap drawn = Platform::Picture(name, scale);
+      QStringLiteral("%1/%2x%3").arg(name).arg(target.width()).arg(target.height());
+    auto fitted = fittedPictures.constFind(key);
+    if (fitted == fittedPictures.constEnd()) {
+        // The drawing made for the screen's density first: the other one is
+        // then never decoded.
+        const bool dense = painter.device()->devicePixelRatio() > 1.0;
+        QImage picture, finest;
+        for (qreal scale : { dense ? 2.0 : 1.0, dense ? 1.0 : 2.0 }) {
+            QImage drawn = Platform::PictureImage(name, scale);
             if (drawn.size() == target.size()) {
-                fitted = drawn;
+                picture = std::move(drawn);
                 break;
             }
+            if (scale > 1.0)
+                finest = std::move(drawn);
         }
-        if (fitted.isNull()) {
-            const QImage finest = Platform::Picture(name, 2.0).toImage();
-            fitted = QPixmap::fromImage(
-              finest.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
-        fitted.setDevicePixelRatio(1.0);
-        QPixmapCache::insert(key, fitted);
+        // Reduced in full colour: the smooth filter blends neighbours into
+        // colours no palette has (and Qt's scaling of a palette picture is
+        // not to be relied on).
+        if (picture.isNull())
+            picture = finest.convertToFormat(QImage::Format_RGB32)
+                        .scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(1.0);
+        fitted = fittedPictures.insert(key, std::move(picture));
     }
-    painter.drawPixmap(target.topLeft(), fitted);
+    painter.drawImage(target.topLeft(), *fitted);
 }
 
 } // namespace DevicePixels

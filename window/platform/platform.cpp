@@ -43,7 +43,14 @@ QPixmap Picture(const QString& name, qreal devicePixelRatio)
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
+    picture = QPixmap::fromImage(PictureImage(name, devicePixelRatio));
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
 
+QImage PictureImage(const QString& name, qreal devicePixelRatio)
+{
+    const bool twice = devicePixelRatio > 1.0;
     // Read as PNG and nothing else: letting the reader guess would load and
     // ask every image plugin installed first, which costs start-up time.
     const QString base = QStringLiteral(":/pictures/") + name;
@@ -52,12 +59,10 @@ QPixmap Picture(const QString& name, qreal devicePixelRatio)
     QImage image = reader.read();
     if (twice) {
         if (image.isNull())
-            return Picture(name, 1.0);
+            return PictureImage(name, 1.0);
         image.setDevicePixelRatio(2.0);
     }
-    picture = QPixmap::fromImage(std::move(image));
-    QPixmapCache::insert(key, picture);
-    return picture;
+    return image;
 }
 
 int ShowMessage(const QString& text, Buttons buttons, const QString& title)

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QString>
 
+class QImage;
 class QPixmap;
 class QProgressBar;
 class QWidget;
@@ -35,6 +36,11 @@ void PrepareApplication();
 // A compiled-in picture by base name (":/pictures/<name>.png"), the twice-size
 // drawing where the screen has more than one device pixel per pixel.
 QPixmap Picture(const QString& name, qreal devicePixelRatio);
+
+// The same picture freshly decoded, as the file stores it: most pictures
+// have a palette and take one byte a pixel this way, where a QPixmap takes
+// four. The caller keeps what it needs.
+QImage PictureImage(const QString& name, qreal devicePixelRatio);
 
 enum class Icon
 {
