@@ -93,7 +93,9 @@ T* MainWindow::Made(const char* name) const
 void MainWindow::CreateControls()
 {
     ComboBoxAccessible::Install();
-    const QFont font = Skin::BoxFont();
+    // The boxes are the window's only text: they take the window's font, set
+    // here once before any of them exists, so none has to change its font.
+    setFont(Skin::BoxFont());
     const QPalette palette = BoxPalette();
     skin_ = new SkinStyle;
     skin_->setParent(this);
@@ -115,7 +117,6 @@ void MainWindow::CreateControls()
                 break;
             case Skin::Kind::TextBox: {
                 auto* box = new QLineEdit(this);
-                box->setFont(font);
                 box->setPalette(palette);
                 box->setFrame(false);
                 box->setAlignment(Qt::AlignCenter);
@@ -125,7 +126,6 @@ void MainWindow::CreateControls()
             }
             case Skin::Kind::ComboBox: {
                 auto* box = new QComboBox(this);
-                box->setFont(font);
                 box->setStyle(skin_);
                 box->setPalette(palette);
                 box->setEditable(true);
@@ -137,7 +137,6 @@ void MainWindow::CreateControls()
                 box->addItems(row.choices());
                 box->setCurrentText(CityEntry().*row.field);
                 box->lineEdit()->setAlignment(Qt::AlignCenter);
-                box->lineEdit()->setFont(font);
                 box->setValidator(new SingleLineValidator(box));
                 control = box;
                 break;
