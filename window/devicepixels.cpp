@@ -65,7 +65,13 @@ void DrawPicture(QPainter& painter, const QRect& target, const QString& name)
         picture.setDevicePixelRatio(1.0);
         fitted = fittedPictures.insert(key, std::move(picture));
     }
-    painter.drawImage(target.topLeft(), *fitted);
+    // In bands of a few rows: the painter blends a taller picture with a
+    // palette on helper threads, and starting them at the first paint costs
+    // more than the drawing.
+    constexpr int BandRows = 64;
+    for (int y = 0; y < fitted->height(); y += BandRows)
+        painter.drawImage(
+          target.topLeft() + QPoint(0, y), *fitted, QRect(0, y, fitted->width(), BandRows));
 }
 
 } // namespace DevicePixels
