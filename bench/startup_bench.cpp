@@ -11,8 +11,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,13 +70,20 @@ Run StartOnce(const char* program, const std::string& runtimeDir)
     return run;
 }
 
-struct Totals
+// Every start of each program, over all repetitions.
+struct Starts
 {
-    double seconds = 0;
-    double kib = 0;
-    long runs = 0;
+    std::vector<double> seconds;
+    std::vector<double> kib;
 };
-std::map<std::string, Totals> results; // summed over every repetition
+std::map<std::string, Starts> results;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 void StartUp(benchmark::State& state, const char* program, const char* name)
 {
@@ -82,9 +91,21 @@ void StartUp(benchmark::State& state, const char* program, const char* name)
         state.SkipWithError("needs an X display (run under xvfb-run)");
         return;
     }
-    char dirTemplate[] = "/tmp/kestrelmark-bench-XXXXXX";
-    const std::string runtimeDir = mkdtemp(dirTemplate);
-    double seconds = 0, kib = 0;
+    // The user's runtime folder, where the program takes its single-copy
+    // lock, is a file system in memory on a desktop (/run/user/<uid>): one
+    // on disk would add a disk flush of the lock file to every start.
+    char dirTemplate[] = "/dev/shm/kestrelmark-bench-XXXXXX";
+    char diskTemplate[] = "/tmp/kestrelmark-bench-XXXXXX";
+    const char* made = mkdtemp(dirTemplate);
+    if (!made)
+        made = mkdtemp(diskTemplate);
+    if (!made) {
+        state.SkipWithError("cannot make a runtime folder");
+        return;
+    }
+    const std::string runtimeDir = made;
+    Starts& starts = results[name];
+    double kib = 0;
     long runs = 0;
     for (auto _ : state) {
         const Run run = StartOnce(program, runtimeDir);
@@ -93,17 +114,15 @@ void StartUp(benchmark::State& state, const char* program, const char* name)
             break;
         }
         state.SetIterationTime(run.seconds);
-        seconds += run.seconds;
+        starts.seconds.push_back(run.seconds);
+        starts.kib.push_back(double(run.peakKiB));
         kib += double(run.peakKiB);
         ++runs;
     }
+    std::filesystem::remove_all(runtimeDir);
     if (runs == 0)
         return;
     state.counters["peak_KiB"] = kib / double(runs);
-    Totals& totals = results[name];
-    totals.seconds += seconds;
-    totals.kib += kib;
-    totals.runs += runs;
 }
 
 } // namespace
@@ -131,18 +150,22 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // Medians of every start: a burst of load on a shared machine moves a
+    // few starts, not the result.
     if (results.count("bare") && results.count("kestrelmark")) {
-        const Totals& bare = results["bare"];
-        const Totals& ours = results["kestrelmark"];
-        const double bareTime = bare.seconds / double(bare.runs);
-        const double bareMemory = bare.kib / double(bare.runs);
-        const double time = ours.seconds / double(ours.runs);
-        const double memory = ours.kib / double(ours.runs);
-        std::printf("start-up to first paint: %.1f ms vs %.1f ms bare, ratio %.3f\n",
+        const Starts& bare = results["bare"];
+        const Starts& ours = results["kestrelmark"];
+        const double bareTime = Median(bare.seconds);
+        const double bareMemory = Median(bare.kib);
+        const double time = Median(ours.seconds);
+        const double memory = Median(ours.kib);
+        std::printf("start-up to first paint (median of every start): %.1f ms vs %.1f ms bare, "
+                    "ratio %.3f\n",
                     time * 1e3,
                     bareTime * 1e3,
                     time / bareTime);
-        std::printf("peak memory at first paint: %.0f KiB vs %.0f KiB bare, ratio %.3f\n",
+        std::printf("peak memory at first paint (median of every start): %.0f KiB vs %.0f KiB "
+                    "bare, ratio %.3f\n",
                     memory,
                     bareMemory,
                     memory / bareMemory);
