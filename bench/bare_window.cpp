@@ -2,6 +2,8 @@
 // window's size with thirteen editable boxes, linked with the same Qt
 // modules as the program (Widgets and Network), nothing else.
 
+#include "skin.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -17,7 +19,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(395, 301);
+    window.setFixedSize(Skin::WindowSize);
     for (int i = 0; i < 13; ++i) {
         auto* box = new QLineEdit(&window);
         box->setGeometry(24 + (i / 7) * 189, 66 + (i % 7) * 22, 74, 15);

@@ -4,7 +4,8 @@ add_library(kestrelmark_firstpaint_probe MODULE firstpaint_probe.cpp)
 target_link_libraries(kestrelmark_firstpaint_probe PRIVATE ${CMAKE_DL_LIBS})
 
 qt_add_executable(kestrelmark_bare_window bare_window.cpp)
-target_link_libraries(kestrelmark_bare_window PRIVATE Qt6::Widgets Qt6::Network)
+# The skin library only for the window's size, a constant: no code of it is linked in.
+target_link_libraries(kestrelmark_bare_window PRIVATE Qt6::Widgets Qt6::Network kestrelmark_skin)
 
 add_executable(kestrelmark_bench_startup startup_bench.cpp)
 target_link_libraries(kestrelmark_bench_startup PRIVATE benchmark::benchmark)
