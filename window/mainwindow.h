@@ -9,7 +9,8 @@
 //                      ├──> FindingMarks (window/): CheckCityEntry (entry/) after
 //                      │    each change to a box, its findings marked on the boxes
 //                      ├──> IsConnected (net/): the status light at start-up
-//                      ├──> CheckForUpdateAndTell (window/updateprompt): VER
+//                      ├──> CheckForUpdateAndTell (window/updateprompt): VER; asks
+//                      │    UpdateCheck (net/), which only answers, then tells the user
 //                      └──> Platform:: (window/platform/): message boxes, single
 //                           copy, program directory, pictures, drag
 //
