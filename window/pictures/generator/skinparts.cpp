@@ -396,27 +396,17 @@ void drawAbout(Canvas& c)
              10,
              false,
              Caption);
-    sansText(c,
-             QRect(left, 94, 245, 14),
-             Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("MAKE NEW CITY appends the new map and"),
-             10,
-             false,
-             Divider);
-    sansText(c,
-             QRect(left, 108, 245, 14),
-             Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("its city marker to Maps.txt, City.txt and"),
-             10,
-             false,
-             Divider);
-    sansText(c,
-             QRect(left, 122, 245, 14),
-             Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("Map.msg in the program's own folder."),
-             10,
-             false,
-             Divider);
+    const QString body[] = {
+        QStringLiteral("MAKE NEW CITY appends the new map and"),
+        QStringLiteral("its city marker to Maps.txt, City.txt and"),
+        QStringLiteral("Map.msg in the program's own folder."),
+    };
+    int top = 94;
+    for (const QString& line : body) {
+        sansText(
+          c, QRect(left, top, 245, 14), Qt::AlignLeft | Qt::AlignVCenter, line, 10, false, Divider);
+        top += 14;
+    }
 
     // Footer with the way back.
     const int footer = 150;
