@@ -19,6 +19,9 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
+    # the game's DAT archives: zlib streams; the archive and config fuzz
+    # targets are built with clang's libFuzzer
+    zlib1g-dev clang libclang-rt-14-dev
     fonts-dejavu-core
     # the check that the generated code page tables are current, and the
     # check that every C++ file keeps the checked-in .clang-format layout

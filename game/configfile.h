@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QList>
+#include <optional>
+
+// The engine's reader of its .cfg and .txt files (fallout2.cfg, maps.txt,
+// city.txt, worldmap.txt): sections of `key=value` lines, both names looked up
+// ignoring the case of ASCII letters. Values are the file's bytes; the engine
+// never looks at a code page.
+//
+// What it does, as the engine does it:
+// - a line is read in pieces of at most 255 bytes (CR and LF included); each
+//   piece is a line of its own, and a NUL byte ends a piece's text;
+// - `;` starts a comment anywhere in a piece, also inside a header;
+// - a header opens a section; a piece with `=` is a key of the current
+//   section (keys before any header go to section "unknown"); any other piece
+//   is lost;
+// - names and values are trimmed of C-locale white space (space, \t, \n, \v,
+//   \f, \r);
+// - a repeated section merges with the earlier one and a repeated key
+//   replaces the earlier value.
+class ConfigFile
+{
+  public:
+    // Which lines open a section. The stock engine and sfall take any piece
+    // holding a `[` with a `]` after it; the name is what lies between the
+    // first `[` and the next `]`. The Community Edition only takes a piece
+    // whose first non-blank byte is `[`, the name running to the first `]`.
+    enum class HeaderRule
+    {
+        AnyBracketPair,
+        LineStartsWithBracket
+    };
+
+    // The longest piece of a line the engine reads at once, in bytes.
+    static constexpr qsizetype pieceBytes = 255;
+
+    ConfigFile() = default;
+    static ConfigFile parse(QByteArrayView bytes, HeaderRule rule);
+
+    bool hasSection(QByteArrayView section) const;
+    bool hasKey(QByteArrayView section, QByteArrayView key) const;
+    // The value, or nothing when the section or the key is absent. A key
+    // with an empty value is present.
+    std::optional<QByteArray> value(QByteArrayView section, QByteArrayView key) const;
+    QByteArray value(QByteArrayView section, QByteArrayView key, const QByteArray& fallback) const;
+
+    // Section names as first written (trimmed), in the order they first
+    // appear in the file.
+    QList<QByteArray> sectionNames() const;
+    // A section's keys as first written, in the order they first appear.
+    QList<QByteArray> keys(QByteArrayView section) const;
+
+  private:
+    struct Section
+    {
+        QByteArray name;
+        QList<QByteArray> keys;                // as first written
+        QList<QByteArray> values;              // the last value of each key
+        QHash<QByteArray, qsizetype> keyIndex; // lower-cased key -> index
+    };
+
+    const Section* findSection(QByteArrayView section) const;
+    Section& sectionFor(const QByteArray& name);
+
+    QList<Section> m_sections;
+    QHash<QByteArray, qsizetype> m_sectionIndex; // lower-cased name -> index
+};
+
+// True for the bytes C's isspace() takes in the C locale.
+constexpr bool isCSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// `text` without C-locale white space at either end.
+QByteArrayView trimmedCSpace(QByteArrayView text);
