@@ -6,9 +6,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Platform::PrepareApplication();
+    Platform::prepareApplication();
     MainWindow window;
-    if (window.EndedAtStart())
+    if (window.endedAtStart())
         return 0;
     window.show();
     return app.exec();

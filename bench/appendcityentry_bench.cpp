@@ -51,7 +51,7 @@ class Files
 // Runs one append per iteration; `newFiles` (the benchmark's argument) removes
 // the files before each one, untimed.
 template<typename Append>
-void Run(benchmark::State& state, Append append)
+void run(benchmark::State& state, Append append)
 {
     const Files files;
     const bool newFiles = state.range(0) != 0;
@@ -72,14 +72,14 @@ void Run(benchmark::State& state, Append append)
 
 void BM_AppendCityEntry(benchmark::State& state)
 {
-    const CityEntry entry = WorkedExample();
-    Run(state,
+    const CityEntry entry = workedExample();
+    run(state,
         [&entry](const Files& files) { return AppendCityEntry(entry, files.directory()).ok(); });
 }
 
 void BM_Floor(benchmark::State& state)
 {
-    Run(state, [](const Files& files) {
+    run(state, [](const Files& files) {
         for (std::size_t i = 0; i < files.paths.size(); ++i) {
             const int fd =
               ::open(files.paths[i].constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
@@ -96,7 +96,7 @@ void BM_Floor(benchmark::State& state)
 
 void BM_FloorQFile(benchmark::State& state)
 {
-    Run(state, [](const Files& files) {
+    run(state, [](const Files& files) {
         for (std::size_t i = 0; i < files.paths.size(); ++i) {
             QFile file(QFile::decodeName(files.paths[i]));
             if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))

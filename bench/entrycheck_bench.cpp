@@ -61,8 +61,8 @@ void BM_CheckCityEntry(benchmark::State& state, const CityEntry& entry)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_CopyStrings, worked_example, WorkedExample());
-BENCHMARK_CAPTURE(BM_CheckCityEntry, worked_example, WorkedExample());
+BENCHMARK_CAPTURE(BM_CopyStrings, worked_example, workedExample());
+BENCHMARK_CAPTURE(BM_CheckCityEntry, worked_example, workedExample());
 BENCHMARK_CAPTURE(BM_CopyStrings, worst_case, WorstCase());
 BENCHMARK_CAPTURE(BM_CheckCityEntry, worst_case, WorstCase());
 

@@ -16,7 +16,7 @@ namespace {
 
 std::atomic<bool> reported{ false };
 
-void Report()
+void report()
 {
     if (reported.exchange(true))
         return;
@@ -38,14 +38,14 @@ void Report()
 
 // void QBackingStore::flush(const QRegion&, QWindow*, const QPoint&), with
 // the object as the first argument as the C++ ABI passes it.
-extern "C" void WrappedFlush(void* self,
+extern "C" void wrappedFlush(void* self,
                              const void* region,
                              void* window,
                              const void* offset) __asm__(FLUSH_SYMBOL);
 
-extern "C" void WrappedFlush(void* self, const void* region, void* window, const void* offset)
+extern "C" void wrappedFlush(void* self, const void* region, void* window, const void* offset)
 {
-    Report();
+    report();
     using Flush = void (*)(void*, const void*, void*, const void*);
     static const Flush next = reinterpret_cast<Flush>(dlsym(RTLD_NEXT, FLUSH_SYMBOL));
     next(self, region, window, offset);

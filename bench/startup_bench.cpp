@@ -21,7 +21,7 @@
 
 namespace {
 
-long long Now()
+long long now()
 {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -37,12 +37,12 @@ struct Run
 
 // Starts `program`, waits for its first paint, ends it and reads its peak
 // memory from the kernel.
-Run StartOnce(const char* program, const std::string& runtimeDir)
+Run startOnce(const char* program, const std::string& runtimeDir)
 {
     int fds[2];
     if (pipe(fds) != 0)
         return {};
-    const long long start = Now();
+    const long long start = now();
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
@@ -78,7 +78,7 @@ struct Starts
 };
 std::map<std::string, Starts> results;
 
-double Median(std::vector<double> values)
+double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
@@ -108,7 +108,7 @@ void StartUp(benchmark::State& state, const char* program, const char* name)
     double kib = 0;
     long runs = 0;
     for (auto _ : state) {
-        const Run run = StartOnce(program, runtimeDir);
+        const Run run = startOnce(program, runtimeDir);
         if (!run.ok) {
             state.SkipWithError("the program did not paint");
             break;
@@ -155,10 +155,10 @@ int main(int argc, char** argv)
     if (results.count("bare") && results.count("kestrelmark")) {
         const Starts& bare = results["bare"];
         const Starts& ours = results["kestrelmark"];
-        const double bareTime = Median(bare.seconds);
-        const double bareMemory = Median(bare.kib);
-        const double time = Median(ours.seconds);
-        const double memory = Median(ours.kib);
+        const double bareTime = median(bare.seconds);
+        const double bareMemory = median(bare.kib);
+        const double time = median(ours.seconds);
+        const double memory = median(ours.kib);
         std::printf("start-up to first paint (median of every start): %.1f ms vs %.1f ms bare, "
                     "ratio %.3f\n",
                     time * 1e3,

@@ -22,7 +22,7 @@ AboutPanel::AboutPanel()
     auto* image = new PictureButton(card, card, this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(rect());
-    image->setAccessibleName(QStringLiteral("About %1. Click to return").arg(Skin::ProgramName()));
+    image->setAccessibleName(QStringLiteral("About %1. Click to return").arg(Skin::programName()));
     image->setCursor(Qt::ArrowCursor);
     connect(image, &PictureButton::clicked, this, &AboutPanel::returnRequested);
 

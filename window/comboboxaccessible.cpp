@@ -4,7 +4,7 @@
 
 namespace {
 
-QAccessibleInterface* Factory(const QString& className, QObject* object)
+QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QComboBox"))
         if (auto* box = qobject_cast<QComboBox*>(object))
@@ -52,10 +52,10 @@ void ComboBoxAccessible::doAction(const QString& actionName)
         QAccessibleWidget::doAction(actionName);
 }
 
-void ComboBoxAccessible::Install()
+void ComboBoxAccessible::install()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(Factory);
+        QAccessible::installFactory(factory);
         return true;
     }();
     Q_UNUSED(installed);

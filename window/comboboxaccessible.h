@@ -20,7 +20,7 @@ class ComboBoxAccessible : public QAccessibleWidget
 
     // Makes every QComboBox of the program use this interface; call once
     // before the first box is made.
-    static void Install();
+    static void install();
 
   private:
     QComboBox* box() const;

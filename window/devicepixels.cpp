@@ -11,7 +11,7 @@
 
 namespace DevicePixels {
 
-QRect Snap(const QPainter& painter, const QRectF& r)
+QRect snap(const QPainter& painter, const QRectF& r)
 {
     const QTransform& toDevice = painter.deviceTransform();
     const QPointF topLeft = toDevice.map(r.topLeft());
@@ -21,18 +21,18 @@ QRect Snap(const QPainter& painter, const QRectF& r)
     return QRect(a, b - QPoint(1, 1));
 }
 
-void Begin(QPainter& painter)
+void begin(QPainter& painter)
 {
     painter.setWorldTransform(painter.deviceTransform().inverted(), true);
 }
 
-int LineWidth(const QPainter& painter)
+int lineWidth(const QPainter& painter)
 {
     const qreal scale = painter.deviceTransform().m11();
     return std::max(1, int(std::floor(scale + 1e-6)));
 }
 
-void DrawPicture(QPainter& painter, const QRect& target, const QString& name)
+void drawPicture(QPainter& painter, const QRect& target, const QString& name)
 {
     if (target.isEmpty())
         return;
@@ -48,7 +48,7 @@ void DrawPicture(QPainter& painter, const QRect& target, const QString& name)
         const bool dense = painter.device()->devicePixelRatio() > 1.0;
         QImage picture, finest;
         for (qreal scale : { dense ? 2.0 : 1.0, dense ? 1.0 : 2.0 }) {
-            QImage drawn = Platform::PictureImage(name, scale);
+            QImage drawn = Platform::pictureImage(name, scale);
             if (drawn.size() == target.size()) {
                 picture = std::move(drawn);
                 break;

@@ -17,18 +17,18 @@ namespace DevicePixels {
 // The device pixels that the logical rectangle `r` of the painter's
 // current coordinates covers, each edge rounded to the nearest device
 // pixel boundary. Rectangles that touch in the window's pixels touch here.
-QRect Snap(const QPainter& painter, const QRectF& r);
+QRect snap(const QPainter& painter, const QRectF& r);
 
-// From here on the painter takes device pixels: call after Snap.
-void Begin(QPainter& painter);
+// From here on the painter takes device pixels: call after snap.
+void begin(QPainter& painter);
 
 // The width of a one-pixel line of the skin: whole device pixels, never
 // wider than a window pixel, so a box inside its outline never covers it.
-int LineWidth(const QPainter& painter);
+int lineWidth(const QPainter& painter);
 
 // Draws the skin's picture `name` filling the device rectangle `target`
 // exactly: the drawing made for the scale (1x or 2x) where it fits, else
 // the 2x drawing reduced once, smoothly, to the target's size and cached.
-void DrawPicture(QPainter& painter, const QRect& target, const QString& name);
+void drawPicture(QPainter& painter, const QRect& target, const QString& name);
 
 } // namespace DevicePixels

@@ -38,7 +38,7 @@ FindingMarks::FindingMarks(QWidget* window, std::function<CityEntry()> entry)
         return window->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     };
     const auto check = [this] { Show(CheckCityEntry(entry_(), SystemCodePage())); };
-    for (const Skin::Control& row : Skin::Controls()) {
+    for (const Skin::Control& row : Skin::controls()) {
         if (!row.field)
             continue;
         Box box{ row.field, child(row.name), nullptr, {}, {}, {}, std::nullopt, {} };

@@ -28,7 +28,7 @@
 namespace {
 
 // Colours of the boxes and their drop-down lists.
-QPalette BoxPalette()
+QPalette boxPalette()
 {
     QPalette palette;
     for (QPalette::ColorGroup group :
@@ -45,7 +45,7 @@ QPalette BoxPalette()
     return palette;
 }
 
-QString TextOf(const QWidget* box)
+QString textOf(const QWidget* box)
 {
     if (const auto* combo = qobject_cast<const QComboBox*>(box))
         return combo->currentText();
@@ -61,16 +61,16 @@ MainWindow::MainWindow()
 
 MainWindow::MainWindow(std::function<bool()> isConnected, std::function<QString()> programDirectory)
   : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-  , programDirectory_(programDirectory ? std::move(programDirectory)
-                                       : std::function<QString()>(Platform::GetProgramDirectory))
+  , m_programDirectory(programDirectory ? std::move(programDirectory)
+                                        : std::function<QString()>(Platform::GetProgramDirectory))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Skin::ProgramTitle());
+    setWindowTitle(Skin::programTitle());
     setFixedSize(Skin::WindowSize);
-    CreateControls();
-    ConnectButtons();
-    new FindingMarks(this, [this] { return Entry(); });
-    Load(isConnected);
+    createControls();
+    connectButtons();
+    new FindingMarks(this, [this] { return entry(); });
+    load(isConnected);
 
     // Centred on the screen it first appears on.
     if (const QScreen* screen = this->screen())
@@ -79,28 +79,28 @@ MainWindow::MainWindow(std::function<bool()> isConnected, std::function<QString(
 
 MainWindow::~MainWindow()
 {
-    delete Form2;
+    delete m_aboutPanel;
 }
 
 template<typename T>
-T* MainWindow::Made(const char* name) const
+T* MainWindow::made(const char* name) const
 {
-    auto* control = qobject_cast<T*>(controls_.value(name));
+    auto* control = qobject_cast<T*>(m_controls.value(name));
     Q_ASSERT(control);
     return control;
 }
 
-void MainWindow::CreateControls()
+void MainWindow::createControls()
 {
-    ComboBoxAccessible::Install();
+    ComboBoxAccessible::install();
     // The boxes are the window's only text: they take the window's font, set
     // here once before any of them exists, so none has to change its font.
-    setFont(Skin::BoxFont());
-    const QPalette palette = BoxPalette();
-    skin_ = new SkinStyle;
-    skin_->setParent(this);
+    setFont(Skin::boxFont());
+    const QPalette palette = boxPalette();
+    m_skinStyle = new SkinStyle;
+    m_skinStyle->setParent(this);
 
-    for (const Skin::Control& row : Skin::Controls()) {
+    for (const Skin::Control& row : Skin::controls()) {
         const QString name = QLatin1String(row.name);
         QWidget* control = nullptr;
         switch (row.kind) {
@@ -126,7 +126,7 @@ void MainWindow::CreateControls()
             }
             case Skin::Kind::ComboBox: {
                 auto* box = new QComboBox(this);
-                box->setStyle(skin_);
+                box->setStyle(m_skinStyle);
                 box->setPalette(palette);
                 box->setEditable(true);
                 // A plain editable drop-down: what is typed stays as typed, and
@@ -153,13 +153,13 @@ void MainWindow::CreateControls()
                 break;
             case Skin::Kind::LogoTip:
                 control = new QWidget(this);
-                control->setToolTip(Skin::VersionText());
+                control->setToolTip(Skin::versionText());
                 break;
             case Skin::Kind::ProgressBar: {
                 auto* bar = new QProgressBar(this);
                 bar->setRange(0, 100);
                 bar->setValue(0);
-                bar->setStyle(skin_);
+                bar->setStyle(m_skinStyle);
                 control = bar;
                 break;
             }
@@ -168,39 +168,25 @@ void MainWindow::CreateControls()
         control->setGeometry(row.rect);
         if (row.accessibleName)
             control->setAccessibleName(QLatin1String(row.accessibleName));
-        controls_.insert(row.name, control);
+        m_controls.insert(row.name, control);
     }
 
-    Text1 = Made<QLineEdit>("Text1");
-    Text2 = Made<QLineEdit>("Text2");
-    Text3 = Made<QLineEdit>("Text3");
-    Text4 = Made<QLineEdit>("Text4");
-    Text5 = Made<QLineEdit>("Text5");
-    Text6 = Made<QLineEdit>("Text6");
-    Text7 = Made<QLineEdit>("Text7");
-    Text8 = Made<QLineEdit>("Text8");
-    Combo1 = Made<QComboBox>("Combo1");
-    Combo2 = Made<QComboBox>("Combo2");
-    Combo3 = Made<QComboBox>("Combo3");
-    Combo4 = Made<QComboBox>("Combo4");
-    Combo5 = Made<QComboBox>("Combo5");
-    Image2 = Made<PictureButton>("Image2");
-    Image4 = Made<PictureButton>("Image4");
-    Image5 = Made<PictureButton>("Image5");
-    Image6 = Made<PictureButton>("Image6");
-    Image7 = Made<SkinPicture>("Image7");
-    Label1 = Made<QWidget>("Label1");
-    ProgressBar1 = Made<QProgressBar>("ProgressBar1");
+    m_makeNewCity = made<PictureButton>("Image2");
+    m_checkForUpdate = made<PictureButton>("Image4");
+    m_about = made<PictureButton>("Image5");
+    m_exit = made<PictureButton>("Image6");
+    m_statusLight = made<SkinPicture>("Image7");
+    m_progressBar = made<QProgressBar>("ProgressBar1");
 
-    const auto order = Skin::TabOrder();
+    const auto order = Skin::tabOrder();
     for (size_t i = 1; i < order.size(); ++i)
-        setTabOrder(controls_.value(order[i - 1]), controls_.value(order[i]));
-    controls_.value(order.front())->setFocus();
+        setTabOrder(m_controls.value(order[i - 1]), m_controls.value(order[i]));
+    m_controls.value(order.front())->setFocus();
 }
 
 // The picture buttons stay out of the Tab chain; each has a shortcut instead,
 // which shows the button pressed while it acts and is named in its tooltip.
-void MainWindow::ConnectButtons()
+void MainWindow::connectButtons()
 {
     struct Keys
     {
@@ -209,10 +195,12 @@ void MainWindow::ConnectButtons()
         QKeySequence alsoShortcut;
     };
     const Keys keys[] = {
-        { Image2, QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return) },
-        { Image4, QKeySequence(Qt::CTRL | Qt::Key_U), {} },
-        { Image5, QKeySequence(Qt::Key_F1), {} },
-        { Image6, QKeySequence(Qt::CTRL | Qt::Key_Q), {} },
+        { m_makeNewCity,
+          QKeySequence(Qt::CTRL | Qt::Key_Enter),
+          QKeySequence(Qt::CTRL | Qt::Key_Return) },
+        { m_checkForUpdate, QKeySequence(Qt::CTRL | Qt::Key_U), {} },
+        { m_about, QKeySequence(Qt::Key_F1), {} },
+        { m_exit, QKeySequence(Qt::CTRL | Qt::Key_Q), {} },
     };
     for (const Keys& k : keys) {
         k.button->setShortcut(k.shortcut);
@@ -224,73 +212,75 @@ void MainWindow::ConnectButtons()
           k.button->accessibleName(), k.shortcut.toString(QKeySequence::NativeText)));
     }
 
-    connect(Image2, &PictureButton::clicked, this, &MainWindow::MakeNewCity);
-    connect(Image4, &PictureButton::clicked, this, [this] { CheckForUpdateAndTell(this); });
-    connect(Image5, &PictureButton::clicked, this, &MainWindow::OpenAbout);
-    connect(Image6, &PictureButton::clicked, this, [] { Platform::EndProgram(); });
+    connect(m_makeNewCity, &PictureButton::clicked, this, &MainWindow::makeNewCity);
+    connect(
+      m_checkForUpdate, &PictureButton::clicked, this, [this] { checkForUpdateAndTell(this); });
+    connect(m_about, &PictureButton::clicked, this, &MainWindow::openAbout);
+    connect(m_exit, &PictureButton::clicked, this, [] { Platform::endProgram(); });
 }
 
-void MainWindow::Load(const std::function<bool()>& isConnected)
+void MainWindow::load(const std::function<bool()>& isConnected)
 {
-    if (Platform::IsAnotherCopyRunning()) {
-        Platform::ShowMessage(QStringLiteral("Program is already working!"));
-        Platform::EndProgram();
-        endedAtStart_ = true;
+    if (Platform::isAnotherCopyRunning()) {
+        Platform::showMessage(QStringLiteral("Program is already working!"));
+        Platform::endProgram();
+        m_endedAtStart = true;
         return;
     }
-    Platform::SetProgressBarColours(
-      ProgressBar1, QColor(Skin::Colour::Frame), QColor(Skin::Colour::BoxBackground));
+    Platform::setProgressBarColours(
+      m_progressBar, QColor(Skin::Colour::Frame), QColor(Skin::Colour::BoxBackground));
     const bool online = isConnected();
-    const QString light = QLatin1String(Skin::Find("Image7").picture);
-    Image7->setPicture(light + (online ? QStringLiteral("_online") : QStringLiteral("_offline")));
-    Image7->setToolTip(online ? QStringLiteral("Online") : QStringLiteral("Offline"));
-    Image7->setAccessibleName(online ? QStringLiteral("Connection: online")
-                                     : QStringLiteral("Connection: offline"));
+    const QString light = QLatin1String(Skin::find("Image7").picture);
+    m_statusLight->setPicture(light +
+                              (online ? QStringLiteral("_online") : QStringLiteral("_offline")));
+    m_statusLight->setToolTip(online ? QStringLiteral("Online") : QStringLiteral("Offline"));
+    m_statusLight->setAccessibleName(online ? QStringLiteral("Connection: online")
+                                            : QStringLiteral("Connection: offline"));
 }
 
-CityEntry MainWindow::Entry() const
+CityEntry MainWindow::entry() const
 {
     CityEntry entry;
-    for (const Skin::Control& row : Skin::Controls())
+    for (const Skin::Control& row : Skin::controls())
         if (row.field)
-            entry.*row.field = TextOf(controls_.value(row.name));
+            entry.*row.field = textOf(m_controls.value(row.name));
     return entry;
 }
 
-void MainWindow::MakeNewCity()
+void MainWindow::makeNewCity()
 {
-    const AppendResult result = AppendCityEntry(Entry(), programDirectory_());
+    const AppendResult result = AppendCityEntry(entry(), m_programDirectory());
     if (!result.ok())
-        TellAppendFailure(result);
+        tellAppendFailure(result);
 }
 
 // The writer's own sentence names the file and the reason. Where the folder
 // is closed to writing, as after copying the program under a system folder,
 // the user is also told the way out.
-void MainWindow::TellAppendFailure(const AppendResult& result)
+void MainWindow::tellAppendFailure(const AppendResult& result)
 {
     QString text = result.message();
     if (result.notWritable)
         text += QStringLiteral("\n\nMove the %1 folder to a place you can write to, such as "
                                "your home folder, and start the program from there.")
-                  .arg(Skin::ProgramName());
-    Platform::ShowMessage(text, Platform::Buttons::Ok, {}, Platform::Icon::Warning);
+                  .arg(Skin::programName());
+    Platform::showMessage(text, Platform::Buttons::Ok, {}, Platform::Icon::Warning);
 }
 
-void MainWindow::OpenAbout()
+void MainWindow::openAbout()
 {
-    if (!Form2) {
-        Form2 = new AboutPanel;
-        connect(Form2, &AboutPanel::returnRequested, this, &MainWindow::ReturnFromAbout);
+    if (!m_aboutPanel) {
+        m_aboutPanel = new AboutPanel;
+        connect(m_aboutPanel, &AboutPanel::returnRequested, this, &MainWindow::returnFromAbout);
     }
     hide();
-    Form2->show();
-    Form2->activateWindow();
+    m_aboutPanel->show();
+    m_aboutPanel->activateWindow();
 }
 
-void MainWindow::ReturnFromAbout()
+void MainWindow::returnFromAbout()
 {
-    Form2->hide();
+    m_aboutPanel->hide();
     show();
     raise();
     activateWindow();
@@ -299,9 +289,9 @@ void MainWindow::ReturnFromAbout()
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect target = DevicePixels::Snap(painter, rect());
-    DevicePixels::Begin(painter);
-    DevicePixels::DrawPicture(painter, target, QLatin1String(Skin::BackgroundPicture));
+    const QRect target = DevicePixels::snap(painter, rect());
+    DevicePixels::begin(painter);
+    DevicePixels::drawPicture(painter, target, QLatin1String(Skin::BackgroundPicture));
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event)
@@ -310,5 +300,5 @@ void MainWindow::mousePressEvent(QMouseEvent* event)
     // the other controls end here too, and stay put.
     if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()))
         return;
-    Platform::StartDragMove(this, event->globalPosition());
+    Platform::startDragMove(this, event->globalPosition());
 }

@@ -9,7 +9,7 @@
 //                      ├──> FindingMarks (window/): CheckCityEntry (entry/) after
 //                      │    each change to a box, its findings marked on the boxes
 //                      ├──> IsConnected (net/): the status light at start-up
-//                      ├──> CheckForUpdateAndTell (window/updateprompt): VER; asks
+//                      ├──> checkForUpdateAndTell (window/updateprompt): VER; asks
 //                      │    UpdateCheck (net/), which only answers, then tells the user
 //                      └──> Platform:: (window/platform/): message boxes, single
 //                           copy, program directory, pictures, drag
@@ -23,8 +23,6 @@
 
 class AboutPanel;
 class PictureButton;
-class QComboBox;
-class QLineEdit;
 class QProgressBar;
 class SkinPicture;
 class SkinStyle;
@@ -34,7 +32,7 @@ struct CityEntry;
 // The skinned main window: a map in the left column, its world-map marker in
 // the right one, MAKE NEW CITY at the bottom and the small buttons and the
 // status light at the top right. Controls carry the names they had in the
-// window designer of the first version, as object names too.
+// window designer of the first version as their object names.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -50,50 +48,38 @@ class MainWindow : public QWidget
 
     // True when the start-up sequence found another copy running and ended
     // this one: the window is then never shown.
-    bool EndedAtStart() const { return endedAtStart_; }
+    bool endedAtStart() const { return m_endedAtStart; }
 
     // The thirteen boxes as they read now.
-    CityEntry Entry() const;
+    CityEntry entry() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    void CreateControls();
-    void ConnectButtons();
-    void Load(const std::function<bool()>& isConnected);
-    void MakeNewCity();
-    void TellAppendFailure(const AppendResult& result);
-    void OpenAbout();
-    void ReturnFromAbout();
+    void createControls();
+    void connectButtons();
+    void load(const std::function<bool()>& isConnected);
+    void makeNewCity();
+    void tellAppendFailure(const AppendResult& result);
+    void openAbout();
+    void returnFromAbout();
     template<typename T>
-    T* Made(const char* name) const;
+    T* made(const char* name) const;
 
-    QLineEdit* Text1 = nullptr;      // MapNumber
-    QLineEdit* Text2 = nullptr;      // MapFile
-    QLineEdit* Text3 = nullptr;      // LookupName
-    QLineEdit* Text4 = nullptr;      // AreaNumber
-    QLineEdit* Text5 = nullptr;      // AreaName
-    QLineEdit* Text6 = nullptr;      // WorldX
-    QLineEdit* Text7 = nullptr;      // WorldY
-    QLineEdit* Text8 = nullptr;      // Label
-    QComboBox* Combo1 = nullptr;     // Saved
-    QComboBox* Combo2 = nullptr;     // DeadBodies
-    QComboBox* Combo3 = nullptr;     // StartState
-    QComboBox* Combo4 = nullptr;     // Size
-    QComboBox* Combo5 = nullptr;     // Music
-    PictureButton* Image2 = nullptr; // MAKE NEW CITY
-    PictureButton* Image4 = nullptr; // update check
-    PictureButton* Image5 = nullptr; // about panel
-    PictureButton* Image6 = nullptr; // exit
-    SkinPicture* Image7 = nullptr;   // the status light
-    QWidget* Label1 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
+    // The controls the window acts on, named for their roles; beside each, its
+    // designer name, which is its object name and its row of the skin table.
+    PictureButton* m_makeNewCity = nullptr;    // Image2
+    PictureButton* m_checkForUpdate = nullptr; // Image4
+    PictureButton* m_about = nullptr;          // Image5
+    PictureButton* m_exit = nullptr;           // Image6
+    SkinPicture* m_statusLight = nullptr;      // Image7
+    QProgressBar* m_progressBar = nullptr;     // ProgressBar1
 
-    AboutPanel* Form2 = nullptr; // made at its first showing
-    SkinStyle* skin_ = nullptr;
-    QHash<QByteArray, QWidget*> controls_; // every control of the skin table by name
-    std::function<QString()> programDirectory_;
-    bool endedAtStart_ = false;
+    AboutPanel* m_aboutPanel = nullptr; // Form2, made at its first showing
+    SkinStyle* m_skinStyle = nullptr;
+    QHash<QByteArray, QWidget*> m_controls; // every control of the skin table by name
+    std::function<QString()> m_programDirectory;
+    bool m_endedAtStart = false;
 };

@@ -6,30 +6,30 @@
 
 OutlineShape::OutlineShape(Kind kind, QColor colour, QWidget* parent)
   : QWidget(parent)
-  , kind_(kind)
-  , colour_(colour)
+  , m_kind(kind)
+  , m_colour(colour)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void OutlineShape::setColour(QColor colour)
 {
-    if (colour == colour_)
+    if (colour == m_colour)
         return;
-    colour_ = colour;
+    m_colour = colour;
     update();
 }
 
 void OutlineShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect box = DevicePixels::Snap(painter, rect());
-    const int width = DevicePixels::LineWidth(painter);
-    DevicePixels::Begin(painter);
-    painter.fillRect(box.x(), box.y(), box.width(), width, colour_);
-    if (kind_ == Kind::Line)
+    const QRect box = DevicePixels::snap(painter, rect());
+    const int width = DevicePixels::lineWidth(painter);
+    DevicePixels::begin(painter);
+    painter.fillRect(box.x(), box.y(), box.width(), width, m_colour);
+    if (m_kind == Kind::Line)
         return;
-    painter.fillRect(box.x(), box.bottom() - width + 1, box.width(), width, colour_);
-    painter.fillRect(box.x(), box.y(), width, box.height(), colour_);
-    painter.fillRect(box.right() - width + 1, box.y(), width, box.height(), colour_);
+    painter.fillRect(box.x(), box.bottom() - width + 1, box.width(), width, m_colour);
+    painter.fillRect(box.x(), box.y(), width, box.height(), m_colour);
+    painter.fillRect(box.right() - width + 1, box.y(), width, box.height(), m_colour);
 }

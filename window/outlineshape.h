@@ -17,13 +17,13 @@ class OutlineShape : public QWidget
 
     OutlineShape(Kind kind, QColor colour, QWidget* parent);
 
-    QColor colour() const { return colour_; }
+    QColor colour() const { return m_colour; }
     void setColour(QColor colour);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    Kind kind_;
-    QColor colour_;
+    Kind m_kind;
+    QColor m_colour;
 };

@@ -10,8 +10,8 @@ PictureButton::PictureButton(const QString& normalPicture,
                              const QString& pressedPicture,
                              QWidget* parent)
   : QAbstractButton(parent)
-  , normalPicture_(normalPicture)
-  , pressedPicture_(pressedPicture)
+  , m_normalPicture(normalPicture)
+  , m_pressedPicture(pressedPicture)
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
@@ -19,21 +19,21 @@ PictureButton::PictureButton(const QString& normalPicture,
 
 QString PictureButton::currentPicture() const
 {
-    const bool pressed = isDown() || (otherButtonsDown_ && otherButtonsInside_);
-    return pressed ? pressedPicture_ : normalPicture_;
+    const bool pressed = isDown() || (m_otherButtonsDown && m_otherButtonsInside);
+    return pressed ? m_pressedPicture : m_normalPicture;
 }
 
 QSize PictureButton::sizeHint() const
 {
-    return Platform::Picture(normalPicture_, 1.0).size();
+    return Platform::picture(m_normalPicture, 1.0).size();
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect target = DevicePixels::Snap(painter, rect());
-    DevicePixels::Begin(painter);
-    DevicePixels::DrawPicture(painter, target, currentPicture());
+    const QRect target = DevicePixels::snap(painter, rect());
+    DevicePixels::begin(painter);
+    DevicePixels::drawPicture(painter, target, currentPicture());
 }
 
 // The right and middle buttons press the face too, but never click.
@@ -43,18 +43,18 @@ void PictureButton::mousePressEvent(QMouseEvent* event)
         QAbstractButton::mousePressEvent(event);
         return;
     }
-    otherButtonsDown_ |= event->button();
-    otherButtonsInside_ = true;
+    m_otherButtonsDown |= event->button();
+    m_otherButtonsInside = true;
     update();
     event->accept();
 }
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event)
 {
-    if (otherButtonsDown_) {
+    if (m_otherButtonsDown) {
         const bool inside = rect().contains(event->position().toPoint());
-        if (inside != otherButtonsInside_) {
-            otherButtonsInside_ = inside;
+        if (inside != m_otherButtonsInside) {
+            m_otherButtonsInside = inside;
             update();
         }
     }
@@ -67,7 +67,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
         QAbstractButton::mouseReleaseEvent(event);
         return;
     }
-    otherButtonsDown_ &= ~event->button();
+    m_otherButtonsDown &= ~event->button();
     update();
     event->accept();
 }

@@ -27,10 +27,10 @@ class PictureButton : public QAbstractButton
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    QString normalPicture_;
-    QString pressedPicture_;
+    QString m_normalPicture;
+    QString m_pressedPicture;
     // Buttons other than the left one held down on this button; the left one
     // is QAbstractButton's own down state.
-    Qt::MouseButtons otherButtonsDown_;
-    bool otherButtonsInside_ = false;
+    Qt::MouseButtons m_otherButtonsDown;
+    bool m_otherButtonsInside = false;
 };

@@ -6,20 +6,20 @@
 
 SkinPicture::SkinPicture(const QString& picture, QWidget* parent)
   : QWidget(parent)
-  , picture_(picture)
+  , m_picture(picture)
 {
 }
 
 void SkinPicture::setPicture(const QString& picture)
 {
-    picture_ = picture;
+    m_picture = picture;
     update();
 }
 
 void SkinPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect target = DevicePixels::Snap(painter, rect());
-    DevicePixels::Begin(painter);
-    DevicePixels::DrawPicture(painter, target, picture_);
+    const QRect target = DevicePixels::snap(painter, rect());
+    DevicePixels::begin(painter);
+    DevicePixels::drawPicture(painter, target, m_picture);
 }

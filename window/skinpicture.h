@@ -14,12 +14,12 @@ class SkinPicture : public QWidget
 
     // The picture's name among the skin's pictures; the control shows the
     // new picture at once.
-    QString picture() const { return picture_; }
+    QString picture() const { return m_picture; }
     void setPicture(const QString& picture);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QString picture_;
+    QString m_picture;
 };

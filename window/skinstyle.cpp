@@ -72,14 +72,14 @@ void SkinStyle::drawComplexControl(ComplexControl control,
     painter->save();
     {
         // The rim on whole device pixels, as the outlines of the text boxes.
-        const QRect box = DevicePixels::Snap(*painter, r);
-        const int width = DevicePixels::LineWidth(*painter);
+        const QRect box = DevicePixels::snap(*painter, r);
+        const int width = DevicePixels::lineWidth(*painter);
         const QVariant marked = widget ? widget->property(RimColourProperty) : QVariant();
         const QColor rim = marked.isValid()                 ? marked.value<QColor>()
                            : option->state & State_HasFocus ? FocusRim
                                                             : Rim;
         painter->save();
-        DevicePixels::Begin(*painter);
+        DevicePixels::begin(*painter);
         painter->fillRect(box, rim);
         painter->fillRect(box.adjusted(width, width, -width, -width), pal.color(QPalette::Base));
         painter->restore();
@@ -89,10 +89,10 @@ void SkinStyle::drawComplexControl(ComplexControl control,
     const QRect arrow = subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget);
     const bool sunken =
       (combo->activeSubControls & SC_ComboBoxArrow) && (option->state & State_Sunken);
-    const QRect plate = DevicePixels::Snap(*painter, arrow.adjusted(1, 1, -1, -1));
-    const int line = DevicePixels::LineWidth(*painter);
+    const QRect plate = DevicePixels::snap(*painter, arrow.adjusted(1, 1, -1, -1));
+    const int line = DevicePixels::lineWidth(*painter);
     const qreal scale = painter->deviceTransform().m11();
-    DevicePixels::Begin(*painter);
+    DevicePixels::begin(*painter);
     painter->fillRect(
       plate, sunken ? pal.color(QPalette::Button).darker(125) : pal.color(QPalette::Button));
     const QColor lit = sunken ? PlateShadow : PlateLight;

@@ -68,11 +68,11 @@ class InputHold : public QObject
 // The check the program is waiting for, if any.
 QPointer<UpdateCheck> waiting;
 
-void Tell(UpdateCheck::Outcome outcome, const QUrl& downloadPage)
+void tell(UpdateCheck::Outcome outcome, const QUrl& downloadPage)
 {
     switch (outcome) {
         case UpdateCheck::Outcome::Unreachable:
-            Platform::ShowMessage(
+            Platform::showMessage(
               QStringLiteral("Could not locate host. Connect to Internet or try later."),
               Platform::Buttons::Ok,
               UpdatingTitle,
@@ -80,16 +80,16 @@ void Tell(UpdateCheck::Outcome outcome, const QUrl& downloadPage)
             return;
         case UpdateCheck::Outcome::SameBuild:
             // Under the program's own title, not "Updating...".
-            Platform::ShowMessage(QStringLiteral("Sorry, server contains old version."));
+            Platform::showMessage(QStringLiteral("Sorry, server contains old version."));
             return;
         case UpdateCheck::Outcome::OtherBuild:
-            if (Platform::ShowMessage(
+            if (Platform::showMessage(
                   QStringLiteral("Server contains new version of program. Want to download?"),
                   Platform::Buttons::YesNo,
                   UpdatingTitle) != Platform::AnswerYes)
                 return;
             if (!QDesktopServices::openUrl(downloadPage)) {
-                Platform::ShowMessage(
+                Platform::showMessage(
                   QStringLiteral("Could not start the web browser. The download page is %1")
                     .arg(downloadPage.toString()),
                   Platform::Buttons::Ok,
@@ -102,14 +102,14 @@ void Tell(UpdateCheck::Outcome outcome, const QUrl& downloadPage)
 
 } // namespace
 
-void CheckForUpdateAndTell(QWidget* window)
+void checkForUpdateAndTell(QWidget* window)
 {
     if (waiting)
         return;
-    CheckForUpdateAndTell(window, CheckForUpdate(window));
+    checkForUpdateAndTell(window, CheckForUpdate(window));
 }
 
-void CheckForUpdateAndTell(QWidget* window, UpdateCheck* check)
+void checkForUpdateAndTell(QWidget* window, UpdateCheck* check)
 {
     if (waiting) {
         delete check;
@@ -131,7 +131,7 @@ void CheckForUpdateAndTell(QWidget* window, UpdateCheck* check)
           delete hold; // the message boxes need the input
           const QUrl page = check->downloadPage();
           check->deleteLater();
-          Tell(outcome, page);
+          tell(outcome, page);
       },
       Qt::QueuedConnection);
 }

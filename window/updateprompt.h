@@ -13,8 +13,8 @@ class UpdateCheck;
 // the program's windows paint but take no mouse or keyboard input and show
 // the busy cursor; a call made meanwhile does nothing. The check belongs to
 // `window` and ends with it.
-void CheckForUpdateAndTell(QWidget* window);
+void checkForUpdateAndTell(QWidget* window);
 
 // The same with a check the caller made and started (against another
 // server, with another bound); takes it over.
-void CheckForUpdateAndTell(QWidget* window, UpdateCheck* check);
+void checkForUpdateAndTell(QWidget* window, UpdateCheck* check);

@@ -58,7 +58,7 @@ void TestAppendCityEntry::writesFragments_data()
     QTest::addColumn<QByteArray>("city");
     QTest::addColumn<QByteArray>("msg");
 
-    QTest::newRow("worked example") << WorkedExample() << workedMaps << workedCity << workedMsg;
+    QTest::newRow("worked example") << workedExample() << workedMaps << workedCity << workedMsg;
 
     CityEntry empty;
     empty.Music = empty.Saved = empty.DeadBodies = empty.StartState = empty.Size = QString();
@@ -134,9 +134,9 @@ void TestAppendCityEntry::writesFragments()
 
     const AppendResult result = AppendCityEntry(entry, dir_->path());
     QVERIFY2(result.ok(), qPrintable(result.message()));
-    QCOMPARE(ReadFile(dir_->filePath("Maps.txt")), maps);
-    QCOMPARE(ReadFile(dir_->filePath("City.txt")), city);
-    QCOMPARE(ReadFile(dir_->filePath("Map.msg")), msg);
+    QCOMPARE(readFile(dir_->filePath("Maps.txt")), maps);
+    QCOMPARE(readFile(dir_->filePath("City.txt")), city);
+    QCOMPARE(readFile(dir_->filePath("Map.msg")), msg);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
 }
 
@@ -162,40 +162,40 @@ void TestAppendCityEntry::appendsAfterExistingContent()
     WriteFile(dir_->filePath("City.txt"), city);
     WriteFile(dir_->filePath("Map.msg"), msg);
 
-    const AppendResult result = AppendCityEntry(WorkedExample(), dir_->path());
+    const AppendResult result = AppendCityEntry(workedExample(), dir_->path());
     QVERIFY2(result.ok(), qPrintable(result.message()));
     // The fragment's leading empty line ends an unfinished last line.
-    QCOMPARE(ReadFile(dir_->filePath("Maps.txt")), maps + workedMaps);
-    QCOMPARE(ReadFile(dir_->filePath("City.txt")), city + workedCity);
-    QCOMPARE(ReadFile(dir_->filePath("Map.msg")), msg + workedMsg);
+    QCOMPARE(readFile(dir_->filePath("Maps.txt")), maps + workedMaps);
+    QCOMPARE(readFile(dir_->filePath("City.txt")), city + workedCity);
+    QCOMPARE(readFile(dir_->filePath("Map.msg")), msg + workedMsg);
 }
 
 void TestAppendCityEntry::twoAppendsRepeatTheFragments()
 {
     for (int click = 0; click < 2; ++click) {
-        const AppendResult result = AppendCityEntry(WorkedExample(), dir_->path());
+        const AppendResult result = AppendCityEntry(workedExample(), dir_->path());
         QVERIFY2(result.ok(), qPrintable(result.message()));
     }
-    QCOMPARE(ReadFile(dir_->filePath("Maps.txt")), workedMaps + workedMaps);
-    QCOMPARE(ReadFile(dir_->filePath("City.txt")), workedCity + workedCity);
-    QCOMPARE(ReadFile(dir_->filePath("Map.msg")), workedMsg + workedMsg);
+    QCOMPARE(readFile(dir_->filePath("Maps.txt")), workedMaps + workedMaps);
+    QCOMPARE(readFile(dir_->filePath("City.txt")), workedCity + workedCity);
+    QCOMPARE(readFile(dir_->filePath("Map.msg")), workedMsg + workedMsg);
 }
 
 void TestAppendCityEntry::directoryEndingInSeparatorIsUsedAsGiven()
 {
     const QString withSeparator = QDir::toNativeSeparators(dir_->path()) + QDir::separator();
 
-    const AppendResult written = AppendCityEntry(WorkedExample(), withSeparator);
+    const AppendResult written = AppendCityEntry(workedExample(), withSeparator);
     QVERIFY2(written.ok(), qPrintable(written.message()));
-    QCOMPARE(ReadFile(dir_->filePath("Maps.txt")), workedMaps);
-    QCOMPARE(ReadFile(dir_->filePath("City.txt")), workedCity);
-    QCOMPARE(ReadFile(dir_->filePath("Map.msg")), workedMsg);
+    QCOMPARE(readFile(dir_->filePath("Maps.txt")), workedMaps);
+    QCOMPARE(readFile(dir_->filePath("City.txt")), workedCity);
+    QCOMPARE(readFile(dir_->filePath("Map.msg")), workedMsg);
 
     // The path the writer used shows in its report: the separator is doubled.
     QVERIFY(QDir(dir_->path()).mkdir("Map.msg.d"));
     QVERIFY(QFile::remove(dir_->filePath("Map.msg")));
     QVERIFY(QDir(dir_->path()).rename("Map.msg.d", "Map.msg"));
-    const AppendResult refused = AppendCityEntry(WorkedExample(), withSeparator);
+    const AppendResult refused = AppendCityEntry(workedExample(), withSeparator);
     QCOMPARE(refused.status, AppendResult::Status::CannotOpen);
     QCOMPARE(refused.path, withSeparator + QDir::separator() + "Map.msg");
 }
@@ -232,14 +232,14 @@ void TestAppendCityEntry::writesInTheLocalesCodePage()
     QFETCH(QByteArray, bytes);
     const LocaleEnvironment environment(lcAll, QByteArray(), lang);
 
-    CityEntry entry = WorkedExample();
+    CityEntry entry = workedExample();
     entry.LookupName = entry.AreaName = entry.Label = text;
     const AppendResult result = AppendCityEntry(entry, dir_->path());
     QVERIFY2(result.ok(), qPrintable(result.message()));
 
-    const QByteArray maps = ReadFile(dir_->filePath("Maps.txt"));
-    const QByteArray city = ReadFile(dir_->filePath("City.txt"));
-    const QByteArray msg = ReadFile(dir_->filePath("Map.msg"));
+    const QByteArray maps = readFile(dir_->filePath("Maps.txt"));
+    const QByteArray city = readFile(dir_->filePath("City.txt"));
+    const QByteArray msg = readFile(dir_->filePath("Map.msg"));
     QVERIFY2(maps.contains("\r\nlookup_name=" + bytes + "\r\n"), maps.constData());
     QVERIFY2(city.contains("\r\narea_name=" + bytes + "\r\n"), city.constData());
     QVERIFY2(city.contains("\r\nentrance_0=On,130,410," + bytes + ",-1,-1,0\r\n"),
@@ -301,7 +301,7 @@ void TestAppendCityEntry::controlCharacterInFieldWritesNothing()
     // Maps.txt already exists; the other two do not and must not appear.
     WriteFile(dir_->filePath("Maps.txt"), "[Map 1]\r\n");
 
-    CityEntry entry = WorkedExample();
+    CityEntry entry = workedExample();
     QString& value = entry.*fields[field];
     value.insert(value.size() / 2, control);
     const AppendResult result = AppendCityEntry(entry, dir_->path());
@@ -312,7 +312,7 @@ void TestAppendCityEntry::controlCharacterInFieldWritesNothing()
              QStringLiteral("The %1 box holds %2, which no line of the game's files can hold, so "
                             "nothing was added to Maps.txt, City.txt or Map.msg.")
                .arg(label, named));
-    QCOMPARE(ReadFile(dir_->filePath("Maps.txt")), QByteArray("[Map 1]\r\n"));
+    QCOMPARE(readFile(dir_->filePath("Maps.txt")), QByteArray("[Map 1]\r\n"));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{ "Maps.txt" });
 }
@@ -346,7 +346,7 @@ void TestAppendCityEntry::unusableFolderIsRefused()
 
     const QString path =
       directory.isEmpty() ? QString() : QDir::toNativeSeparators(dir_->filePath(directory));
-    const AppendResult result = AppendCityEntry(WorkedExample(), path);
+    const AppendResult result = AppendCityEntry(workedExample(), path);
 
     QCOMPARE(result.status, AppendResult::Status::FolderUnusable);
     QCOMPARE(result.path, path);
@@ -375,11 +375,11 @@ void TestAppendCityEntry::linkToAFileIsFollowed()
     QVERIFY(QDir(dir_->path()).mkdir("tool"));
     QVERIFY(QFile::link("../game/Maps.txt", dir_->filePath("tool/Maps.txt")));
 
-    const AppendResult result = AppendCityEntry(WorkedExample(), dir_->filePath("tool"));
+    const AppendResult result = AppendCityEntry(workedExample(), dir_->filePath("tool"));
     QVERIFY2(result.ok(), qPrintable(result.message()));
-    QCOMPARE(ReadFile(dir_->filePath("game/Maps.txt")), "[Map 1]\r\n" + workedMaps);
+    QCOMPARE(readFile(dir_->filePath("game/Maps.txt")), "[Map 1]\r\n" + workedMaps);
     QVERIFY(QFileInfo(dir_->filePath("tool/Maps.txt")).isSymLink());
-    QCOMPARE(ReadFile(dir_->filePath("tool/City.txt")), workedCity);
+    QCOMPARE(readFile(dir_->filePath("tool/City.txt")), workedCity);
 }
 
 QTEST_APPLESS_MAIN(TestAppendCityEntry)

@@ -123,7 +123,7 @@ QMap<QString, QByteArray> Snapshot(const QString& dirPath)
             what = "special file"; // reading a pipe would wait
         else
             what = "file " + QByteArray::number(int(info.permissions()), 16) + ": " +
-                   ReadFile(info.filePath());
+                   readFile(info.filePath());
     }
     return snapshot;
 }
@@ -368,7 +368,7 @@ void TestAppendCityEntryFaults::faultChangesNothing()
 
     QString problem;
     const AppendResult result =
-      AppendInChild(WorkedExample(), open.dir.path(), fileSizeLimit, Nothing, problem);
+      AppendInChild(workedExample(), open.dir.path(), fileSizeLimit, Nothing, problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     const QString path = open.dir.path() + QDir::separator() + failing;
@@ -457,11 +457,11 @@ void TestAppendCityEntryFaults::failedPutBackIsReported()
     QMap<QString, QByteArray> held;
     for (const QString& name : added.keys())
         if (before.contains(name))
-            held[name] = ReadFile(open.dir.filePath(name));
+            held[name] = readFile(open.dir.filePath(name));
 
     QString problem;
     const AppendResult result =
-      AppendInChild(WorkedExample(), open.dir.path(), fileSizeLimit, refuse, problem);
+      AppendInChild(workedExample(), open.dir.path(), fileSizeLimit, refuse, problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     const QString folder = open.dir.path();
@@ -477,7 +477,7 @@ void TestAppendCityEntryFaults::failedPutBackIsReported()
     QMap<QString, QByteArray> after = Snapshot(open.dir.path());
     QMap<QString, QByteArray> unchanged = before;
     for (auto file = added.cbegin(); file != added.cend(); ++file) {
-        QCOMPARE(ReadFile(open.dir.filePath(file.key())), held.value(file.key()) + file.value());
+        QCOMPARE(readFile(open.dir.filePath(file.key())), held.value(file.key()) + file.value());
         after.remove(file.key());
         unchanged.remove(file.key());
     }

@@ -165,7 +165,7 @@ void TestEntryCheck::Verify()
     QFETCH(int, codePage);
     QFETCH(Worst, worst);
 
-    CityEntry entry = WorkedExample();
+    CityEntry entry = workedExample();
     entry.*field = value;
     Worst found = Worst::None;
     for (const EntryFinding& finding : CheckCityEntry(entry, codePage)) {
@@ -187,12 +187,12 @@ void TestEntryCheck::examplesGiveNone_data()
     CityEntry empty;
     for (const Box& box : boxes)
         empty.*box.field = QString();
-    QTest::newRow("worked example") << WorkedExample() << western;
-    QTest::newRow("worked example, Cyrillic code page") << WorkedExample() << cyrillic;
+    QTest::newRow("worked example") << workedExample() << western;
+    QTest::newRow("worked example, Cyrillic code page") << workedExample() << cyrillic;
     QTest::newRow("fresh window") << CityEntry() << western;
     QTest::newRow("every box empty") << empty << western;
 
-    CityEntry upper = WorkedExample();
+    CityEntry upper = workedExample();
     upper.Music = "01HUB";
     upper.Saved = "YES";
     upper.DeadBodies = "nO";
@@ -200,7 +200,7 @@ void TestEntryCheck::examplesGiveNone_data()
     upper.Size = "lArGe";
     QTest::newRow("choices in other letter cases") << upper << western;
 
-    CityEntry russian = WorkedExample();
+    CityEntry russian = workedExample();
     russian.LookupName = russianMap;
     russian.AreaName = russianTown;
     russian.Label = russianTown;
@@ -491,7 +491,7 @@ void TestEntryCheck::outputCodePage_data()
 
 void TestEntryCheck::sentenceSaysWhatTheGameDoes()
 {
-    CityEntry entry = WorkedExample();
+    CityEntry entry = workedExample();
     entry.LookupName = "New Map ";
     const QList<EntryFinding> findings = CheckCityEntry(entry, western);
     QCOMPARE(findings.size(), 1);

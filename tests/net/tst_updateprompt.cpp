@@ -267,7 +267,7 @@ void UpdatePromptTest::outcome()
     QWidget window;
     MessageBoxAnswerer user(answer);
     QPointer check = Started(new UpdateCheck(server.address()));
-    CheckForUpdateAndTell(&window, check);
+    checkForUpdateAndTell(&window, check);
     // The check is dropped once the user has answered the last box.
     QTRY_VERIFY_WITH_TIMEOUT(check.isNull(), 30000);
 
@@ -296,7 +296,7 @@ void UpdatePromptTest::inputHeldWhileWaiting()
     QVERIFY(!ShowsBusy());
 
     MessageBoxAnswerer user(QMessageBox::No);
-    CheckForUpdateAndTell(&window, Started(new UpdateCheck(server.address())));
+    checkForUpdateAndTell(&window, Started(new UpdateCheck(server.address())));
     // The request is on the server, and the server keeps the answer back.
     QTRY_COMPARE(server.requestedPaths().size(), 1);
     QVERIFY(ShowsBusy());
@@ -305,7 +305,7 @@ void UpdatePromptTest::inputHeldWhileWaiting()
     QTRY_VERIFY(window.paints > paints);
 
     window.use(QStringLiteral("b"));
-    CheckForUpdateAndTell(&window); // VER again, by a way round the held input
+    checkForUpdateAndTell(&window); // VER again, by a way round the held input
     QCOMPARE(window.findChildren<UpdateCheck*>().size(), 1);
     QCOMPARE(window.clicks, 1);
     QCOMPARE(window.box->text(), QStringLiteral("a"));
@@ -335,13 +335,13 @@ void UpdatePromptTest::mainWindowHeldWhileWaiting()
     QTemporaryDir programDirectory;
     QVERIFY(programDirectory.isValid());
     MainWindow window([] { return false; }, [&] { return programDirectory.path(); });
-    QVERIFY(!window.EndedAtStart());
+    QVERIFY(!window.endedAtStart());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     CannedHttpServer server(CannedHttpServer::Serve::Held, 200, {}, "2003_05_12");
     MessageBoxAnswerer user(QMessageBox::No);
-    CheckForUpdateAndTell(&window, Started(new UpdateCheck(server.address())));
+    checkForUpdateAndTell(&window, Started(new UpdateCheck(server.address())));
     QTRY_COMPARE(server.requestedPaths().size(), 1);
 
     const struct
@@ -388,7 +388,7 @@ void UpdatePromptTest::tenSecondBound()
 {
     {
         QWidget window;
-        CheckForUpdateAndTell(&window);
+        checkForUpdateAndTell(&window);
         auto* reply = window.findChild<QNetworkReply*>();
         QVERIFY(reply != nullptr);
         QCOMPARE(reply->request().transferTimeout(), 10000);

@@ -12,11 +12,11 @@ class MessageBoxWatcher : public QObject
 {
   public:
     explicit MessageBoxWatcher(QMessageBox::StandardButton answer)
-      : answer_(answer)
+      : m_answer(answer)
     {
-        timer_.setInterval(10);
-        connect(&timer_, &QTimer::timeout, this, &MessageBoxWatcher::poll);
-        timer_.start();
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, &MessageBoxWatcher::poll);
+        m_timer.start();
     }
 
     bool seen = false;
@@ -32,17 +32,17 @@ class MessageBoxWatcher : public QObject
         if (!box || seen)
             return;
         seen = true;
-        timer_.stop();
+        m_timer.stop();
         text = box->text();
         title = box->windowTitle();
         buttons = box->standardButtons();
         icon = box->icon();
-        if (QAbstractButton* button = box->button(answer_))
+        if (QAbstractButton* button = box->button(m_answer))
             button->click();
         else
             box->reject();
     }
 
-    QMessageBox::StandardButton answer_;
-    QTimer timer_;
+    QMessageBox::StandardButton m_answer;
+    QTimer m_timer;
 };

@@ -7,7 +7,7 @@
 // claim is made, apart from any copy of the program running on this machine.
 // The folder is made before the claim and, being static too, is removed only
 // after the claim has been given back at exit.
-inline bool UsePrivateRuntimeDir()
+inline bool usePrivateRuntimeDir()
 {
     static QTemporaryDir dir;
     if (!dir.isValid())

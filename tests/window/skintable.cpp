@@ -8,7 +8,7 @@
 
 int main()
 {
-    for (const Skin::Control& row : Skin::Controls())
+    for (const Skin::Control& row : Skin::controls())
         std::printf("%s %d %d %d %d\n",
                     row.name,
                     row.rect.x(),

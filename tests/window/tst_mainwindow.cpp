@@ -33,40 +33,40 @@
 
 namespace {
 
-const QStringList OutputFiles = { "Maps.txt", "City.txt", "Map.msg" };
+const QStringList outputFiles = { "Maps.txt", "City.txt", "Map.msg" };
 
-QString OutputPath(const QString& name)
+QString outputPath(const QString& name)
 {
     return QCoreApplication::applicationDirPath() + '/' + name;
 }
 
-QByteArray ReadOutput(const QString& name)
+QByteArray readOutput(const QString& name)
 {
-    return ReadFile(OutputPath(name));
+    return readFile(outputPath(name));
 }
 
-void RemoveOutputs()
+void removeOutputs()
 {
-    for (const QString& name : OutputFiles) {
-        QFile::remove(OutputPath(name));
-        QDir(OutputPath(name)).removeRecursively();
+    for (const QString& name : outputFiles) {
+        QFile::remove(outputPath(name));
+        QDir(outputPath(name)).removeRecursively();
     }
 }
 
 // What the control shows on screen, as drawn.
-QImage Shown(QWidget* w)
+QImage shown(QWidget* w)
 {
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage PictureImage(const QString& name)
+QImage pictureImage(const QString& name)
 {
-    return Platform::Picture(name, 1.0).toImage().convertToFormat(QImage::Format_RGB32);
+    return Platform::picture(name, 1.0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The boxes by their designer names, as the window's description maps them
 // to the entry's fields.
-QList<std::pair<const char*, QString>> BoxTexts(const CityEntry& e)
+QList<std::pair<const char*, QString>> boxTexts(const CityEntry& e)
 {
     return { { "Text1", e.MapNumber },  { "Text2", e.MapFile },     { "Text3", e.LookupName },
              { "Combo5", e.Music },     { "Combo1", e.Saved },      { "Combo2", e.DeadBodies },
@@ -75,9 +75,9 @@ QList<std::pair<const char*, QString>> BoxTexts(const CityEntry& e)
              { "Text8", e.Label } };
 }
 
-bool SameEntry(const CityEntry& a, const CityEntry& b)
+bool sameEntry(const CityEntry& a, const CityEntry& b)
 {
-    return BoxTexts(a) == BoxTexts(b);
+    return boxTexts(a) == boxTexts(b);
 }
 
 } // namespace
@@ -124,14 +124,14 @@ class TestMainWindow : public QObject
     template<typename T>
     T* control(const char* name)
     {
-        auto* found = window->findChild<T*>(QLatin1String(name));
+        auto* found = m_window->findChild<T*>(QLatin1String(name));
         if (!found)
             qFatal("no control %s", name);
         return found;
     }
     void typeInto(const char* name, const QString& text)
     {
-        QWidget* box = window->findChild<QWidget*>(QLatin1String(name));
+        QWidget* box = m_window->findChild<QWidget*>(QLatin1String(name));
         if (auto* combo = qobject_cast<QComboBox*>(box))
             box = combo->lineEdit();
         box->setFocus();
@@ -142,7 +142,7 @@ class TestMainWindow : public QObject
     }
     void typeEntry(const CityEntry& e)
     {
-        for (const auto& [name, text] : BoxTexts(e))
+        for (const auto& [name, text] : boxTexts(e))
             typeInto(name, text);
     }
     static AboutPanel* aboutPanel()
@@ -157,36 +157,36 @@ class TestMainWindow : public QObject
         QTest::mouseClick(w, button, {}, w->rect().center());
     }
 
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestMainWindow::initTestCase()
 {
-    QVERIFY(UsePrivateRuntimeDir());
-    Platform::PrepareApplication();
+    QVERIFY(usePrivateRuntimeDir());
+    Platform::prepareApplication();
 }
 
 void TestMainWindow::init()
 {
-    RemoveOutputs();
-    window = std::make_unique<MainWindow>([] { return false; });
-    QVERIFY(!window->EndedAtStart());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    removeOutputs();
+    m_window = std::make_unique<MainWindow>([] { return false; });
+    QVERIFY(!m_window->endedAtStart());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 void TestMainWindow::cleanup()
 {
-    window.reset();
-    RemoveOutputs();
+    m_window.reset();
+    removeOutputs();
 }
 
 void TestMainWindow::everySkinRowHasItsControl()
 {
-    for (const Skin::Control& row : Skin::Controls()) {
-        auto* w = window->findChild<QWidget*>(QLatin1String(row.name));
+    for (const Skin::Control& row : Skin::controls()) {
+        auto* w = m_window->findChild<QWidget*>(QLatin1String(row.name));
         QVERIFY2(w, row.name);
-        QCOMPARE(w->parentWidget(), window.get());
+        QCOMPARE(w->parentWidget(), m_window.get());
         QCOMPARE(w->geometry(), row.rect);
         QVERIFY2(w->isVisible(), row.name);
         bool rightKind = false;
@@ -228,7 +228,7 @@ void TestMainWindow::skinTableHolds()
     QSet<QString CityEntry::*> fields;
     QMap<QByteArray, int> framed;
     QList<const Skin::Control*> solid; // controls that must not overlap
-    for (const Skin::Control& row : Skin::Controls()) {
+    for (const Skin::Control& row : Skin::controls()) {
         QVERIFY2(!names.contains(row.name), row.name);
         names.insert(row.name);
         QVERIFY2(area.contains(row.rect), row.name);
@@ -243,7 +243,7 @@ void TestMainWindow::skinTableHolds()
         }
         if (row.kind == Skin::Kind::TextBox) {
             // Each text box sits inside its outline with room for the line.
-            const Skin::Control& outline = Skin::Find(row.outline);
+            const Skin::Control& outline = Skin::find(row.outline);
             QCOMPARE(outline.kind, Skin::Kind::Outline);
             QVERIFY2(outline.rect.adjusted(1, 1, -1, -1).contains(row.rect), row.name);
             ++framed[outline.name];
@@ -253,7 +253,7 @@ void TestMainWindow::skinTableHolds()
             solid << &row;
     }
     QCOMPARE(fields.size(), 13);
-    for (const Skin::Control& row : Skin::Controls())
+    for (const Skin::Control& row : Skin::controls())
         if (row.kind == Skin::Kind::Outline)
             QVERIFY2(framed.value(row.name) == 1, row.name);
     for (qsizetype i = 0; i < solid.size(); ++i)
@@ -264,22 +264,22 @@ void TestMainWindow::skinTableHolds()
 
     // The Tab chain holds every box once, and nothing else.
     QSet<QByteArray> chained;
-    for (const char* name : Skin::TabOrder()) {
-        const Skin::Kind kind = Skin::Find(name).kind;
+    for (const char* name : Skin::tabOrder()) {
+        const Skin::Kind kind = Skin::find(name).kind;
         QVERIFY2(kind == Skin::Kind::TextBox || kind == Skin::Kind::ComboBox, name);
         chained.insert(name);
     }
     QCOMPARE(chained.size(), 13);
-    QCOMPARE(qsizetype(Skin::TabOrder().size()), qsizetype(13));
+    QCOMPARE(qsizetype(Skin::tabOrder().size()), qsizetype(13));
 }
 
 void TestMainWindow::picturesAreTheSizeOfTheirControls()
 {
     auto check = [](const QString& name, QSize size) {
-        QCOMPARE(Platform::Picture(name, 1.0).size(), size);
-        QCOMPARE(Platform::Picture(name, 2.0).size(), size * 2);
+        QCOMPARE(Platform::picture(name, 1.0).size(), size);
+        QCOMPARE(Platform::picture(name, 2.0).size(), size * 2);
     };
-    for (const Skin::Control& row : Skin::Controls()) {
+    for (const Skin::Control& row : Skin::controls()) {
         const QString picture = QLatin1String(row.picture);
         switch (row.kind) {
             case Skin::Kind::Caption:
@@ -288,12 +288,12 @@ void TestMainWindow::picturesAreTheSizeOfTheirControls()
             case Skin::Kind::Button:
                 check(picture + "_normal", row.rect.size());
                 check(picture + "_pressed", row.rect.size());
-                QVERIFY(PictureImage(picture + "_normal") != PictureImage(picture + "_pressed"));
+                QVERIFY(pictureImage(picture + "_normal") != pictureImage(picture + "_pressed"));
                 break;
             case Skin::Kind::StatusLight:
                 check(picture + "_online", row.rect.size());
                 check(picture + "_offline", row.rect.size());
-                QVERIFY(PictureImage(picture + "_online") != PictureImage(picture + "_offline"));
+                QVERIFY(pictureImage(picture + "_online") != pictureImage(picture + "_offline"));
                 break;
             default:
                 break;
@@ -308,15 +308,15 @@ void TestMainWindow::picturesAreTheSizeOfTheirControls()
 
 void TestMainWindow::windowAndInitialState()
 {
-    QCOMPARE(window->size(), QSize(395, 301));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(window->windowTitle(), QString("Kestrelmark v1.0b (2003)"));
+    QCOMPARE(m_window->size(), QSize(395, 301));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QVERIFY(m_window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(m_window->windowTitle(), QString("Kestrelmark v1.0b (2003)"));
     QCOMPARE(control<QWidget>("Label1")->toolTip(), QString("v1.0b (2003)"));
     QVERIFY(!QApplication::windowIcon().isNull());
 
     const QColor boxBackground(Skin::Colour::BoxBackground);
-    for (const Skin::Control& row : Skin::Controls()) {
+    for (const Skin::Control& row : Skin::controls()) {
         if (row.kind == Skin::Kind::TextBox) {
             auto* box = control<QLineEdit>(row.name);
             QVERIFY2(box->text().isEmpty(), row.name);
@@ -326,8 +326,8 @@ void TestMainWindow::windowAndInitialState()
             QCOMPARE(box->palette().color(QPalette::Text), QColor(Skin::Colour::BoxText));
             QCOMPARE(box->font().pointSizeF(), 8.25);
             // The box is painted in its colour, its outline in the frame's.
-            QCOMPARE(QColor(Shown(box).pixel(box->width() / 2, box->height() / 2)), boxBackground);
-            QCOMPARE(QColor(Shown(control<QWidget>(row.outline)).pixel(0, 0)),
+            QCOMPARE(QColor(shown(box).pixel(box->width() / 2, box->height() / 2)), boxBackground);
+            QCOMPARE(QColor(shown(control<QWidget>(row.outline)).pixel(0, 0)),
                      QColor(Skin::Colour::Frame));
         }
         if (row.kind == Skin::Kind::ComboBox) {
@@ -346,14 +346,14 @@ void TestMainWindow::windowAndInitialState()
     QCOMPARE(bar->maximum(), 100);
     QCOMPARE(bar->value(), 0);
     // The empty bar shows its trough, in the boxes' background colour.
-    QCOMPARE(QColor(Shown(bar).pixel(bar->width() / 2, bar->height() / 2)), boxBackground);
+    QCOMPARE(QColor(shown(bar).pixel(bar->width() / 2, bar->height() / 2)), boxBackground);
     QCOMPARE(bar->palette().color(QPalette::Highlight), QColor(Skin::Colour::Frame));
 }
 
 void TestMainWindow::tabOrder()
 {
-    QApplication::setActiveWindow(window.get());
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QCOMPARE(QApplication::focusWidget(), control<QWidget>("Text1"));
     const char* order[] = { "Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Text2", "Text3",
                             "Text4",  "Text5",  "Text6",  "Text7",  "Text8",  "Text1" };
@@ -385,9 +385,9 @@ void TestMainWindow::statusLightFromProbe()
     QFETCH(QString, picture);
     QFETCH(QString, tip);
     QFETCH(QString, said);
-    window.reset();
+    m_window.reset();
     int probes = 0;
-    window = std::make_unique<MainWindow>([&] {
+    m_window = std::make_unique<MainWindow>([&] {
         ++probes;
         return connected;
     });
@@ -395,7 +395,7 @@ void TestMainWindow::statusLightFromProbe()
     auto* light = control<SkinPicture>("Image7");
     QCOMPARE(light->toolTip(), tip);
     QCOMPARE(light->picture(), picture);
-    QCOMPARE(Shown(light), PictureImage(picture));
+    QCOMPARE(shown(light), pictureImage(picture));
     QVERIFY2(light->accessibleName().contains(said), qPrintable(light->accessibleName()));
 }
 
@@ -403,7 +403,7 @@ void TestMainWindow::buttonFaces_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<Qt::MouseButton>("mouseButton");
-    for (const Skin::Control& row : Skin::Controls()) {
+    for (const Skin::Control& row : Skin::controls()) {
         if (row.kind != Skin::Kind::Button)
             continue;
         for (Qt::MouseButton b : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton })
@@ -417,18 +417,18 @@ void TestMainWindow::buttonFaces()
 {
     QFETCH(QString, name);
     QFETCH(Qt::MouseButton, mouseButton);
-    auto* button = window->findChild<PictureButton*>(name);
-    const QString picture = QLatin1String(Skin::Find(qPrintable(name)).picture);
-    const QImage normal = PictureImage(picture + "_normal");
-    const QImage pressed = PictureImage(picture + "_pressed");
-    QCOMPARE(Shown(button), normal);
+    auto* button = m_window->findChild<PictureButton*>(name);
+    const QString picture = QLatin1String(Skin::find(qPrintable(name)).picture);
+    const QImage normal = pictureImage(picture + "_normal");
+    const QImage pressed = pictureImage(picture + "_pressed");
+    QCOMPARE(shown(button), normal);
 
     QTest::mousePress(button, mouseButton, {}, button->rect().center());
-    QCOMPARE(Shown(button), pressed);
+    QCOMPARE(shown(button), pressed);
     QTest::mouseMove(button, QPoint(-20, -20));
-    QCOMPARE(Shown(button), normal);
+    QCOMPARE(shown(button), normal);
     QTest::mouseRelease(button, mouseButton, {}, QPoint(-20, -20));
-    QCOMPARE(Shown(button), normal);
+    QCOMPARE(shown(button), normal);
 
     // Pressed and released in place (a left click here would run the
     // button's action, which other tests follow): pressed, then normal.
@@ -436,26 +436,26 @@ void TestMainWindow::buttonFaces()
         QTest::mousePress(button, mouseButton, {}, button->rect().center());
         QCOMPARE(button->currentPicture(), picture + "_pressed");
         QTest::mouseRelease(button, mouseButton, {}, button->rect().center());
-        QCOMPARE(Shown(button), normal);
+        QCOMPARE(shown(button), normal);
     }
-    QVERIFY(window->isVisible());
-    for (const QString& file : OutputFiles)
-        QVERIFY(!QFile::exists(OutputPath(file)));
+    QVERIFY(m_window->isVisible());
+    for (const QString& file : outputFiles)
+        QVERIFY(!QFile::exists(outputPath(file)));
 }
 
 void TestMainWindow::rightClickRunsNoAction()
 {
     click(control<QWidget>("Image2"), Qt::RightButton);
-    QVERIFY(!QFile::exists(OutputPath("Maps.txt")));
+    QVERIFY(!QFile::exists(outputPath("Maps.txt")));
     click(control<QWidget>("Image5"), Qt::RightButton);
     click(control<QWidget>("Image6"), Qt::RightButton);
-    QVERIFY(window->isVisible());
+    QVERIFY(m_window->isVisible());
     QVERIFY(!aboutPanel() || !aboutPanel()->isVisible());
 }
 
 void TestMainWindow::buttonsAreButtonsForScreenReaders()
 {
-    for (const Skin::Control& row : Skin::Controls()) {
+    for (const Skin::Control& row : Skin::controls()) {
         if (row.kind != Skin::Kind::Button)
             continue;
         auto* button = control<PictureButton>(row.name);
@@ -475,12 +475,12 @@ void TestMainWindow::buttonsAreButtonsForScreenReaders()
     // The press action is the click.
     QAccessibleInterface* make = QAccessible::queryAccessibleInterface(control<QWidget>("Image2"));
     make->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(ReadOutput("Map.msg"), QByteArray("\r\n# Generated by KSMK\r\n{15}{}{}\r\n"));
+    QTRY_COMPARE(readOutput("Map.msg"), QByteArray("\r\n# Generated by KSMK\r\n{15}{}{}\r\n"));
 }
 
 void TestMainWindow::dropDownBoxesKeepTheirNames()
 {
-    for (const Skin::Control& row : Skin::Controls()) {
+    for (const Skin::Control& row : Skin::controls()) {
         if (row.kind != Skin::Kind::ComboBox)
             continue;
         auto* box = control<QComboBox>(row.name);
@@ -519,9 +519,9 @@ void TestMainWindow::shortcutsPressTheirButtons()
     QFETCH(QString, button);
     QFETCH(QKeySequence, keys);
     QFETCH(QString, focus);
-    QApplication::setActiveWindow(window.get());
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    typeEntry(WorkedExample());
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    typeEntry(workedExample());
     QWidget* box = control<QWidget>(qPrintable(focus));
     if (auto* combo = qobject_cast<QComboBox*>(box))
         box = combo->lineEdit();
@@ -533,34 +533,34 @@ void TestMainWindow::shortcutsPressTheirButtons()
     QTest::keySequence(box, keys);
     QVERIFY(target->isDown());
     QCOMPARE(target->currentPicture(),
-             QLatin1String(Skin::Find(qPrintable(button)).picture) + "_pressed");
+             QLatin1String(Skin::find(qPrintable(button)).picture) + "_pressed");
     QTRY_COMPARE(clicks, 1);
     QVERIFY(!target->isDown());
 
     if (button == "Image2") {
-        QCOMPARE(ReadOutput("Maps.txt"), workedMaps);
-        QCOMPARE(ReadOutput("City.txt"), workedCity);
-        QCOMPARE(ReadOutput("Map.msg"), workedMsg);
+        QCOMPARE(readOutput("Maps.txt"), workedMaps);
+        QCOMPARE(readOutput("City.txt"), workedCity);
+        QCOMPARE(readOutput("Map.msg"), workedMsg);
     } else if (button == "Image5") {
         QVERIFY(aboutPanel() && aboutPanel()->isVisible());
-        QVERIFY(!window->isVisible());
+        QVERIFY(!m_window->isVisible());
         QTest::keyClick(aboutPanel(), Qt::Key_Return);
     } else {
-        QVERIFY(!window->isVisible()); // OFF closed every window
+        QVERIFY(!m_window->isVisible()); // OFF closed every window
     }
-    QVERIFY(!QFile::exists(OutputPath("Maps.txt")) || button == "Image2");
+    QVERIFY(!QFile::exists(outputPath("Maps.txt")) || button == "Image2");
 }
 
 void TestMainWindow::makeNewCityReadsEachBoxIntoItsField()
 {
-    typeEntry(DistinctExample());
-    QVERIFY(SameEntry(window->Entry(), DistinctExample()));
+    typeEntry(distinctExample());
+    QVERIFY(sameEntry(m_window->entry(), distinctExample()));
     click(control<QWidget>("Image2"));
 
-    QCOMPARE(ReadOutput("Maps.txt"), distinctMaps);
-    QCOMPARE(ReadOutput("City.txt"), distinctCity);
-    QCOMPARE(ReadOutput("Map.msg"), distinctMsg);
-    QVERIFY(SameEntry(window->Entry(), DistinctExample())); // the boxes keep their texts
+    QCOMPARE(readOutput("Maps.txt"), distinctMaps);
+    QCOMPARE(readOutput("City.txt"), distinctCity);
+    QCOMPARE(readOutput("Map.msg"), distinctMsg);
+    QVERIFY(sameEntry(m_window->entry(), distinctExample())); // the boxes keep their texts
 }
 
 void TestMainWindow::makeNewCityWithUntouchedBoxesTwice()
@@ -574,20 +574,20 @@ void TestMainWindow::makeNewCityWithUntouchedBoxesTwice()
 
     auto* make = control<QWidget>("Image2");
     click(make);
-    QCOMPARE(ReadOutput("Maps.txt"), maps);
-    QCOMPARE(ReadOutput("City.txt"), city);
-    QCOMPARE(ReadOutput("Map.msg"), msg);
+    QCOMPARE(readOutput("Maps.txt"), maps);
+    QCOMPARE(readOutput("City.txt"), city);
+    QCOMPARE(readOutput("Map.msg"), msg);
     click(make);
-    QCOMPARE(ReadOutput("Maps.txt"), maps + maps);
-    QCOMPARE(ReadOutput("City.txt"), city + city);
-    QCOMPARE(ReadOutput("Map.msg"), msg + msg);
+    QCOMPARE(readOutput("Maps.txt"), maps + maps);
+    QCOMPARE(readOutput("City.txt"), city + city);
+    QCOMPARE(readOutput("Map.msg"), msg + msg);
 }
 
 void TestMainWindow::failingWriteShowsWarningAndKeepsRunning()
 {
     // A folder where City.txt should be: no file can be written as City.txt,
     // whoever runs the test.
-    QVERIFY(QDir().mkpath(OutputPath("City.txt")));
+    QVERIFY(QDir().mkpath(outputPath("City.txt")));
     typeInto("Text1", "150");
     typeInto("Text8", "New Town");
 
@@ -597,22 +597,22 @@ void TestMainWindow::failingWriteShowsWarningAndKeepsRunning()
     QCOMPARE(watcher.title, QString("Kestrelmark v1.0b (2003)"));
     QCOMPARE(watcher.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(watcher.icon, QMessageBox::Warning);
-    QVERIFY2(watcher.text.contains(QDir::toNativeSeparators(OutputPath("City.txt"))),
+    QVERIFY2(watcher.text.contains(QDir::toNativeSeparators(outputPath("City.txt"))),
              qPrintable(watcher.text));
     // The folder itself can be written to: no advice to move it.
     QVERIFY2(!watcher.text.contains("Move the"), qPrintable(watcher.text));
 
     // Nothing half-written, the window still there with its texts.
-    QVERIFY(!QFile::exists(OutputPath("Maps.txt")));
-    QVERIFY(!QFile::exists(OutputPath("Map.msg")));
-    QVERIFY(window->isVisible());
+    QVERIFY(!QFile::exists(outputPath("Maps.txt")));
+    QVERIFY(!QFile::exists(outputPath("Map.msg")));
+    QVERIFY(m_window->isVisible());
     QCOMPARE(control<QLineEdit>("Text1")->text(), QString("150"));
     QCOMPARE(control<QLineEdit>("Text8")->text(), QString("New Town"));
 
     // Once the folder is gone the same click works.
-    QVERIFY(QDir(OutputPath("City.txt")).removeRecursively());
+    QVERIFY(QDir(outputPath("City.txt")).removeRecursively());
     click(control<QWidget>("Image2"));
-    QVERIFY(ReadOutput("Map.msg").endsWith("{15}{}{New Town}\r\n"));
+    QVERIFY(readOutput("Map.msg").endsWith("{15}{}{New Town}\r\n"));
 }
 
 void TestMainWindow::editableListsKeepTypedText()
@@ -630,7 +630,7 @@ void TestMainWindow::editableListsKeepTypedText()
     QCOMPARE(saved->count(), 2);
 
     click(control<QWidget>("Image2"));
-    QVERIFY(ReadOutput("Maps.txt").contains("music=wind\r\nsaved=yes\r\n"));
+    QVERIFY(readOutput("Maps.txt").contains("music=wind\r\nsaved=yes\r\n"));
 }
 
 void TestMainWindow::pastedTextKeepsFirstLine_data()
@@ -664,7 +664,7 @@ void TestMainWindow::pastedTextKeepsFirstLine()
     QFETCH(int, cursor);
     QFETCH(QString, pasted);
     QFETCH(QString, after);
-    QWidget* w = window->findChild<QWidget*>(box);
+    QWidget* w = m_window->findChild<QWidget*>(box);
     auto* edit = qobject_cast<QLineEdit*>(w);
     if (auto* combo = qobject_cast<QComboBox*>(w))
         edit = combo->lineEdit();
@@ -691,19 +691,19 @@ void TestMainWindow::aboutPanelRoundTrip_data()
 void TestMainWindow::aboutPanelRoundTrip()
 {
     QFETCH(int, key);
-    typeEntry(DistinctExample());
+    typeEntry(distinctExample());
     click(control<QWidget>("Image5"));
 
     AboutPanel* about = aboutPanel();
     QVERIFY(about);
     QVERIFY(about->isVisible());
-    QVERIFY(!window->isVisible());
+    QVERIFY(!m_window->isVisible());
     QCOMPARE(about->size(), Skin::AboutSize);
     QVERIFY(about->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(about->windowFlags().testFlag(Qt::Tool)); // no taskbar entry
     auto* card = about->findChild<PictureButton*>("Image1");
     QCOMPARE(card->geometry(), QRect(QPoint(0, 0), Skin::AboutSize));
-    QCOMPARE(Shown(card), PictureImage(Skin::AboutPicture));
+    QCOMPARE(shown(card), pictureImage(Skin::AboutPicture));
 
     for (int round = 0; round < 2; ++round) {
         if (key == 0)
@@ -711,8 +711,8 @@ void TestMainWindow::aboutPanelRoundTrip()
         else
             QTest::keyClick(about, Qt::Key(key));
         QVERIFY(!about->isVisible());
-        QVERIFY(window->isVisible());
-        QVERIFY(SameEntry(window->Entry(), DistinctExample()));
+        QVERIFY(m_window->isVisible());
+        QVERIFY(sameEntry(m_window->entry(), distinctExample()));
         if (round == 0) {
             click(control<QWidget>("Image5"));
             QCOMPARE(aboutPanel(), about);
@@ -720,7 +720,7 @@ void TestMainWindow::aboutPanelRoundTrip()
         }
     }
     click(control<QWidget>("Image2"));
-    QCOMPARE(ReadOutput("City.txt"), distinctCity);
+    QCOMPARE(readOutput("City.txt"), distinctCity);
 }
 
 void TestMainWindow::aboutPanelClosedOtherwiseBringsWindowBack()
@@ -730,35 +730,35 @@ void TestMainWindow::aboutPanelClosedOtherwiseBringsWindowBack()
     QVERIFY(about && about->isVisible());
     about->close(); // what Alt+F4 or the window manager's close ends in
     QVERIFY(!about->isVisible());
-    QVERIFY(window->isVisible());
+    QVERIFY(m_window->isVisible());
 }
 
 void TestMainWindow::dragWithLeftButtonOnly()
 {
     const QPoint background(200, 20); // top bar, clear of every control
-    QVERIFY(!window->childAt(background));
-    const QPoint start = window->pos();
+    QVERIFY(!m_window->childAt(background));
+    const QPoint start = m_window->pos();
 
-    QTest::mousePress(window.get(), Qt::RightButton, {}, background);
-    QTest::mouseMove(window.get(), background + QPoint(30, 40));
-    QTest::mouseRelease(window.get(), Qt::RightButton, {}, background + QPoint(30, 40));
-    QCOMPARE(window->pos(), start);
+    QTest::mousePress(m_window.get(), Qt::RightButton, {}, background);
+    QTest::mouseMove(m_window.get(), background + QPoint(30, 40));
+    QTest::mouseRelease(m_window.get(), Qt::RightButton, {}, background + QPoint(30, 40));
+    QCOMPARE(m_window->pos(), start);
 
     // A press on a caption or a box does not drag either.
     QTest::mousePress(control<QWidget>("Image24"), Qt::LeftButton);
-    QTest::mouseMove(window.get(), QPoint(120, 80));
-    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, QPoint(120, 80));
-    QCOMPARE(window->pos(), start);
+    QTest::mouseMove(m_window.get(), QPoint(120, 80));
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, QPoint(120, 80));
+    QCOMPARE(m_window->pos(), start);
 
-    QTest::mousePress(window.get(), Qt::LeftButton, {}, background);
-    QTest::mouseMove(window.get(), background + QPoint(30, 40));
-    QCOMPARE(window->pos(), start + QPoint(30, 40));
+    QTest::mousePress(m_window.get(), Qt::LeftButton, {}, background);
+    QTest::mouseMove(m_window.get(), background + QPoint(30, 40));
+    QCOMPARE(m_window->pos(), start + QPoint(30, 40));
     // The window has moved under the mouse: the same global point is now at
     // background again in window coordinates.
-    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, background);
-    QCOMPARE(window->pos(), start + QPoint(30, 40));
-    QTest::mouseMove(window.get(), background + QPoint(50, 50));
-    QCOMPARE(window->pos(), start + QPoint(30, 40));
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, background);
+    QCOMPARE(m_window->pos(), start + QPoint(30, 40));
+    QTest::mouseMove(m_window.get(), background + QPoint(50, 50));
+    QCOMPARE(m_window->pos(), start + QPoint(30, 40));
 }
 
 QTEST_MAIN(TestMainWindow)

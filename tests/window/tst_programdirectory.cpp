@@ -28,20 +28,20 @@ class TestProgramDirectory : public QObject
 
 namespace {
 
-constexpr char appendHere[] = "--append-here";
+constexpr char appendHereOption[] = "--append-here";
 
 // The copy's side: one line with the folder, one with the outcome.
-int AppendHere(int argc, char** argv)
+int appendHere(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QString directory = Platform::GetProgramDirectory();
-    const AppendResult result = AppendCityEntry(WorkedExample(), directory);
+    const AppendResult result = AppendCityEntry(workedExample(), directory);
     std::fputs(qPrintable(directory + '\n' + (result.ok() ? QString("ok") : result.message())),
                stdout);
     return 0;
 }
 
-QStringList RootFiles()
+QStringList rootFiles()
 {
     QStringList found;
     for (const char* name : { "/Maps.txt", "/City.txt", "/Map.msg" })
@@ -74,7 +74,7 @@ void TestProgramDirectory::appendsInItsOwnFolder()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QStringList rootBefore = RootFiles();
+    const QStringList rootBefore = rootFiles();
     // Where a lossy reading of the name would lead, if anywhere.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Fallout \uFFFDdit")));
 
@@ -101,9 +101,9 @@ void TestProgramDirectory::appendsInItsOwnFolder()
     if (written) {
         QCOMPARE(lines[1], QString("ok"));
         QCOMPARE(listing, (QStringList{ "City.txt", "Map.msg", "Maps.txt", "probe" }));
-        QCOMPARE(ReadFile(folder + "/Maps.txt"), workedMaps);
-        QCOMPARE(ReadFile(folder + "/City.txt"), workedCity);
-        QCOMPARE(ReadFile(folder + "/Map.msg"), workedMsg);
+        QCOMPARE(readFile(folder + "/Maps.txt"), workedMaps);
+        QCOMPARE(readFile(folder + "/City.txt"), workedCity);
+        QCOMPARE(readFile(folder + "/Map.msg"), workedMsg);
     } else {
         QCOMPARE(lines[1],
                  QStringLiteral("Cannot write into the folder %1 (its name holds bytes that are "
@@ -113,13 +113,13 @@ void TestProgramDirectory::appendsInItsOwnFolder()
         QCOMPARE(listing, QStringList{ "probe" });
     }
     QVERIFY(QDir(dir.filePath(QStringLiteral("Fallout \uFFFDdit"))).isEmpty());
-    QCOMPARE(RootFiles(), rootBefore);
+    QCOMPARE(rootFiles(), rootBefore);
 }
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], appendHere) == 0)
-        return AppendHere(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], appendHereOption) == 0)
+        return appendHere(argc, argv);
     QCoreApplication app(argc, argv);
     TestProgramDirectory test;
     return QTest::qExec(&test, argc, argv);

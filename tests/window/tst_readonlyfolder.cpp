@@ -29,8 +29,8 @@ class TestReadOnlyFolder : public QObject
 
 void TestReadOnlyFolder::initTestCase()
 {
-    QVERIFY(UsePrivateRuntimeDir());
-    Platform::PrepareApplication();
+    QVERIFY(usePrivateRuntimeDir());
+    Platform::prepareApplication();
 }
 
 void TestReadOnlyFolder::failureBoxAdvisesMovingTheFolder()
@@ -49,16 +49,16 @@ void TestReadOnlyFolder::failureBoxAdvisesMovingTheFolder()
     }
 
     const QString directory = QDir::toNativeSeparators(folder.path());
-    const AppendResult expected = AppendCityEntry(DistinctExample(), directory);
+    const AppendResult expected = AppendCityEntry(distinctExample(), directory);
     QVERIFY(!expected.ok());
     QVERIFY(expected.notWritable);
 
     MainWindow window([] { return false; }, [directory] { return directory; });
-    QVERIFY(!window.EndedAtStart());
+    QVERIFY(!window.endedAtStart());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    for (const auto& [name, text] : { std::pair{ "Text1", DistinctExample().MapNumber },
-                                      std::pair{ "Text3", DistinctExample().LookupName } }) {
+    for (const auto& [name, text] : { std::pair{ "Text1", distinctExample().MapNumber },
+                                      std::pair{ "Text3", distinctExample().LookupName } }) {
         auto* box = window.findChild<QWidget*>(name);
         box->setFocus();
         QTest::keyClicks(box, text);

@@ -25,7 +25,7 @@ class TestSingleLineValidator : public QObject
 namespace {
 
 // Every C0 control character and DEL.
-QString AllControls()
+QString allControls()
 {
     QString controls;
     for (char16_t c = 0; c < 0x20; ++c)
@@ -58,7 +58,7 @@ void TestSingleLineValidator::pastedTextLosesControls_data()
                                        << "\x01"
                                           "a\x1f"
                                        << "a" << 1;
-    QTest::newRow("every control at once") << false << "ab" << 1 << "x" + AllControls() + "y"
+    QTest::newRow("every control at once") << false << "ab" << 1 << "x" + allControls() + "y"
                                            << "axb" << 2;
     QTest::newRow("controls only") << false << "abc" << 3 << "\t\x1b"
                                    << "abc" << 3;
@@ -95,7 +95,7 @@ void TestSingleLineValidator::pastedTextLosesControls()
 void TestSingleLineValidator::typedControlsAreNotInserted_data()
 {
     QTest::addColumn<QChar>("control");
-    const QString controls = AllControls();
+    const QString controls = allControls();
     for (QChar c : controls)
         QTest::newRow(qPrintable(QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))))
           << c;

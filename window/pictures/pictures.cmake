@@ -1,4 +1,4 @@
-# Written by drawpictures (run redraw.sh); do not edit by hand.
+# Written by drawpictures (run tools/drawpictures/redraw.sh); do not edit by hand.
 # The skin's pictures, relative to window/, each also at 2x.
 set(KESTRELMARK_PICTURE_FILES
     "pictures/about.png"

@@ -22,20 +22,20 @@
 
 namespace Platform {
 
-void PrepareApplication()
+void prepareApplication()
 {
     // Fusion draws the same on every desktop, so the skin's colours on the
     // boxes, lists and message boxes look as designed everywhere.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setApplicationName(Skin::ProgramName());
-    QApplication::setApplicationVersion(Skin::VersionText());
+    QApplication::setApplicationName(Skin::programName());
+    QApplication::setApplicationVersion(Skin::versionText());
     QIcon icon;
-    icon.addPixmap(Picture(QLatin1String(Skin::IconPicture), 1.0));
-    icon.addPixmap(Picture(QLatin1String(Skin::IconPicture), 2.0));
+    icon.addPixmap(picture(QLatin1String(Skin::IconPicture), 1.0));
+    icon.addPixmap(picture(QLatin1String(Skin::IconPicture), 2.0));
     QApplication::setWindowIcon(icon);
 }
 
-QPixmap Picture(const QString& name, qreal devicePixelRatio)
+QPixmap picture(const QString& name, qreal devicePixelRatio)
 {
     const bool twice = devicePixelRatio > 1.0;
     const QString key =
@@ -43,12 +43,12 @@ QPixmap Picture(const QString& name, qreal devicePixelRatio)
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
-    picture = QPixmap::fromImage(PictureImage(name, devicePixelRatio));
+    picture = QPixmap::fromImage(pictureImage(name, devicePixelRatio));
     QPixmapCache::insert(key, picture);
     return picture;
 }
 
-QImage PictureImage(const QString& name, qreal devicePixelRatio)
+QImage pictureImage(const QString& name, qreal devicePixelRatio)
 {
     const bool twice = devicePixelRatio > 1.0;
     // Read as PNG and nothing else: letting the reader guess would load and
@@ -59,22 +59,22 @@ QImage PictureImage(const QString& name, qreal devicePixelRatio)
     QImage image = reader.read();
     if (twice) {
         if (image.isNull())
-            return PictureImage(name, 1.0);
+            return pictureImage(name, 1.0);
         image.setDevicePixelRatio(2.0);
     }
     return image;
 }
 
-int ShowMessage(const QString& text, Buttons buttons, const QString& title)
+int showMessage(const QString& text, Buttons buttons, const QString& title)
 {
-    return ShowMessage(
+    return showMessage(
       text, buttons, title, buttons == Buttons::YesNo ? Icon::Question : Icon::Information);
 }
 
-int ShowMessage(const QString& text, Buttons buttons, const QString& title, Icon icon)
+int showMessage(const QString& text, Buttons buttons, const QString& title, Icon icon)
 {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title.isEmpty() ? Skin::ProgramTitle() : title);
+    box.setWindowTitle(title.isEmpty() ? Skin::programTitle() : title);
     box.setText(text);
     box.setWindowModality(Qt::ApplicationModal);
     switch (icon) {
@@ -105,7 +105,7 @@ int ShowMessage(const QString& text, Buttons buttons, const QString& title, Icon
     }
 }
 
-void EndProgram()
+void endProgram()
 {
     // Nothing is held open between clicks, so nothing needs saving: the
     // windows close and exec() returns, and the single-copy claim is given
@@ -114,7 +114,7 @@ void EndProgram()
     QCoreApplication::quit();
 }
 
-bool IsAnotherCopyRunning()
+bool isAnotherCopyRunning()
 {
     // A lock file in the user's runtime folder. It names the process that
     // holds it, which the system also locks it for: a file left by a copy
@@ -168,9 +168,9 @@ class DragFollower : public QObject
   public:
     DragFollower(QWidget* window, QPointF pressGlobal)
       : QObject(window)
-      , window_(window)
-      , pressGlobal_(pressGlobal)
-      , startPos_(window->pos())
+      , m_window(window)
+      , m_pressGlobal(pressGlobal)
+      , m_startPos(window->pos())
     {
         window->installEventFilter(this);
     }
@@ -178,7 +178,7 @@ class DragFollower : public QObject
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != window_)
+        if (watched != m_window)
             return false;
         if (event->type() == QEvent::MouseMove) {
             auto* move = static_cast<QMouseEvent*>(event);
@@ -186,8 +186,8 @@ class DragFollower : public QObject
                 finish();
                 return false;
             }
-            const QPointF delta = move->globalPosition() - pressGlobal_;
-            window_->move(startPos_ + delta.toPoint());
+            const QPointF delta = move->globalPosition() - m_pressGlobal;
+            m_window->move(m_startPos + delta.toPoint());
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease &&
@@ -201,19 +201,19 @@ class DragFollower : public QObject
   private:
     void finish()
     {
-        if (window_)
-            window_->removeEventFilter(this);
+        if (m_window)
+            m_window->removeEventFilter(this);
         deleteLater();
     }
 
-    QPointer<QWidget> window_;
-    QPointF pressGlobal_;
-    QPoint startPos_;
+    QPointer<QWidget> m_window;
+    QPointF m_pressGlobal;
+    QPoint m_startPos;
 };
 
 } // namespace
 
-void StartDragMove(QWidget* window, QPointF pressGlobal)
+void startDragMove(QWidget* window, QPointF pressGlobal)
 {
     // The window manager's own move snaps and tiles like any title-bar drag,
     // and on some systems it is the only move allowed.
@@ -222,7 +222,7 @@ void StartDragMove(QWidget* window, QPointF pressGlobal)
     new DragFollower(window, pressGlobal);
 }
 
-void SetProgressBarColours(QProgressBar* bar, QColor fill, QColor trough)
+void setProgressBarColours(QProgressBar* bar, QColor fill, QColor trough)
 {
     // The bar's fill and its trough, as the window's style paints them.
     QPalette palette = bar->palette();

@@ -31,16 +31,16 @@ enum Answer
 
 // Application-wide settings made once before the first window: the widget
 // style the skin is drawn over, the program's icon and names.
-void PrepareApplication();
+void prepareApplication();
 
 // A compiled-in picture by base name (":/pictures/<name>.png"), the twice-size
 // drawing where the screen has more than one device pixel per pixel.
-QPixmap Picture(const QString& name, qreal devicePixelRatio);
+QPixmap picture(const QString& name, qreal devicePixelRatio);
 
 // The same picture freshly decoded, as the file stores it: most pictures
 // have a palette and take one byte a pixel this way, where a QPixmap takes
 // four. The caller keeps what it needs.
-QImage PictureImage(const QString& name, qreal devicePixelRatio);
+QImage pictureImage(const QString& name, qreal devicePixelRatio);
 
 enum class Icon
 {
@@ -52,18 +52,18 @@ enum class Icon
 // A modal message box that blocks until answered. An empty title gives the
 // program's title. The icon follows the buttons (a question for Yes and No)
 // unless one is given. Returns the answer.
-int ShowMessage(const QString& text, Buttons buttons = Buttons::Ok, const QString& title = {});
-int ShowMessage(const QString& text, Buttons buttons, const QString& title, Icon icon);
+int showMessage(const QString& text, Buttons buttons = Buttons::Ok, const QString& title = {});
+int showMessage(const QString& text, Buttons buttons, const QString& title, Icon icon);
 
 // Closes every window and leaves the event loop, so that main() returns and
 // the program ends normally. The caller returns at once after the call.
-void EndProgram();
+void endProgram();
 
 // True while an earlier-started copy of the program runs for this user. The
 // first call takes the claim for this copy, which lasts until the program
 // ends; a copy that crashed or was killed leaves no claim behind that could
 // block the next start.
-bool IsAnotherCopyRunning();
+bool isAnotherCopyRunning();
 
 // The directory that holds the executable (never the working directory),
 // without a trailing separator except at a root. A name the system cannot
@@ -74,8 +74,8 @@ QString GetProgramDirectory();
 // Lets `window` follow the mouse until the left button is released, as if it
 // were dragged by a title bar. Called from the press on the window's own
 // background; `pressGlobal` is that press in global coordinates.
-void StartDragMove(QWidget* window, QPointF pressGlobal);
+void startDragMove(QWidget* window, QPointF pressGlobal);
 
-void SetProgressBarColours(QProgressBar* bar, QColor fill, QColor trough);
+void setProgressBarColours(QProgressBar* bar, QColor fill, QColor trough);
 
 } // namespace Platform

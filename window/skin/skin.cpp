@@ -9,25 +9,25 @@
 
 namespace Skin {
 
-QString ProgramName()
+QString programName()
 {
     return QString::fromUtf8(KestrelmarkVersion::ProgramName);
 }
 
-QString VersionText()
+QString versionText()
 {
     return QString::fromUtf8(KestrelmarkVersion::VersionText);
 }
 
-QString ProgramTitle()
+QString programTitle()
 {
-    return ProgramName() + QLatin1Char(' ') + VersionText();
+    return programName() + QLatin1Char(' ') + versionText();
 }
 
 namespace {
 
 // clang-format off
-const Control controls[] = {
+const Control table[] = {
     // Outlines and the divider first: the boxes paint over their inner side.
     { .name = "Shape1", .kind = Kind::Outline, .rect = { 22, 64, 77, 18 } },
     { .name = "Shape2", .kind = Kind::Outline, .rect = { 22, 86, 77, 18 } },
@@ -110,7 +110,7 @@ const Control controls[] = {
     { .name = "ProgressBar1", .kind = Kind::ProgressBar, .rect = { 61, 256, 270, 13 } },
 };
 
-const char* const tabOrder[] = {
+const char* const tabChain[] = {
     "Text1", "Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Text2",
     "Text3", "Text4",  "Text5",  "Text6",  "Text7",  "Text8",
 };
@@ -118,27 +118,27 @@ const char* const tabOrder[] = {
 
 } // namespace
 
-std::span<const Control> Controls()
+std::span<const Control> controls()
 {
-    return controls;
+    return table;
 }
 
-const Control& Find(const char* name)
+const Control& find(const char* name)
 {
-    const auto* row = std::find_if(std::begin(controls),
-                                   std::end(controls),
-                                   [name](const Control& c) { return !std::strcmp(c.name, name); });
-    if (row == std::end(controls))
+    const auto* row = std::find_if(std::begin(table), std::end(table), [name](const Control& c) {
+        return !std::strcmp(c.name, name);
+    });
+    if (row == std::end(table))
         qFatal("the skin has no control %s", name);
     return *row;
 }
 
-std::span<const char* const> TabOrder()
+std::span<const char* const> tabOrder()
 {
-    return tabOrder;
+    return tabChain;
 }
 
-QFont BoxFont()
+QFont boxFont()
 {
     QFont font;
     font.setFamilies({ QStringLiteral("Verdana"),

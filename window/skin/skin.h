@@ -19,9 +19,9 @@
 
 namespace Skin {
 
-QString ProgramName();  // "Kestrelmark"
-QString VersionText();  // as the logo's tooltip and the about card show it
-QString ProgramTitle(); // the name and the version: the title of every window
+QString programName();  // "Kestrelmark"
+QString versionText();  // as the logo's tooltip and the about card show it
+QString programTitle(); // the name and the version: the title of every window
 
 // Every colour of the skin, as 0xAARRGGBB.
 namespace Colour {
@@ -120,16 +120,16 @@ struct Control
 };
 
 // Every control, back to front: outlines lie under the boxes they frame.
-std::span<const Control> Controls();
+std::span<const Control> controls();
 
 // The row of the control called `name`; a name the table lacks is a
 // programming error and ends the program.
-const Control& Find(const char* name);
+const Control& find(const char* name);
 
 // The boxes in keyboard order, first focus first.
-std::span<const char* const> TabOrder();
+std::span<const char* const> tabOrder();
 
 // Verdana where it is installed, otherwise the nearest sans font, 8.25 points.
-QFont BoxFont();
+QFont boxFont();
 
 } // namespace Skin

@@ -58,7 +58,7 @@ std::vector<Picture> pictures()
         list.push_back({ std::move(name), size.width(), size.height(), std::move(draw) });
     };
     add(Skin::BackgroundPicture, window, drawBackground);
-    for (const Skin::Control& row : Skin::Controls()) {
+    for (const Skin::Control& row : Skin::controls()) {
         const QSize size = row.rect.size();
         switch (row.kind) {
             case Skin::Kind::Caption:
@@ -108,9 +108,10 @@ QImage render(const Picture& pic, int scale)
 
 QByteArray cmakeList(const std::vector<Picture>& list)
 {
-    QByteArray out = "# Written by drawpictures (run redraw.sh); do not edit by hand.\n"
-                     "# The skin's pictures, relative to window/, each also at 2x.\n"
-                     "set(KESTRELMARK_PICTURE_FILES\n";
+    QByteArray out =
+      "# Written by drawpictures (run tools/drawpictures/redraw.sh); do not edit by hand.\n"
+      "# The skin's pictures, relative to window/, each also at 2x.\n"
+      "set(KESTRELMARK_PICTURE_FILES\n";
     for (const Picture& pic : list)
         for (int scale : { 1, 2 })
             out += "    \"pictures/" + fileName(pic, scale).toUtf8() + "\"\n";

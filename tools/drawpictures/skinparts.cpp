@@ -22,7 +22,7 @@ constexpr int FooterTop = 250; // top of the footer strip
 
 QRect rectOf(const char* name)
 {
-    return Skin::Find(name).rect;
+    return Skin::find(name).rect;
 }
 
 // MAKE NEW CITY is the one wide button; the others are small squares.
@@ -92,7 +92,7 @@ void drawBackground(Canvas& c)
 
     // Sockets of the status light and of the three small buttons.
     socket(c, rectOf("Image7"), 1);
-    for (const Skin::Control& b : Skin::Controls())
+    for (const Skin::Control& b : Skin::controls())
         if (b.kind == Skin::Kind::Button && !isWide(b))
             socket(c, b.rect, 1);
 
@@ -372,14 +372,14 @@ void drawAbout(Canvas& c)
     sansText(c,
              QRect(66, 12, 200, 24),
              Qt::AlignLeft | Qt::AlignVCenter,
-             Skin::ProgramName(),
+             Skin::programName(),
              20,
              true,
              Caption);
     sansText(c,
              QRect(67, 36, 200, 14),
              Qt::AlignLeft | Qt::AlignVCenter,
-             Skin::VersionText(),
+             Skin::versionText(),
              11,
              false,
              Divider);
