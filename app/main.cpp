@@ -1,5 +1,5 @@
+#include "application.h"
 #include "mainwindow.h"
-#include "platform.h"
 
 #include <QApplication>
 

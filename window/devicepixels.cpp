@@ -1,6 +1,6 @@
 #include "devicepixels.h"
 
-#include "platform.h"
+#include "pictures.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "picturebutton.h"
 
 #include "devicepixels.h"
-#include "platform.h"
+#include "pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

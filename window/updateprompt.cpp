@@ -1,6 +1,6 @@
 #include "updateprompt.h"
 
-#include "platform.h"
+#include "messagebox.h"
 #include "updatecheck.h"
 
 #include <QApplication>
@@ -86,7 +86,7 @@ void tell(UpdateCheck::Outcome outcome, const QUrl& downloadPage)
             if (Platform::showMessage(
                   QStringLiteral("Server contains new version of program. Want to download?"),
                   Platform::Buttons::YesNo,
-                  UpdatingTitle) != Platform::AnswerYes)
+                  UpdatingTitle) != Platform::Answer::Yes)
                 return;
             if (!QDesktopServices::openUrl(downloadPage)) {
                 Platform::showMessage(

@@ -6,11 +6,11 @@
 // Run with the name of the test function marksAreWhole, the test checks only
 // that the marks are drawn whole at the scale factor it is run with.
 
+#include "application.h"
 #include "cityentry.h"
 #include "codepage.h"
 #include "entrycheck.h"
 #include "mainwindow.h"
-#include "platform.h"
 #include "privateruntimedir.h"
 #include "skin.h"
 #include "workedexample.h"

@@ -7,11 +7,12 @@
 // window does.
 
 #include "aboutpanel.h"
+#include "application.h"
 #include "cityentry.h"
 #include "mainwindow.h"
 #include "messageboxwatcher.h"
 #include "picturebutton.h"
-#include "platform.h"
+#include "pictures.h"
 #include "privateruntimedir.h"
 #include "skin.h"
 #include "skinpicture.h"

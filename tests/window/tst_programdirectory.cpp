@@ -1,5 +1,5 @@
 #include "appendcityentry.h"
-#include "platform.h"
+#include "programdirectory.h"
 #include "workedexample.h"
 
 #include <QCoreApplication>

@@ -5,9 +5,9 @@
 // nobody when the tests run as root.
 
 #include "appendcityentry.h"
+#include "application.h"
 #include "mainwindow.h"
 #include "messageboxwatcher.h"
-#include "platform.h"
 #include "privateruntimedir.h"
 #include "workedexample.h"
 

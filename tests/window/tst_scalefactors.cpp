@@ -3,8 +3,9 @@
 // its outline without covering it, and at whole factors every picture shown
 // pixel for pixel as drawn.
 
+#include "application.h"
 #include "mainwindow.h"
-#include "platform.h"
+#include "pictures.h"
 #include "privateruntimedir.h"
 #include "skin.h"
 
