@@ -1,0 +1,16 @@
+# Tests of adding to the game's files. They link the library, never its sources.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    # Faults are made with fork, setuid and resource limits; crashes with SIGKILL.
+    foreach(test IN ITEMS tst_addtogame tst_addtogame_crash)
+        add_executable(${test} ${test}.cpp)
+        target_link_libraries(${test} PRIVATE Qt6::Test kestrelmark_game
+                                              kestrelmark_test_support)
+        add_test(NAME game.${test} COMMAND ${test})
+        set_tests_properties(game.${test} PROPERTIES LABELS unit)
+    endforeach()
+    # A SIGKILL leaves the page cache as it was, so the flushes count for
+    # nothing there: the crash test runs in memory, where they cost nothing.
+    if(IS_DIRECTORY /dev/shm)
+        set_tests_properties(game.tst_addtogame_crash PROPERTIES ENVIRONMENT TMPDIR=/dev/shm)
+    endif()
+endif()
