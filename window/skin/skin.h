@@ -1,8 +1,8 @@
 #pragma once
 
 // The window's skin in one place: every control of the main window with its
-// designer name, kind, pixel rectangle and the CityEntry field it edits, the
-// palette, the sizes of the two windows, and the program's name and version.
+// designer name, role, kind, pixel rectangle and the CityEntry field it edits,
+// the palette, the sizes of the two windows, and the program's name and version.
 // MainWindow builds itself from this table, the picture generator draws the
 // skin's pictures from it, and the tests check what must hold between its rows.
 
@@ -26,7 +26,8 @@ QString programTitle(); // the name and the version: the title of every window
 // Every colour of the skin, as 0xAARRGGBB.
 namespace Colour {
 
-// Fixed by the window's description
+// The window's palette: panel, frames, boxes, captions and button faces. Users
+// know the window by these colours; they stay as they are.
 inline constexpr QRgb Panel = qRgb(0x0F, 0x18, 0x30);           // window fill, caption plates
 inline constexpr QRgb Rim = qRgb(0x20, 0x30, 0x50);             // inner frame line, plate rims
 inline constexpr QRgb Edge = qRgb(0x40, 0x50, 0x70);            // outer frame line, ornaments
@@ -47,7 +48,8 @@ inline constexpr QRgb AboutBackground = qRgb(0x40, 0x40, 0x40); // behind the ab
 inline constexpr QRgb Fails = qRgb(0xFF, 0x6A, 0x3D);
 inline constexpr QRgb Differs = qRgb(0xF2, 0xB8, 0x3A);
 
-// The implementer's drawing: shading of the panel and its sockets
+// Shading of the panel and its sockets, chosen to sit between the colours
+// above; free to retune, with the pictures drawn again afterwards.
 inline constexpr QRgb Shade = qRgb(0x0A, 0x11, 0x24);       // shadow under lines and rules
 inline constexpr QRgb TopLit = qRgb(0x17, 0x24, 0x3F);      // top of the title bar's shading
 inline constexpr QRgb Footer = qRgb(0x0C, 0x14, 0x29);      // footer strip
@@ -96,10 +98,11 @@ enum class Kind
 };
 
 // One control of the main window. Its name is the window designer's, which is
-// also its object name and the member that holds it.
+// also its object name; the role says what the control is.
 struct Control
 {
     const char* name;
+    const char* role;
     Kind kind;
     QRect rect; // pixels from the window's top-left corner
     // TextBox, ComboBox: the field the box edits.
