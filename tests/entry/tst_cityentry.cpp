@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-// The window builds its boxes from these values, so they are checked against
-// the captions and choices the window is documented to show.
+// The window builds its boxes from these values: each list and first value is
+// written out here, in the words the game's files take, so an edit shows.
 class TestCityEntry : public QObject
 {
     Q_OBJECT

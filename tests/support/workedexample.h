@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QString>
 
-// The example entry of the game-format description and the exact bytes it
-// adds to each file, written out line by line.
+// An entry the way a modder fills it in, and the exact bytes the game's
+// formats make of it in each file, written out line by line.
 inline CityEntry workedExample()
 {
     CityEntry e;

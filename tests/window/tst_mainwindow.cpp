@@ -65,8 +65,9 @@ QImage pictureImage(const QString& name)
     return Platform::picture(name, 1.0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The boxes by their designer names, as the window's description maps them
-// to the entry's fields.
+// Each box by its designer name with the entry's field it edits, written
+// out here apart from the skin table so that a row pointing at the wrong
+// field fails.
 QList<std::pair<const char*, QString>> boxTexts(const CityEntry& e)
 {
     return { { "Text1", e.MapNumber },  { "Text2", e.MapFile },     { "Text3", e.LookupName },

@@ -8,10 +8,8 @@ namespace Platform {
 
 bool isAnotherCopyRunning()
 {
-    // A lock file in the user's runtime folder. It names the process that
-    // holds it, which the system also locks it for: a file left by a copy
-    // that crashed or was killed names a process that is gone, and the next
-    // start takes it over.
+    // A lock file in the user's runtime folder, which a running copy also
+    // holds the system's lock on.
     static QLockFile* claim = nullptr;
     if (claim)
         return false;
@@ -19,9 +17,8 @@ bool isAnotherCopyRunning()
     if (dir.isEmpty())
         dir = QDir::tempPath();
     static QLockFile lock(dir + QStringLiteral("/kestrelmark.lock"));
-    // A running copy also holds the system's lock on the file, which keeps
-    // it from being taken over however old it is; so any other lock file
-    // (its process gone, or unreadable) is taken over at once.
+    // The system's lock keeps a running copy's file however old it is, so
+    // any other (left by a crash or a kill, or unreadable) is taken at once.
     lock.setStaleLockTime(1);
     if (lock.tryLock(0)) {
         claim = &lock;
