@@ -5,12 +5,13 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         add_executable(${test} ${test}.cpp)
         target_link_libraries(${test} PRIVATE Qt6::Test kestrelmark_game
                                               kestrelmark_test_support)
-        add_test(NAME game.${test} COMMAND ${test})
-        set_tests_properties(game.${test} PROPERTIES LABELS unit)
+        string(REPLACE "tst_" "" subject ${test})
+        add_test(NAME game.${subject} COMMAND ${test})
+        set_tests_properties(game.${subject} PROPERTIES LABELS unit)
     endforeach()
     # A SIGKILL leaves the page cache as it was, so the flushes count for
     # nothing there: the crash test runs in memory, where they cost nothing.
     if(IS_DIRECTORY /dev/shm)
-        set_tests_properties(game.tst_addtogame_crash PROPERTIES ENVIRONMENT TMPDIR=/dev/shm)
+        set_tests_properties(game.addtogame_crash PROPERTIES ENVIRONMENT TMPDIR=/dev/shm)
     endif()
 endif()
