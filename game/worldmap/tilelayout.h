@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+
+class ConfigFile;
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -35,3 +37,6 @@ struct TileLayout
 // rows are the tiles divided by the tiles per row, rounded down; tiles that
 // do not fill a row are never shown.
 TileLayout makeTileLayout(int tilesPerRow, const QList<int>& tileArtIndices);
+
+// The same, read from worldmap.txt.
+TileLayout readTileLayout(const ConfigFile& worldmap);

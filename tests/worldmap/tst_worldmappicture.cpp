@@ -1,3 +1,4 @@
+#include "configfile.h"
 #include "fixtureart.h"
 #include "worldmappicture.h"
 
@@ -55,6 +56,8 @@ class TestWorldMapPicture : public QObject
   private slots:
     void layout_data();
     void layout();
+    void layoutFromWorldmapTxt_data();
+    void layoutFromWorldmapTxt();
     void tilesAtTheirPlaces();
     void eachPictureReadOnce();
     void missingOrDamagedArt_data();
@@ -97,6 +100,44 @@ void TestWorldMapPicture::layout()
     QCOMPARE(layout.mapSize(), mapSize);
     QCOMPARE(layout.artIndices, fixture::tileArtIndices(tiles).first(layout.artIndices.size()));
     QCOMPARE(layout.artIndices.size(), layout.columns * layout.rows);
+}
+
+void TestWorldMapPicture::layoutFromWorldmapTxt_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<int>>("artIndices"); // empty when the layout is refused
+    QTest::addColumn<int>("columns");
+
+    const QByteArray tiles = "[Tile 0]\nart_idx=339\n[Tile 1]\nart_idx=340\n"
+                             "[Tile 2]\nart_idx=341\n[Tile 3]\nart_idx=342\n";
+    QTest::newRow("2 x 2") << "[Tile Data]\nnum_horizontal_tiles=2\n" + tiles
+                           << QList<int>{ 339, 340, 341, 342 } << 2;
+    QTest::newRow("names in any case, comments")
+      << "[TILE DATA] ; the map\nNUM_Horizontal_Tiles = 2 ; per row\n" + tiles
+      << QList<int>{ 339, 340, 341, 342 } << 2;
+    QTest::newRow("tiles end at the first without art_idx")
+      << QByteArray("[Tile Data]\nnum_horizontal_tiles=2\n[Tile 0]\nart_idx=339\n[Tile 1]\n"
+                    "art_idx=340\n[Tile 2]\nfill=x\n[Tile 3]\nart_idx=342\n")
+      << QList<int>{ 339, 340 } << 2;
+    QTest::newRow("no tiles per row") << tiles << QList<int>{} << 0;
+    QTest::newRow("tiles per row not a number")
+      << "[Tile Data]\nnum_horizontal_tiles=two\n" + tiles << QList<int>{} << 0;
+    QByteArray many = "[Tile Data]\nnum_horizontal_tiles=2147483647\n";
+    for (int tile = 0; tile < 500; ++tile)
+        many += "[Tile " + QByteArray::number(tile) + "]\nart_idx=339\n";
+    QTest::newRow("absurd tiles per row") << many << QList<int>{} << 0;
+}
+
+void TestWorldMapPicture::layoutFromWorldmapTxt()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QList<int>, artIndices);
+    QFETCH(int, columns);
+    const TileLayout layout =
+      readTileLayout(ConfigFile::parse(text, ConfigFile::HeaderRule::AnyBracketPair));
+    QCOMPARE(layout.isValid(), !artIndices.isEmpty());
+    QCOMPARE(layout.artIndices, artIndices);
+    QCOMPARE(layout.columns, columns);
 }
 
 void TestWorldMapPicture::tilesAtTheirPlaces()
