@@ -1,7 +1,7 @@
 // The window as the screen shows it at the scale factor this test is run
 // with (QT_SCALE_FACTOR, set by CTest): every outline whole, every box inside
-// its outline without covering it, and at whole factors every picture shown
-// pixel for pixel as drawn.
+// its outline without covering it, at whole factors every picture shown
+// pixel for pixel as drawn, and the tooltips in the skin's colours.
 
 #include "application.h"
 #include "mainwindow.h"
@@ -9,9 +9,11 @@
 #include "privateruntimedir.h"
 #include "skin.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <cmath>
 #include <memory>
@@ -25,6 +27,7 @@ class TestScaleFactors : public QObject
     void outlinesAreWhole();
     void boxesDoNotCoverTheirOutlines();
     void picturesAreSharpAtWholeFactors();
+    void toolTipsWearTheSkin();
 
   private:
     // The part of the shown window around the logical rectangle r, in device
@@ -119,6 +122,48 @@ void TestScaleFactors::picturesAreSharpAtWholeFactors()
           Platform::picture(picture, m_scale).toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY2(m_shown.copy(device) == drawn, row.name);
     }
+}
+
+// A tooltip (the logo's, here) shows on the panel's navy, inside a whole
+// frame of the boxes' outline colour, its text in that colour and the boxes'
+// font, not in the desktop's tooltip colours.
+void TestScaleFactors::toolTipsWearTheSkin()
+{
+    QWidget* logo = m_window->findChild<QWidget*>(QStringLiteral("Label1"));
+    QVERIFY(logo);
+    QToolTip::showText(logo->mapToGlobal(logo->rect().center()), logo->toolTip(), logo);
+    QWidget* tip = nullptr;
+    const auto shownTip = [&tip] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                tip = w;
+        return tip != nullptr;
+    };
+    QTRY_VERIFY(shownTip());
+    QCOMPARE(tip->font().family(), Skin::boxFont().family());
+    QCOMPARE(tip->font().pointSizeF(), Skin::boxFont().pointSizeF());
+
+    const QImage shown = tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(shown.width() > 4 && shown.height() > 4);
+    const QRgb frame = Skin::Colour::Frame;
+    for (int x = 0; x < shown.width(); ++x)
+        QVERIFY2(shown.pixel(x, 0) == frame && shown.pixel(x, shown.height() - 1) == frame,
+                 qPrintable(QStringLiteral("frame broken at column %1").arg(x)));
+    for (int y = 0; y < shown.height(); ++y)
+        QVERIFY2(shown.pixel(0, y) == frame && shown.pixel(shown.width() - 1, y) == frame,
+                 qPrintable(QStringLiteral("frame broken at row %1").arg(y)));
+    // Text pixels: nearer the frame's colour than the panel's (the glyphs'
+    // edges are blended).
+    const int midGrey = (qGray(Skin::Colour::Panel) + qGray(frame)) / 2;
+    int panel = 0, ink = 0;
+    for (int y = 1; y < shown.height() - 1; ++y)
+        for (int x = 1; x < shown.width() - 1; ++x) {
+            panel += shown.pixel(x, y) == Skin::Colour::Panel;
+            ink += qGray(shown.pixel(x, y)) > midGrey;
+        }
+    QVERIFY2(panel > ink && ink > 0,
+             qPrintable(QStringLiteral("%1 panel, %2 text pixels").arg(panel).arg(ink)));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestScaleFactors)

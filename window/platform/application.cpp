@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
+#include <QToolTip>
 
 namespace Platform {
 
@@ -20,6 +22,19 @@ void prepareApplication()
     icon.addPixmap(picture(QLatin1String(Skin::IconPicture), 1.0));
     icon.addPixmap(picture(QLatin1String(Skin::IconPicture), 2.0));
     QApplication::setWindowIcon(icon);
+
+    // Tooltips carry the marks' sentences beside the boxes: they take the
+    // skin's look, the panel's navy inside a frame of the boxes' outline
+    // colour, in the boxes' font, rather than the desktop's colours. The
+    // style draws the frame in the text's colour.
+    QPalette tip = QToolTip::palette();
+    for (QPalette::ColorGroup group :
+         { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        tip.setColor(group, QPalette::ToolTipBase, QColor(Skin::Colour::Panel));
+        tip.setColor(group, QPalette::ToolTipText, QColor(Skin::Colour::Frame));
+    }
+    QToolTip::setPalette(tip);
+    QToolTip::setFont(Skin::boxFont());
 }
 
 void endProgram()
