@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// Finds files the way the engine does on every system: each component of a
+// path is matched against the real folder entries ignoring the case of ASCII
+// letters; where several entries differ only in case, the first in the
+// folder's own order wins. Paths may use `\` or `/`. Folder listings are
+// cached, so one object serves one reading of a game folder and is then
+// dropped.
+class CaseInsensitivePaths
+{
+  public:
+    // Bounds that keep a hostile folder from costing without limit.
+    static constexpr int maxComponents = 64;
+    static constexpr int maxEntriesPerFolder = 100000;
+
+    // The existing path `relative` names below `base`, or an empty string.
+    // An absolute `relative` is used as given (still matched ignoring case).
+    // `brokenLink`, when given, is set when every component is listed but
+    // the last is a link that loops or points nowhere.
+    QString resolve(const QString& base, QStringView relative, bool* brokenLink = nullptr) const;
+
+    // The names in `folder`, in the folder's own order (at most
+    // maxEntriesPerFolder of them); empty when it cannot be listed.
+    QStringList entries(const QString& folder) const;
+
+  private:
+    struct Listing
+    {
+        QStringList names;
+        QHash<QString, qsizetype> firstByFolded; // ASCII-lower-cased name -> index
+    };
+    const Listing& listing(const QString& folder) const;
+
+    mutable QHash<QString, Listing> m_listings;
+};
+
+// `text` with ASCII letters lower-cased and every other character kept, as
+// the engine folds names.
+QString asciiLower(QStringView text);
+
+// `path` with `\` turned into `/`.
+QString withSlashes(QStringView path);

@@ -1,0 +1,298 @@
+#include "datarchive.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <zlib.h>
+
+namespace {
+
+char foldByte(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+QByteArray foldName(QByteArrayView name)
+{
+    return name.toByteArray().toLower(); // ASCII letters only
+}
+
+quint32 le32(const char* p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
+
+QString bytesText(qint64 bytes)
+{
+    return QStringLiteral("%L1 bytes").arg(bytes);
+}
+
+} // namespace
+
+int compareDatNames(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype n = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(foldByte(a[i]));
+        const auto y = static_cast<unsigned char>(foldByte(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+DatArchive DatArchive::open(const QString& path, const QString& displayName)
+{
+    DatArchive archive;
+    archive.m_path = path;
+    archive.m_displayName = displayName;
+    QFile file(path);
+    if (!QFileInfo(path).isFile()) {
+        archive.m_problems.append(
+          QStringLiteral("%1 is not a plain file; Kestrelmark does not open it.").arg(displayName));
+        return archive;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        archive.m_problems.append(
+          QStringLiteral("%1 cannot be read (%2).").arg(displayName, file.errorString()));
+        return archive;
+    }
+    archive.m_open = archive.parse(file, file.size());
+    if (archive.m_open)
+        archive.checkOrder();
+    return archive;
+}
+
+DatArchive DatArchive::fromBytes(const QByteArray& bytes, const QString& displayName)
+{
+    DatArchive archive;
+    archive.m_memory = bytes;
+    archive.m_displayName = displayName;
+    QBuffer buffer(&archive.m_memory);
+    buffer.open(QIODevice::ReadOnly);
+    archive.m_open = archive.parse(buffer, bytes.size());
+    if (archive.m_open)
+        archive.checkOrder();
+    return archive;
+}
+
+bool DatArchive::parse(QIODevice& device, qint64 fileSize)
+{
+    m_fileSize = fileSize;
+    const QString& name = m_displayName;
+    const QString rejected = QStringLiteral(" The game cannot read any file from it.");
+    if (fileSize < 12) {
+        m_problems.append(QStringLiteral("%1 is too short to be a DAT archive (%2).")
+                            .arg(name, bytesText(fileSize)) +
+                          rejected);
+        return false;
+    }
+    char footer[8];
+    if (!device.seek(fileSize - 8) || device.read(footer, 8) != 8) {
+        m_problems.append(
+          QStringLiteral("%1 cannot be read (%2).").arg(name, device.errorString()));
+        return false;
+    }
+    const qint64 treeSize = le32(footer);
+    const qint64 archiveSize = le32(footer + 4);
+    m_dataStart = fileSize - archiveSize;
+    if (treeSize > fileSize - 8 || treeSize < 4) {
+        m_problems.append(
+          QStringLiteral("%1: its footer puts the index %2 before the end, but the file "
+                         "holds only %3.")
+            .arg(name, bytesText(treeSize), bytesText(fileSize - 8)) +
+          rejected);
+        return false;
+    }
+    if (treeSize > maxIndexBytes) {
+        m_problems.append(QStringLiteral("%1: its footer says the index takes %2, more than "
+                                         "any game archive needs; the footer is damaged.")
+                            .arg(name, bytesText(treeSize)) +
+                          rejected);
+        return false;
+    }
+    const qint64 indexStart = fileSize - 8 - treeSize;
+    if (!device.seek(indexStart)) {
+        m_problems.append(
+          QStringLiteral("%1 cannot be read (%2).").arg(name, device.errorString()));
+        return false;
+    }
+    // The engine reads entries on until it has them all, into the footer and
+    // then to the end of the file; so may the reader, but no further.
+    const QByteArray index = device.read(fileSize - indexStart);
+    if (index.size() != fileSize - indexStart) {
+        m_problems.append(
+          QStringLiteral("%1 cannot be read (%2).").arg(name, device.errorString()));
+        return false;
+    }
+    const qint64 count = le32(index.constData());
+    qint64 at = 4;
+    m_entries.reserve(qMin<qint64>(count, (index.size() - at) / 13));
+    for (qint64 i = 0; i < count; ++i) {
+        if (index.size() - at < 4) {
+            m_problems.append(QStringLiteral("%1: its index lists %L2 files but ends after %L3.")
+                                .arg(name)
+                                .arg(count)
+                                .arg(i) +
+                              rejected);
+            m_entries.clear();
+            return false;
+        }
+        const qint64 nameLength = le32(index.constData() + at);
+        at += 4;
+        if (nameLength > index.size() - at || index.size() - at - nameLength < 13) {
+            m_problems.append(QStringLiteral("%1: its index lists %L2 files but ends after %L3.")
+                                .arg(name)
+                                .arg(count)
+                                .arg(i) +
+                              rejected);
+            m_entries.clear();
+            return false;
+        }
+        DatEntry entry;
+        entry.name = index.mid(at, nameLength);
+        at += nameLength;
+        entry.compressed = index[at] == 1;
+        entry.realSize = le32(index.constData() + at + 1);
+        entry.packedSize = le32(index.constData() + at + 5);
+        entry.offset = le32(index.constData() + at + 9);
+        at += 13;
+        m_byFoldedName.insert(foldName(entry.name), m_entries.size());
+        m_entries.append(std::move(entry));
+    }
+    // Of names that differ only in case the first is kept.
+    for (qsizetype i = m_entries.size() - 1; i >= 0; --i)
+        m_byFoldedName.insert(foldName(m_entries[i].name), i);
+    return true;
+}
+
+void DatArchive::checkOrder()
+{
+    bool sorted = true;
+    for (qsizetype i = 1; i < m_entries.size() && sorted; ++i)
+        sorted = compareDatNames(m_entries[i - 1].name, m_entries[i].name) <= 0;
+    if (sorted)
+        return;
+    // The engine finds a name with bsearch over the index as stored; walk
+    // the same halving for every name and keep those it misses.
+    for (const DatEntry& wanted : std::as_const(m_entries)) {
+        qsizetype low = 0;
+        qsizetype high = m_entries.size();
+        bool found = false;
+        while (low < high) {
+            const qsizetype middle = (low + high) / 2;
+            const int order = compareDatNames(wanted.name, m_entries[middle].name);
+            if (order < 0) {
+                high = middle;
+            } else if (order > 0) {
+                low = middle + 1;
+            } else {
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            m_unreachable.append(wanted.name);
+            m_unreachableFolded.insert(foldName(wanted.name));
+        }
+    }
+    if (m_unreachable.isEmpty())
+        return;
+    constexpr qsizetype named = 5;
+    QStringList names;
+    for (qsizetype i = 0; i < qMin(named, m_unreachable.size()); ++i)
+        names.append(QString::fromLatin1(m_unreachable[i]));
+    QString list = names.join(QStringLiteral(", "));
+    if (m_unreachable.size() > named)
+        list += QStringLiteral(" and %L1 more").arg(m_unreachable.size() - named);
+    m_problems.append(QStringLiteral("%1: its index is not in alphabetical order, so the game "
+                                     "cannot find %L2 of its files: %3.")
+                        .arg(m_displayName)
+                        .arg(m_unreachable.size())
+                        .arg(list));
+}
+
+bool DatArchive::engineFinds(const DatEntry& entry) const
+{
+    return m_unreachableFolded.isEmpty() || !m_unreachableFolded.contains(foldName(entry.name));
+}
+
+const DatEntry* DatArchive::find(QByteArrayView name) const
+{
+    const auto found = m_byFoldedName.constFind(foldName(name));
+    return found == m_byFoldedName.cend() ? nullptr : &m_entries[*found];
+}
+
+std::optional<QByteArray> DatArchive::readRange(qint64 at, qint64 length) const
+{
+    if (at < 0 || length < 0 || at > m_fileSize || length > m_fileSize - at)
+        return std::nullopt;
+    if (!m_path.isEmpty()) {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(at))
+            return std::nullopt;
+        QByteArray bytes = file.read(length);
+        if (bytes.size() != length)
+            return std::nullopt;
+        return bytes;
+    }
+    return m_memory.mid(at, length);
+}
+
+std::optional<QByteArray> DatArchive::read(const DatEntry& entry,
+                                           qint64 maxBytes,
+                                           QString* problem) const
+{
+    const QString what =
+      QStringLiteral("%1: %2").arg(m_displayName, QString::fromLatin1(entry.name));
+    auto fail = [&](const QString& sentence) -> std::optional<QByteArray> {
+        if (problem)
+            *problem = sentence;
+        return std::nullopt;
+    };
+    const qint64 limit = qMin(maxBytes, maxEntryBytes);
+    if (entry.realSize > limit) {
+        return fail(QStringLiteral("%1 says it holds %2, more than the %3 Kestrelmark reads "
+                                   "of it.")
+                      .arg(what, bytesText(entry.realSize), bytesText(limit)));
+    }
+    const qint64 at = m_dataStart + entry.offset;
+    const qint64 stored = entry.compressed ? entry.packedSize : entry.realSize;
+    if (at < 0 || at > m_fileSize || stored > m_fileSize - at) {
+        return fail(QStringLiteral("%1 runs past the end of the archive (%2 at byte %L3 of "
+                                   "%L4): the archive is cut short or its index is wrong.")
+                      .arg(what, bytesText(stored))
+                      .arg(at)
+                      .arg(m_fileSize));
+    }
+    const std::optional<QByteArray> bytes = readRange(at, stored);
+    if (!bytes)
+        return fail(QStringLiteral("%1 cannot be read from the archive.").arg(what));
+    if (!entry.compressed)
+        return bytes;
+
+    QByteArray out(entry.realSize, Qt::Uninitialized);
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return fail(QStringLiteral("%1 cannot be inflated (zlib failed to start).").arg(what));
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes->constData()));
+    stream.avail_in = uInt(bytes->size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int result = inflate(&stream, Z_FINISH);
+    const qint64 produced = qint64(stream.total_out);
+    inflateEnd(&stream);
+    // The engine stops after RealSize bytes, whatever follows in the stream.
+    if (produced == out.size() && (result == Z_STREAM_END || result == Z_BUF_ERROR))
+        return out;
+    if (result == Z_DATA_ERROR || result == Z_NEED_DICT || result == Z_MEM_ERROR)
+        return fail(
+          QStringLiteral("%1 is damaged: its compressed data does not inflate.").arg(what));
+    if (result == Z_STREAM_END)
+        return fail(QStringLiteral("%1 inflates to %2, not the %3 its index says.")
+                      .arg(what, bytesText(produced), bytesText(entry.realSize)));
+    return fail(QStringLiteral("%1 is damaged: its compressed data ends before the %2 its "
+                               "index says.")
+                  .arg(what, bytesText(entry.realSize)));
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QIODevice;
+
+// One file in a DAT2 archive's index.
+struct DatEntry
+{
+    QByteArray name; // as stored: `\`-separated, any letter case
+    bool compressed = false;
+    quint32 realSize = 0;
+    quint32 packedSize = 0;
+    quint32 offset = 0; // from the archive's data start
+};
+
+// A DAT2 archive, read as the engine reads it: the footer (TreeSize,
+// ArchiveSize) in the last 8 bytes, the index at FileSize - 8 - TreeSize,
+// little-endian integers, and entries either stored or zlib streams.
+//
+// A damaged archive never costs more than its own size: what is read and
+// what is inflated is bounded by the file, by the caller's limit and by
+// maxEntryBytes, whatever the index claims. Each fault becomes one sentence
+// that names the archive by its display name. The file is opened read-only.
+class DatArchive
+{
+  public:
+    // The most one entry may inflate to, whatever it declares.
+    static constexpr qint64 maxEntryBytes = qint64(256) << 20;
+    // The largest index read; the game's own archives need a few megabytes.
+    static constexpr qint64 maxIndexBytes = qint64(128) << 20;
+
+    // Reads the footer and index of the file at `path`; `displayName` is
+    // how sentences name it (for instance its path in the game folder).
+    static DatArchive open(const QString& path, const QString& displayName);
+    // The same for an archive held in memory.
+    static DatArchive fromBytes(const QByteArray& bytes, const QString& displayName);
+
+    // Whether the footer and index were read. The engine rejects an archive
+    // whose footer or index cannot be read, silently.
+    bool isOpen() const { return m_open; }
+    // Why the archive could not be opened, or what in its index will go
+    // wrong in the game (entries the engine cannot find).
+    const QStringList& problems() const { return m_problems; }
+    const QString& displayName() const { return m_displayName; }
+
+    const QList<DatEntry>& entries() const { return m_entries; }
+    // The entry whose name equals `name` ignoring ASCII case (`\`
+    // separators; a name written with `/` matches nothing, as in the game).
+    const DatEntry* find(QByteArrayView name) const;
+
+    // The entry's bytes, at most `maxBytes` of them, or nothing and a
+    // sentence in `problem` when the entry is damaged or too large.
+    std::optional<QByteArray> read(const DatEntry& entry, qint64 maxBytes, QString* problem) const;
+
+    // Whether the engine's binary search finds the entry (it misses some
+    // names of an index out of order).
+    bool engineFinds(const DatEntry& entry) const;
+
+    // Names the engine's binary search cannot find because the index is not
+    // in case-insensitive order (empty for a sorted index).
+    const QList<QByteArray>& unreachableNames() const { return m_unreachable; }
+
+  private:
+    bool parse(QIODevice& device, qint64 fileSize);
+    void checkOrder();
+    std::optional<QByteArray> readRange(qint64 at, qint64 length) const;
+
+    QString m_path;
+    QByteArray m_memory; // set for an archive held in memory
+    QString m_displayName;
+    qint64 m_fileSize = 0;
+    qint64 m_dataStart = 0; // FileSize - ArchiveSize; may lie
+    bool m_open = false;
+    QList<DatEntry> m_entries;
+    QHash<QByteArray, qsizetype> m_byFoldedName;
+    QList<QByteArray> m_unreachable;
+    QSet<QByteArray> m_unreachableFolded;
+    QStringList m_problems;
+};
+
+// The engine's name compare for DAT lookups: bytes compared after folding
+// ASCII letters to lower case, as strcasecmp and _stricmp do.
+int compareDatNames(QByteArrayView a, QByteArrayView b);

@@ -1,0 +1,403 @@
+#include "filechain.h"
+
+#include "caseinsensitivepaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <zlib.h>
+
+namespace {
+
+// How the engine compares two folder settings: the text, any separator, any case.
+QString folderKey(const QString& configured)
+{
+    QString key = asciiLower(withSlashes(configured));
+    while (key.endsWith(u'/'))
+        key.chop(1);
+    return key;
+}
+
+QByteArray archiveName(QStringView logicalName)
+{
+    QString name = logicalName.toString();
+    name.replace(u'/', u'\\');
+    return name.toLatin1();
+}
+
+std::optional<QByteArray> gunzip(const QByteArray& packed, qint64 maxBytes)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+        return std::nullopt;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
+    stream.avail_in = uInt(packed.size());
+    QByteArray out;
+    char chunk[64 * 1024];
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        result = inflate(&stream, Z_NO_FLUSH);
+        out.append(chunk, qsizetype(sizeof chunk - stream.avail_out));
+        if (out.size() > maxBytes) {
+            inflateEnd(&stream);
+            return std::nullopt;
+        }
+    }
+    inflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        return std::nullopt;
+    return out;
+}
+
+class ChainBuilder
+{
+  public:
+    ChainBuilder(const QString& folder, const CaseInsensitivePaths& paths, QStringList* problems)
+      : m_folder(folder)
+      , m_paths(paths)
+      , m_problems(problems)
+    {
+    }
+
+    // Adds the archive or folder `configured` names, if it is there.
+    // `required` archives (master.dat, critter.dat) get a sentence when
+    // they are missing or are folders.
+    void add(const QString& configured, const QString& role, bool required = false)
+    {
+        bool brokenLink = false;
+        const QString path = m_paths.resolve(m_folder, configured, &brokenLink);
+        const QString shown = withSlashes(configured);
+        if (brokenLink) {
+            note(QStringLiteral("%1 is a link that loops or points nowhere; the game cannot "
+                                "open it.")
+                   .arg(shown));
+            return;
+        }
+        if (path.isEmpty()) {
+            if (required) {
+                note(QStringLiteral("%1 is missing from the game folder: the game finds none "
+                                    "of the files it should hold.")
+                       .arg(shown));
+            }
+            return;
+        }
+        const QFileInfo info(path);
+        ChainSource source;
+        source.path = path;
+        source.displayName = shown;
+        source.role = role;
+        if (info.isDir()) {
+            if (required) {
+                note(QStringLiteral("%1 is a folder, not an archive: the install is broken (the "
+                                    "game makes this folder when it cannot open the archive), "
+                                    "and the files the archive should hold are missing.")
+                       .arg(shown));
+            }
+            m_sources.append(source);
+            return;
+        }
+        if (!info.isFile()) {
+            note(QStringLiteral("%1 is neither a file nor a folder; Kestrelmark does not open "
+                                "it.")
+                   .arg(shown));
+            return;
+        }
+        auto archive = std::make_shared<DatArchive>(DatArchive::open(path, shown));
+        if (m_problems)
+            m_problems->append(archive->problems());
+        if (!archive->isOpen())
+            return; // the engine takes the name for a folder, which is not there
+        source.kind = ChainSource::Kind::Archive;
+        source.archive = std::move(archive);
+        m_sources.append(source);
+    }
+
+    // Adds a loose folder even when it is not there yet: the engine makes it.
+    void addFolder(const QString& configured, const QString& role)
+    {
+        const QString path = m_paths.resolve(m_folder, configured);
+        if (!path.isEmpty()) {
+            add(configured, role);
+            return;
+        }
+        ChainSource source;
+        const QString slashed = withSlashes(configured);
+        source.path = QDir::isAbsolutePath(slashed) ? QDir::cleanPath(slashed)
+                                                    : QDir::cleanPath(m_folder + u'/' + slashed);
+        source.displayName = slashed;
+        source.role = role;
+        source.exists = false;
+        m_sources.append(source);
+    }
+
+    void addGameFolder()
+    {
+        ChainSource source;
+        source.path = m_folder;
+        source.displayName = QStringLiteral(".");
+        source.role = QStringLiteral("game folder");
+        m_sources.append(source);
+    }
+
+    void note(const QString& sentence)
+    {
+        if (m_problems)
+            m_problems->append(sentence);
+    }
+
+    QList<ChainSource> take() { return std::move(m_sources); }
+
+  private:
+    QString m_folder;
+    const CaseInsensitivePaths& m_paths;
+    QStringList* m_problems;
+    QList<ChainSource> m_sources;
+};
+
+// sfall's mods\mods_order.txt entries, the one that wins first.
+QStringList modsInOrder(const QString& folder,
+                        const GameSettings& settings,
+                        const CaseInsensitivePaths& paths)
+{
+    const QString modsFolder = paths.resolve(folder, u"mods");
+    if (modsFolder.isEmpty())
+        return {};
+    QStringList entries;
+    const QString orderPath = paths.resolve(modsFolder, u"mods_order.txt");
+    if (orderPath.isEmpty()) {
+        // sfall would write a list of mods\*.dat sorted by name.
+        for (const QString& name : paths.entries(modsFolder)) {
+            if (name.endsWith(u".dat", Qt::CaseInsensitive) &&
+                QFileInfo(modsFolder + u'/' + name).isFile())
+                entries.append(name);
+        }
+        std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
+            return asciiLower(a) < asciiLower(b);
+        });
+    } else {
+        QFile file(orderPath);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QList<QByteArray> lines = file.read(qint64(1) << 20).split('\n');
+            for (QByteArray line : lines) {
+                const qsizetype comment = line.indexOf(';');
+                if (comment >= 0)
+                    line.truncate(comment);
+                const qsizetype hash = line.indexOf('#');
+                if (hash >= 0)
+                    line.truncate(hash);
+                const QString entry = withSlashes(QString::fromLocal8Bit(line.trimmed()));
+                if (entry.isEmpty() || entry.contains(u':') || entry.contains(u"../") ||
+                    paths.resolve(modsFolder, entry).isEmpty())
+                    continue;
+                const QString key = asciiLower(entry);
+                entries.erase(
+                  std::remove_if(entries.begin(),
+                                 entries.end(),
+                                 [&](const QString& e) { return asciiLower(e) == key; }),
+                  entries.end());
+                entries.append(entry);
+            }
+        }
+    }
+    QStringList winningFirst;
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        const QString path = QStringLiteral("mods/") + *it;
+        if (folderKey(path) == folderKey(settings.masterPatches))
+            continue;
+        winningFirst.append(path);
+    }
+    return winningFirst;
+}
+
+} // namespace
+
+FileChain FileChain::build(const QString& gameFolder,
+                           const EngineBuild& build,
+                           const GameSettings& settings,
+                           std::shared_ptr<const CaseInsensitivePaths> paths,
+                           QStringList* problems)
+{
+    FileChain chain;
+    chain.m_gameFolder = gameFolder;
+    chain.m_paths = paths;
+    chain.m_gunzipsLooseFiles = build.kind == EngineBuild::Kind::CommunityEdition;
+    ChainBuilder builder(gameFolder, *paths, problems);
+    const bool patchesDiffer =
+      folderKey(settings.masterPatches) != folderKey(settings.critterPatches);
+
+    if (build.kind == EngineBuild::Kind::Sfall) {
+        builder.addFolder(settings.masterPatches, QStringLiteral("master_patches"));
+        if (patchesDiffer)
+            builder.addFolder(settings.critterPatches, QStringLiteral("critter_patches"));
+        for (const QString& mod : modsInOrder(gameFolder, settings, *paths))
+            builder.add(mod, QStringLiteral("mod"));
+        for (qsizetype i = settings.extraPatches.size() - 1; i >= 0; --i) {
+            if (!settings.extraPatches[i].isEmpty())
+                builder.add(settings.extraPatches[i], QStringLiteral("extra patch"));
+        }
+        for (int i = settings.numberPatchLoop - 1; i >= 0; --i)
+            builder.add(formatPatchName(settings.patchTemplate, i), QStringLiteral("patch"));
+        if (!paths->resolve(gameFolder, u"sfall.dat").isEmpty()) {
+            builder.add(QStringLiteral("sfall.dat"), QStringLiteral("sfall.dat"));
+        } else {
+            for (const QString& name : paths->entries(gameFolder)) {
+                const QString lowered = asciiLower(name);
+                if (lowered.size() == 12 && lowered.startsWith(u"sfall_") &&
+                    lowered.endsWith(u".dat")) {
+                    builder.add(name, QStringLiteral("sfall.dat"));
+                    break;
+                }
+            }
+        }
+        if (settings.hiResMode) {
+            builder.add(QStringLiteral("f2_res_patches"), QStringLiteral("f2_res_patches"));
+            builder.add(QStringLiteral("f2_res.dat"), QStringLiteral("f2_res.dat"));
+        }
+        builder.add(settings.critterDat, QStringLiteral("critter_dat"), true);
+        builder.add(settings.masterDat, QStringLiteral("master_dat"), true);
+    } else {
+        const bool ce = build.kind == EngineBuild::Kind::CommunityEdition;
+        // The stock game reads f2_res.dat only through the hi-res patch's DLL.
+        if (ce || !paths->resolve(gameFolder, u"f2_res.dll").isEmpty())
+            builder.add(QStringLiteral("f2_res.dat"), QStringLiteral("f2_res.dat"));
+        // The stock engine probes every second number only (998, 996 ... 000).
+        const int step = ce ? 1 : 2;
+        for (int i = ce ? 999 : 998; i >= 0; i -= step)
+            builder.add(formatPatchName(settings.patchTemplate, i), QStringLiteral("patch"));
+        builder.addFolder(settings.critterPatches,
+                          patchesDiffer ? QStringLiteral("critter_patches")
+                                        : QStringLiteral("master_patches"));
+        builder.add(settings.critterDat, QStringLiteral("critter_dat"), true);
+        if (patchesDiffer)
+            builder.addFolder(settings.masterPatches, QStringLiteral("master_patches"));
+        builder.add(settings.masterDat, QStringLiteral("master_dat"), true);
+    }
+    builder.addGameFolder();
+    chain.m_sources = builder.take();
+    return chain;
+}
+
+std::optional<ChainFile> FileChain::find(QStringView logicalName) const
+{
+    const QByteArray entryName = archiveName(logicalName);
+    for (qsizetype i = 0; i < m_sources.size(); ++i) {
+        const ChainSource& source = m_sources[i];
+        if (!source.exists)
+            continue;
+        if (source.kind == ChainSource::Kind::Archive) {
+            // A name the engine's search misses in this archive is looked
+            // for further down, as the engine does.
+            const DatEntry* entry = source.archive->find(entryName);
+            if (entry && source.archive->engineFinds(*entry))
+                return ChainFile{ i, source.path, entry->name, entry->realSize };
+            continue;
+        }
+        const QString path = m_paths->resolve(source.path, logicalName);
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            return ChainFile{ i, path, {}, QFileInfo(path).size() };
+    }
+    return std::nullopt;
+}
+
+QString FileChain::describe(const ChainFile& file) const
+{
+    if (file.entryName.isEmpty())
+        return QDir(m_gameFolder).relativeFilePath(file.path);
+    const QString archive = file.sourceIndex >= 0 && file.sourceIndex < m_sources.size()
+                              ? m_sources[file.sourceIndex].displayName
+                              : file.path;
+    return QStringLiteral("%1 in %2").arg(QString::fromLatin1(file.entryName), archive);
+}
+
+std::optional<QByteArray> FileChain::read(QStringView logicalName,
+                                          qint64 maxBytes,
+                                          QString* problem) const
+{
+    const std::optional<ChainFile> file = find(logicalName);
+    if (!file) {
+        if (problem) {
+            *problem =
+              QStringLiteral("%1 is in none of the game's folders and archives.").arg(logicalName);
+        }
+        return std::nullopt;
+    }
+    return read(*file, maxBytes, problem);
+}
+
+std::optional<QByteArray> FileChain::read(const ChainFile& file,
+                                          qint64 maxBytes,
+                                          QString* problem) const
+{
+    if (file.sourceIndex < 0 || file.sourceIndex >= m_sources.size())
+        return std::nullopt;
+    const ChainSource& source = m_sources[file.sourceIndex];
+    if (source.kind == ChainSource::Kind::Archive) {
+        if (const DatEntry* entry = source.archive->find(file.entryName))
+            return source.archive->read(*entry, maxBytes, problem);
+        return std::nullopt;
+    }
+    const QString shown = QDir(m_gameFolder).relativeFilePath(file.path);
+    QFile loose(file.path);
+    if (!QFileInfo(file.path).isFile()) {
+        if (problem)
+            *problem =
+              QStringLiteral("%1 is not a plain file; Kestrelmark does not open it.").arg(shown);
+        return std::nullopt;
+    }
+    if (!loose.open(QIODevice::ReadOnly)) {
+        if (problem)
+            *problem = QStringLiteral("%1 cannot be read (%2).").arg(shown, loose.errorString());
+        return std::nullopt;
+    }
+    if (loose.size() > maxBytes) {
+        if (problem) {
+            *problem = QStringLiteral("%1 is %L2 bytes long, more than the %L3 Kestrelmark reads "
+                                      "of it.")
+                         .arg(shown)
+                         .arg(loose.size())
+                         .arg(maxBytes);
+        }
+        return std::nullopt;
+    }
+    QByteArray bytes = loose.read(maxBytes);
+    if (m_gunzipsLooseFiles && bytes.startsWith("\x1f\x8b")) {
+        std::optional<QByteArray> unpacked = gunzip(bytes, maxBytes);
+        if (!unpacked && problem) {
+            *problem = QStringLiteral("%1 starts like a gzip file but does not unpack.").arg(shown);
+        }
+        return unpacked;
+    }
+    return bytes;
+}
+
+QSet<QString> FileChain::fileNames(QStringView folder, QStringView suffix) const
+{
+    QSet<QString> names;
+    const QString prefix = asciiLower(folder) + u'\\';
+    const QString lowSuffix = asciiLower(suffix);
+    for (const ChainSource& source : m_sources) {
+        if (!source.exists)
+            continue;
+        if (source.kind == ChainSource::Kind::Archive) {
+            for (const DatEntry& entry : source.archive->entries()) {
+                const QString name = asciiLower(QString::fromLatin1(entry.name));
+                if (name.startsWith(prefix) && name.endsWith(lowSuffix) &&
+                    name.indexOf(u'\\', prefix.size()) < 0 && source.archive->engineFinds(entry))
+                    names.insert(name.mid(prefix.size()));
+            }
+            continue;
+        }
+        const QString inside = m_paths->resolve(source.path, folder);
+        if (inside.isEmpty())
+            continue;
+        for (const QString& name : m_paths->entries(inside)) {
+            const QString lowered = asciiLower(name);
+            if (lowered.endsWith(lowSuffix))
+                names.insert(lowered);
+        }
+    }
+    return names;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "datarchive.h"
+#include "enginebuild.h"
+#include "gamesettings.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class CaseInsensitivePaths;
+
+// One place the engine looks for its files: a loose folder or a DAT archive.
+struct ChainSource
+{
+    enum class Kind
+    {
+        Folder,
+        Archive
+    };
+    Kind kind = Kind::Folder;
+    QString path;        // on disk; for a folder the engine would create, where it would be
+    QString displayName; // as the game folder names it: "data", "patch000.dat", "mods/x.dat"
+    QString role;        // "master_patches", "critter_patches", "patch", "mod", "extra patch",
+                         // "sfall.dat", "f2_res_patches", "f2_res.dat", "critter_dat",
+                         // "master_dat", "game folder"
+    bool exists = true;  // false for a loose folder the engine has not made yet
+    std::shared_ptr<const DatArchive> archive;
+};
+
+// Where a file of the chain comes from.
+struct ChainFile
+{
+    qsizetype sourceIndex = -1; // in FileChain::sources()
+    QString path;               // the loose file, or the archive holding it
+    QByteArray entryName;       // the archive's name for it; empty for a loose file
+    qint64 size = 0;            // as stored (for an archive entry: its declared real size)
+};
+
+// The archives and folders one engine build searches, first first. The first
+// source that holds a file supplies all of it; text files are never merged.
+// Built once per reading of the game; not for use from two threads at once.
+class FileChain
+{
+  public:
+    static FileChain build(const QString& gameFolder,
+                           const EngineBuild& build,
+                           const GameSettings& settings,
+                           std::shared_ptr<const CaseInsensitivePaths> paths,
+                           QStringList* problems);
+
+    const QList<ChainSource>& sources() const { return m_sources; }
+
+    // The source the engine takes `logicalName` from (`\` or `/`
+    // separators, any letter case: `data\maps.txt`, `maps\x.map`,
+    // `art\intrface\intrface.lst`, `color.pal`), or nothing.
+    std::optional<ChainFile> find(QStringView logicalName) const;
+
+    // The bytes of `logicalName` from the first source that has it, at most
+    // `maxBytes`; nothing and a sentence in `problem` when no source has it,
+    // or it is too large, damaged or unreadable. The Community Edition
+    // silently unpacks a loose file that starts with a gzip header; so does
+    // this for that build.
+    std::optional<QByteArray> read(QStringView logicalName,
+                                   qint64 maxBytes,
+                                   QString* problem = nullptr) const;
+    std::optional<QByteArray> read(const ChainFile& file,
+                                   qint64 maxBytes,
+                                   QString* problem = nullptr) const;
+
+    // How a sentence names the file: its path in the game folder, or
+    // "data\maps.txt in patch000.dat".
+    QString describe(const ChainFile& file) const;
+
+    // The lower-cased names of the files directly in `folder` (`maps`) that
+    // end in `suffix` (`.map`), over every source.
+    QSet<QString> fileNames(QStringView folder, QStringView suffix) const;
+
+  private:
+    QString m_gameFolder;
+    bool m_gunzipsLooseFiles = false;
+    QList<ChainSource> m_sources;
+    std::shared_ptr<const CaseInsensitivePaths> m_paths;
+};

@@ -1,0 +1,372 @@
+#include "gamemodel.h"
+
+#include "caseinsensitivepaths.h"
+#include "configfile.h"
+#include "messagefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 maxTextBytes = qint64(16) << 20;
+constexpr int maxAreas = 5000; // the engine's own bound on area indexes
+constexpr int maxMaps = 100000;
+
+bool equalsIgnoringCase(QByteArrayView a, QByteArrayView b)
+{
+    return a.size() == b.size() && a.toByteArray().toLower() == b.toByteArray().toLower();
+}
+
+// atoi as the C library does it on a 64-bit system: leading white space, a
+// sign, digits; whatever follows is ignored; too many digits wrap.
+int cInteger(QByteArrayView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isCSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    quint64 value = 0;
+    constexpr quint64 saturated = quint64(std::numeric_limits<qint64>::max());
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = qMin(saturated + (negative ? 1 : 0), value * 10 + quint64(text[i] - '0'));
+    const qint64 signedValue = negative ? qint64(0 - value) : qint64(value);
+    return int(quint32(quint64(signedValue)));
+}
+
+QString sectionNumber(const char* format, int number)
+{
+    return QString::asprintf(format, number);
+}
+
+void readMaps(GameModel& model, const ConfigFile& mapsTxt, const QString& shown)
+{
+    for (int n = 0; n < maxMaps; ++n) {
+        const QByteArray section = sectionNumber("Map %03d", n).toLatin1();
+        const auto lookup = mapsTxt.value(section, "lookup_name");
+        if (!lookup)
+            break;
+        GameMap map;
+        map.number = n;
+        map.lookupName = *lookup;
+        const auto mapName = mapsTxt.value(section, "map_name");
+        if (!mapName) {
+            model.problems.append(QStringLiteral("%1: [%2] has no map_name; the game shows "
+                                                 "\"Error loading maps!\" and exits.")
+                                    .arg(shown, QString::fromLatin1(section)));
+        }
+        map.mapName = mapName.value_or(QByteArray()).toLower();
+        map.music = mapsTxt.value(section, "music", {});
+        map.mapFileFound = model.mapFiles.contains(QString::fromLatin1(map.mapName + ".map"));
+        model.maps.append(map);
+    }
+}
+
+void readAreas(GameModel& model, const ConfigFile& cityTxt, const QString& shown)
+{
+    for (int n = 0; n < maxAreas; ++n) {
+        const QByteArray section = sectionNumber("Area %02d", n).toLatin1();
+        if (!cityTxt.hasKey(section, "townmap_art_idx"))
+            break;
+        GameArea area;
+        area.number = n;
+        const QString where = QStringLiteral("%1: [%2]").arg(shown, QString::fromLatin1(section));
+        for (const char* key : { "area_name", "world_pos", "start_state", "size" }) {
+            if (!cityTxt.hasKey(section, key)) {
+                model.problems.append(QStringLiteral("%1 has no %2; the game shows \"Error "
+                                                     "loading areas!\" and exits.")
+                                        .arg(where, QLatin1StringView(key)));
+            }
+        }
+        area.name = cityTxt.value(section, "area_name", {});
+        area.worldPos = cityTxt.value(section, "world_pos", {});
+        const qsizetype comma = area.worldPos.indexOf(',');
+        area.x = cInteger(comma < 0 ? QByteArrayView(area.worldPos)
+                                    : QByteArrayView(area.worldPos).first(comma));
+        area.y = comma < 0 ? 0 : cInteger(QByteArrayView(area.worldPos).sliced(comma + 1));
+        area.size = cityTxt.value(section, "size", {});
+        area.startState = cityTxt.value(section, "start_state", {});
+
+        for (int e = 0; e < EngineBuild::entrancesPerArea; ++e) {
+            const auto value = cityTxt.value(section, "entrance_" + QByteArray::number(e));
+            if (!value)
+                continue;
+            const QList<QByteArray> fields = value->toLower().split(',');
+            GameEntrance entrance;
+            entrance.index = e;
+            if (fields.size() > 3) {
+                QByteArray name = fields[3];
+                qsizetype skip = 0;
+                while (skip < name.size() && name[skip] == ' ')
+                    ++skip;
+                entrance.lookupName = name.mid(skip);
+            }
+            if (const GameMap* map = model.mapLookedUpAs(entrance.lookupName)) {
+                entrance.mapNumber = map->number;
+            } else {
+                model.problems.append(
+                  QStringLiteral("%1: entrance_%2 names the map \"%3\", which is not in "
+                                 "maps.txt (or comes after its first gap); the game does "
+                                 "not start.")
+                    .arg(where)
+                    .arg(e)
+                    .arg(QString::fromLatin1(entrance.lookupName)));
+            }
+            area.entrances.append(entrance);
+        }
+        model.areas.append(area);
+    }
+    for (const GameArea& area : std::as_const(model.areas)) {
+        for (const GameEntrance& entrance : area.entrances) {
+            if (entrance.mapNumber >= 0 && model.maps[entrance.mapNumber].area < 0)
+                model.maps[entrance.mapNumber].area = area.number;
+        }
+    }
+}
+
+void readMessages(GameModel& model)
+{
+    const FileChain& chain = *model.chain;
+    const QString localized = QStringLiteral("text\\%1\\game\\map.msg").arg(model.language);
+    const QString english = QStringLiteral("text\\english\\game\\map.msg");
+    auto load = [&](const QString& name, std::optional<ChainFile>& from) -> MessageFile {
+        from = chain.find(name);
+        if (!from)
+            return {};
+        QString problem;
+        const auto bytes = chain.read(*from, maxTextBytes, &problem);
+        if (!bytes) {
+            model.problems.append(problem);
+            return {};
+        }
+        MessageFile file = MessageFile::parse(*bytes);
+        if (!file.stoppedBecause.isEmpty()) {
+            model.problems.append(
+              QStringLiteral("%1 stops loading at byte %L2, at %3; the game loses every "
+                             "message after it.")
+                .arg(chain.describe(*from))
+                .arg(file.stoppedAt + 1)
+                .arg(file.stoppedBecause));
+        }
+        return file;
+    };
+    const bool isEnglish = model.language.compare(u"english", Qt::CaseInsensitive) == 0;
+    MessageFile messages = load(localized, model.mapMsg);
+    if (!model.mapMsg && !isEnglish)
+        messages = load(english, model.mapMsg); // every build falls back for a missing file
+    else if (!isEnglish && model.build.kind == EngineBuild::Kind::Sfall) {
+        // sfall also takes each message the localized file lacks from English.
+        std::optional<ChainFile> englishFile;
+        const MessageFile fallback = load(english, englishFile);
+        for (auto it = fallback.messages.cbegin(); it != fallback.messages.cend(); ++it) {
+            if (!messages.messages.contains(it.key()))
+                messages.messages.insert(it.key(), it.value());
+        }
+    }
+    if (!model.mapMsg) {
+        model.problems.append(QStringLiteral("%1 is in none of the game's folders and archives; "
+                                             "every map and area label shows \"Error\".")
+                                .arg(withSlashes(localized)));
+    }
+    model.mapMessages = messages.messages;
+}
+
+void readTracks(GameModel& model, const CaseInsensitivePaths& paths)
+{
+    const GameSettings& settings = model.settings;
+    const QString dataMusic = QStringLiteral("data\\sound\\music\\");
+    QString path1 = settings.musicPath1;
+    QString path2 = settings.musicPath2;
+    auto holdsAcm = [&](const QString& folder) {
+        const QString resolved = paths.resolve(model.folder, folder);
+        if (resolved.isEmpty())
+            return false;
+        const QStringList names = paths.entries(resolved);
+        return std::any_of(names.cbegin(), names.cend(), [](const QString& name) {
+            return name.endsWith(u".acm", Qt::CaseInsensitive);
+        });
+    };
+    // Either build moves a music folder the cfg does not set to data\sound\music\: CE
+    // when that folder holds tracks, sfall as OverrideMusicDir says.
+    const bool ce = model.build.kind == EngineBuild::Kind::CommunityEdition;
+    const bool sfall = model.build.kind == EngineBuild::Kind::Sfall;
+    const bool ceMoves = ce && holdsAcm(dataMusic);
+    auto moved = [&](bool inConfig) {
+        return (ceMoves && !inConfig) || (sfall && (settings.overrideMusicDir == 2 ||
+                                                    (settings.overrideMusicDir == 1 && !inConfig)));
+    };
+    if (moved(settings.musicPath1InConfig))
+        path1 = dataMusic;
+    if (moved(settings.musicPath2InConfig))
+        path2 = dataMusic;
+
+    QSet<QString> seen;
+    for (const QString& path : { path1, path2 }) {
+        const QString resolved = paths.resolve(model.folder, path);
+        if (resolved.isEmpty())
+            continue;
+        for (const QString& name : paths.entries(resolved)) {
+            if (!name.endsWith(u".acm", Qt::CaseInsensitive))
+                continue;
+            const QString track = name.chopped(4);
+            if (!seen.contains(asciiLower(track))) {
+                seen.insert(asciiLower(track));
+                model.tracks.append(track);
+            }
+        }
+    }
+    std::sort(model.tracks.begin(), model.tracks.end(), [](const QString& a, const QString& b) {
+        return asciiLower(a) < asciiLower(b);
+    });
+}
+
+std::optional<ConfigFile> readConfigText(GameModel& model,
+                                         const QString& logicalName,
+                                         std::optional<ChainFile>& from)
+{
+    const FileChain& chain = *model.chain;
+    from = chain.find(logicalName);
+    QString problem;
+    const auto bytes = from ? chain.read(*from, maxTextBytes, &problem) : std::nullopt;
+    if (!bytes) {
+        model.problems.append(problem.isEmpty()
+                                ? QStringLiteral("%1 is in none of the game's folders and "
+                                                 "archives; the game cannot start without it.")
+                                    .arg(withSlashes(logicalName))
+                                : problem);
+        return std::nullopt;
+    }
+    return ConfigFile::parse(*bytes,
+                             model.build.readsHeadersAnywhereInLine()
+                               ? ConfigFile::HeaderRule::AnyBracketPair
+                               : ConfigFile::HeaderRule::LineStartsWithBracket);
+}
+
+} // namespace
+
+int codePageForLanguage(QStringView language)
+{
+    const QString name = asciiLower(language.trimmed());
+    static const QList<std::pair<QStringView, int>> pages = {
+        { u"english", 1252 },   { u"german", 1252 },    { u"french", 1252 },
+        { u"italian", 1252 },   { u"spanish", 1252 },   { u"portuguese", 1252 },
+        { u"brazilian", 1252 }, { u"dutch", 1252 },     { u"swedish", 1252 },
+        { u"danish", 1252 },    { u"norwegian", 1252 }, { u"finnish", 1252 },
+        { u"russian", 1251 },   { u"ukrainian", 1251 }, { u"belarusian", 1251 },
+        { u"bulgarian", 1251 }, { u"serbian", 1251 },   { u"polish", 1250 },
+        { u"czech", 1250 },     { u"slovak", 1250 },    { u"hungarian", 1250 },
+        { u"slovenian", 1250 }, { u"croatian", 1250 },  { u"romanian", 1250 },
+        { u"greek", 1253 },     { u"turkish", 1254 },   { u"lithuanian", 1257 },
+        { u"latvian", 1257 },   { u"estonian", 1257 },
+    };
+    for (const auto& [known, page] : pages) {
+        if (name == known)
+            return page;
+    }
+    return 0;
+}
+
+bool looksLikeGameFolder(const QString& folder)
+{
+    const CaseInsensitivePaths paths;
+    for (const char16_t* name :
+         { u"fallout2.exe", u"fallout2-ce", u"fallout2-ce.exe", u"master.dat", u"fallout2.cfg" }) {
+        if (!paths.resolve(folder, QStringView(name)).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+const GameMap* GameModel::mapNumbered(int number) const
+{
+    return number >= 0 && number < maps.size() ? &maps[number] : nullptr;
+}
+
+const GameArea* GameModel::areaNumbered(int number) const
+{
+    return number >= 0 && number < areas.size() ? &areas[number] : nullptr;
+}
+
+const GameMap* GameModel::mapLookedUpAs(QByteArrayView name) const
+{
+    for (const GameMap& map : maps) {
+        if (equalsIgnoringCase(map.lookupName, name))
+            return &map;
+    }
+    return nullptr;
+}
+
+const GameMap* GameModel::mapWithFile(QByteArrayView name) const
+{
+    for (const GameMap& map : maps) {
+        if (equalsIgnoringCase(map.mapName, name))
+            return &map;
+    }
+    return nullptr;
+}
+
+bool GameModel::hasTrack(QStringView name) const
+{
+    const QString wanted = asciiLower(name);
+    return std::any_of(tracks.cbegin(), tracks.cend(), [&](const QString& track) {
+        return asciiLower(track) == wanted;
+    });
+}
+
+QString GameModel::summary() const
+{
+    return QStringLiteral("%1 \u00b7 %2 maps \u00b7 %3 areas \u00b7 %4")
+      .arg(build.name())
+      .arg(maps.size())
+      .arg(areas.size())
+      .arg(language);
+}
+
+GameModel loadGame(const QString& folder)
+{
+    GameModel model;
+    model.folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (!QFileInfo(model.folder).isDir()) {
+        model.problems.append(QStringLiteral("%1 is not a folder that can be read.").arg(folder));
+        return model;
+    }
+    if (!looksLikeGameFolder(model.folder)) {
+        model.problems.append(QStringLiteral("%1 holds no fallout2.exe, fallout2-ce, master.dat "
+                                             "or fallout2.cfg: it is not a Fallout 2 folder.")
+                                .arg(QDir::toNativeSeparators(model.folder)));
+        return model;
+    }
+    model.isGame = true;
+    auto paths = std::make_shared<CaseInsensitivePaths>();
+    QString note;
+    model.build = detectEngineBuild(model.folder, *paths, &note);
+    if (!note.isEmpty())
+        model.problems.append(note);
+    model.settings = readGameSettings(model.folder, model.build, *paths);
+    model.problems.append(model.settings.problems);
+    model.language = model.settings.language;
+    model.codePage = codePageForLanguage(model.language);
+    model.chain = std::make_shared<FileChain>(
+      FileChain::build(model.folder, model.build, model.settings, paths, &model.problems));
+    model.mapFiles = model.chain->fileNames(u"maps", u".map");
+
+    if (const auto mapsTxt = readConfigText(model, QStringLiteral("data\\maps.txt"), model.mapsTxt))
+        readMaps(model, *mapsTxt, model.chain->describe(*model.mapsTxt));
+    if (const auto cityTxt = readConfigText(model, QStringLiteral("data\\city.txt"), model.cityTxt))
+        readAreas(model, *cityTxt, model.chain->describe(*model.cityTxt));
+    if (const auto exact = model.build.exactAreaCount();
+        exact && model.cityTxt && model.areas.size() != *exact) {
+        model.problems.append(QStringLiteral("%1 has %2 areas; the %3 engine reads exactly %4 and "
+                                             "exits with \"Error loading Cities!\".")
+                                .arg(model.chain->describe(*model.cityTxt))
+                                .arg(model.areas.size())
+                                .arg(model.build.name())
+                                .arg(*exact));
+    }
+    readMessages(model);
+    readTracks(model, *paths);
+    return model;
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "enginebuild.h"
+#include "filechain.h"
+#include "gamesettings.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+// One [Map NNN] section the engine's map loader reached.
+struct GameMap
+{
+    int number = 0;
+    QByteArray lookupName; // as the engine keeps it (trimmed)
+    QByteArray mapName;    // lower-cased, as the engine keeps it; no extension
+    QByteArray music;
+    bool mapFileFound = false; // maps\<map_name>.map is in some source of the chain
+    int area = -1;             // the lowest-numbered area with an entrance naming this map
+};
+
+// One entrance_N of an area, split as the engine splits it.
+struct GameEntrance
+{
+    int index = 0;         // N of entrance_N
+    QByteArray lookupName; // the name field, lower-cased, leading spaces skipped
+    int mapNumber = -1;    // the first map whose lookup_name matches; -1 for none
+};
+
+// One [Area NN] section the world-map loader reached.
+struct GameArea
+{
+    int number = 0;
+    QByteArray name; // area_name
+    QByteArray worldPos;
+    int x = 0; // world_pos read as the engine reads it
+    int y = 0;
+    QByteArray size;
+    QByteArray startState;
+    QList<GameEntrance> entrances;
+};
+
+// The modder's game as its engine build reads it. Made by loadGame; holds
+// no open files.
+struct GameModel
+{
+    QString folder;
+    bool isGame = false; // false: the folder holds no sign of a game
+    EngineBuild build;
+    GameSettings settings;
+    QString language; // [system] language
+    int codePage = 0; // the Windows code page of that language; 0 when unknown
+    std::shared_ptr<const FileChain> chain;
+
+    QList<GameMap> maps;               // by number, from 000 up to the first gap
+    QList<GameArea> areas;             // by number, from 00 up to the first gap
+    QMap<int, QByteArray> mapMessages; // map.msg of the language (with the build's fallback)
+    QStringList tracks;     // music tracks (names without .acm), found in the music folders
+    QSet<QString> mapFiles; // lower-cased names of maps\*.map over the chain
+    std::optional<ChainFile> mapsTxt;
+    std::optional<ChainFile> cityTxt;
+    std::optional<ChainFile> mapMsg;
+
+    // Each a plain sentence naming the file and what is wrong with it.
+    QStringList problems;
+
+    // The map number the engine reads next: one past the last it reached.
+    int nextMapNumber() const { return int(maps.size()); }
+    // The area number the engine reads next.
+    int nextAreaNumber() const { return int(areas.size()); }
+    // Whether this build takes an area past those it has (only sfall does).
+    bool canAddArea() const { return !build.exactAreaCount().has_value(); }
+
+    const GameMap* mapNumbered(int number) const;
+    const GameArea* areaNumbered(int number) const;
+    // The first map whose lookup_name equals `name` ignoring ASCII case,
+    // the one an entrance naming it leads to.
+    const GameMap* mapLookedUpAs(QByteArrayView name) const;
+    // The first map whose map_name equals `name` ignoring ASCII case.
+    const GameMap* mapWithFile(QByteArrayView name) const;
+    bool hasTrack(QStringView name) const;
+
+    // One line: "sfall 4.5.0.1 · 151 maps · 49 areas · english".
+    QString summary() const;
+};
+
+// Reads the game in `folder` as its engine build does, read-only. Never
+// throws; every fault found is a sentence in `problems`. Synchronous and
+// self-contained: safe to run on a worker thread.
+GameModel loadGame(const QString& folder);
+
+// Whether `folder` holds a game: fallout2.exe, fallout2-ce, master.dat or
+// fallout2.cfg, any letter case.
+bool looksLikeGameFolder(const QString& folder);
+
+// The Windows code page the game's text is drawn in for `language` as
+// fallout2.cfg names it ("russian" 1251, "polish" 1250, "english" 1252 ...);
+// 0 for a language not known here.
+int codePageForLanguage(QStringView language);

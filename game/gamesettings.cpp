@@ -1,0 +1,128 @@
+#include "gamesettings.h"
+
+#include "caseinsensitivepaths.h"
+#include "configfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr qint64 maxConfigBytes = qint64(4) << 20;
+
+// The file's bytes, bounded; a sentence in `problems` when it exists but
+// cannot be read.
+std::optional<QByteArray> readSmallFile(const QString& path,
+                                        const QString& name,
+                                        QStringList& problems)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile()) {
+        problems.append(
+          QStringLiteral("%1 is not a plain file; Kestrelmark does not open it.").arg(name));
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        problems.append(QStringLiteral("%1 cannot be read (%2).").arg(name, file.errorString()));
+        return std::nullopt;
+    }
+    if (file.size() > maxConfigBytes) {
+        problems.append(QStringLiteral("%1 is %L2 bytes long, too long for a settings file; "
+                                       "Kestrelmark reads its first %L3.")
+                          .arg(name)
+                          .arg(file.size())
+                          .arg(maxConfigBytes));
+    }
+    return file.read(maxConfigBytes);
+}
+
+QString text(const QByteArray& bytes)
+{
+    return QString::fromLocal8Bit(bytes);
+}
+
+} // namespace
+
+QString formatPatchName(const QString& template_, int number)
+{
+    static const QRegularExpression field(QStringLiteral("%(0?)(\\d*)d"));
+    const QRegularExpressionMatch match = field.match(template_);
+    if (!match.hasMatch())
+        return template_;
+    const int width = match.captured(2).toInt();
+    const QChar fill = match.captured(1).isEmpty() ? u' ' : u'0';
+    QString formatted = template_;
+    formatted.replace(match.capturedStart(),
+                      match.capturedLength(),
+                      QStringLiteral("%1").arg(number, qMin(width, 32), 10, fill));
+    return formatted;
+}
+
+GameSettings readGameSettings(const QString& folder,
+                              const EngineBuild& build,
+                              const CaseInsensitivePaths& paths)
+{
+    GameSettings settings;
+    const bool readsDdrawIni = build.kind != EngineBuild::Kind::Stock;
+    if (readsDdrawIni) {
+        const QString iniPath = paths.resolve(folder, u"ddraw.ini");
+        if (!iniPath.isEmpty()) {
+            if (const auto bytes =
+                  readSmallFile(iniPath, QStringLiteral("ddraw.ini"), settings.problems)) {
+                const ConfigFile ini =
+                  ConfigFile::parse(*bytes, ConfigFile::HeaderRule::LineStartsWithBracket);
+                if (const auto value = ini.value("Misc", "ConfigFile"); value && !value->isEmpty())
+                    settings.configFile = text(*value);
+                if (const auto value = ini.value("Misc", "PatchFile"); value && !value->isEmpty())
+                    settings.patchTemplate = text(*value);
+                if (build.kind == EngineBuild::Kind::Sfall) {
+                    bool ok = false;
+                    const int loop = ini.value("Misc", "NumberPatchLoop", {}).toInt(&ok);
+                    if (ok)
+                        settings.numberPatchLoop = qBound(1, loop, 1000);
+                    settings.overrideMusicDir = ini.value("Sound", "OverrideMusicDir", "0").toInt();
+                    settings.hiResMode = ini.value("Main", "HiResMode", "1").toInt() != 0;
+                    for (int i = 0; i < 100; ++i) {
+                        const QByteArray key = "PatchFile" + QByteArray::number(i);
+                        settings.extraPatches.append(text(ini.value("ExtraPatches", key, {})));
+                    }
+                }
+            }
+        }
+    }
+
+    const QString cfgPath = paths.resolve(folder, settings.configFile);
+    if (cfgPath.isEmpty()) {
+        if (settings.configFile.compare(u"fallout2.cfg", Qt::CaseInsensitive) != 0) {
+            settings.problems.append(
+              QStringLiteral("ddraw.ini names the config file %1, which is not there; the "
+                             "game runs with its default settings.")
+                .arg(settings.configFile));
+        }
+        return settings;
+    }
+    const auto bytes = readSmallFile(cfgPath, settings.configFile, settings.problems);
+    if (!bytes)
+        return settings;
+    settings.configFound = true;
+    const ConfigFile cfg = ConfigFile::parse(*bytes,
+                                             build.readsHeadersAnywhereInLine()
+                                               ? ConfigFile::HeaderRule::AnyBracketPair
+                                               : ConfigFile::HeaderRule::LineStartsWithBracket);
+    auto take = [&](const char* section, const char* key, QString& into) {
+        if (const auto value = cfg.value(section, key)) {
+            into = text(*value);
+            return true;
+        }
+        return false;
+    };
+    take("system", "master_dat", settings.masterDat);
+    take("system", "master_patches", settings.masterPatches);
+    take("system", "critter_dat", settings.critterDat);
+    take("system", "critter_patches", settings.critterPatches);
+    take("system", "language", settings.language);
+    settings.musicPath1InConfig = take("sound", "music_path1", settings.musicPath1);
+    settings.musicPath2InConfig = take("sound", "music_path2", settings.musicPath2);
+    return settings;
+}

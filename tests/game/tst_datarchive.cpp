@@ -1,0 +1,242 @@
+#include "datarchive.h"
+#include "datwriter.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+class TestDatArchive : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void readsEntries_data();
+    void readsEntries();
+    void namesUnreachableInUnsortedIndex();
+    void sortedIgnoringCaseIsSorted();
+    void rejectsDamagedIndex_data();
+    void rejectsDamagedIndex();
+    void refusesDamagedEntries_data();
+    void refusesDamagedEntries();
+};
+
+namespace {
+
+QByteArray randomBytes(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+
+const QByteArray mapsTxt("[Map 000]\nlookup_name=Arroyo\nmap_name=artemple\n");
+const QByteArray mapMsg("{200}{}{Temple of Trials}\n");
+
+DatArchive sampleArchive()
+{
+    DatWriter dat;
+    dat.add("data\\maps.txt", mapsTxt, false);
+    dat.add("MAPS\\ARTEMPLE.MAP", randomBytes(5000, 1), true);
+    dat.add("text\\english\\game\\map.msg", mapMsg, true);
+    dat.add("art\\intrface\\empty.frm", QByteArray(), true);
+    dat.sortIndex();
+    return DatArchive::fromBytes(dat.bytes(), QStringLiteral("master.dat"));
+}
+
+} // namespace
+
+// Stored and compressed entries, found ignoring the letter case of the name.
+void TestDatArchive::readsEntries_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("stored") << QByteArray("data\\maps.txt") << mapsTxt;
+    QTest::newRow("stored, other case") << QByteArray("DATA\\Maps.TXT") << mapsTxt;
+    QTest::newRow("compressed") << QByteArray("text\\english\\game\\map.msg") << mapMsg;
+    QTest::newRow("compressed, incompressible data")
+      << QByteArray("maps\\artemple.map") << randomBytes(5000, 1);
+    QTest::newRow("compressed, empty") << QByteArray("art\\intrface\\empty.frm") << QByteArray("");
+    QTest::newRow("forward slash never matches") << QByteArray("data/maps.txt") << QByteArray();
+    QTest::newRow("leading separator never matches")
+      << QByteArray("\\data\\maps.txt") << QByteArray();
+}
+
+void TestDatArchive::readsEntries()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, expected);
+
+    const DatArchive archive = sampleArchive();
+    QVERIFY(archive.isOpen());
+    QVERIFY2(archive.problems().isEmpty(), qPrintable(archive.problems().join('\n')));
+    const DatEntry* entry = archive.find(name);
+    QCOMPARE(entry != nullptr, !expected.isNull());
+    if (!entry)
+        return;
+    QString problem;
+    const std::optional<QByteArray> bytes = archive.read(*entry, 1 << 20, &problem);
+    QVERIFY2(bytes.has_value(), qPrintable(problem));
+    QCOMPARE(*bytes, expected);
+}
+
+void TestDatArchive::namesUnreachableInUnsortedIndex()
+{
+    // The engine halves [b, a, c, d, e]: "b" is on the wrong side of "a".
+    DatWriter dat;
+    for (const char* name :
+         { "maps\\b.map", "maps\\a.map", "maps\\c.map", "maps\\d.map", "maps\\e.map" })
+        dat.add(name, "x", false);
+    const DatArchive archive = DatArchive::fromBytes(dat.bytes(), QStringLiteral("patch000.dat"));
+    QVERIFY(archive.isOpen());
+    QCOMPARE(archive.unreachableNames(), (QList<QByteArray>{ "maps\\b.map" }));
+    QCOMPARE(archive.problems(),
+             QStringList{ "patch000.dat: its index is not in alphabetical order, so the game "
+                          "cannot find 1 of its files: maps\\b.map." });
+    // Kestrelmark itself still finds every entry.
+    QVERIFY(archive.find("maps\\b.map"));
+}
+
+void TestDatArchive::sortedIgnoringCaseIsSorted()
+{
+    // In byte order "MAPS" sorts before "maps" and "Z" before "a"; ignoring
+    // case this index is in order, and the engine finds every name.
+    DatWriter dat;
+    for (const char* name : { "maps\\a.map", "MAPS\\B.MAP", "Maps\\c.map", "maps\\Z.map" })
+        dat.add(name, "x", false);
+    const DatArchive archive = DatArchive::fromBytes(dat.bytes(), QStringLiteral("master.dat"));
+    QVERIFY(archive.problems().isEmpty());
+    QVERIFY(archive.unreachableNames().isEmpty());
+    QCOMPARE(archive.entries().size(), 4);
+}
+
+// Archives whose footer or index the engine cannot read: it rejects them.
+void TestDatArchive::rejectsDamagedIndex_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("sentence");
+
+    const QString rejected = QStringLiteral(" The game cannot read any file from it.");
+    QTest::newRow("shorter than a footer")
+      << QByteArray("\x04\0\0\0\x0c", 5)
+      << QString("master.dat is too short to be a DAT archive (5 bytes)." + rejected);
+
+    DatWriter pastStart;
+    pastStart.add("a", "abc", false);
+    pastStart.treeSize = 0x7fffffff;
+    QTest::newRow("index past the start of the file")
+      << pastStart.bytes()
+      << QString("master.dat: its footer puts the index 2,147,483,647 bytes before the end, "
+                 "but the file holds only 25 bytes." +
+                 rejected);
+
+    DatWriter tooMany;
+    tooMany.add("a", "abc", false);
+    tooMany.fileCount = 4000000000u;
+    QTest::newRow("more files than the index holds")
+      << tooMany.bytes()
+      << QString("master.dat: its index lists 4,000,000,000 files but ends after 1." + rejected);
+
+    DatWriter longName;
+    longName.add("a", "abc", false);
+    QByteArray bytes = longName.bytes();
+    bytes[3 + 4] = char(0x7f); // the first name's length, now about two gigabytes
+    QTest::newRow("name longer than the index")
+      << bytes << QString("master.dat: its index lists 1 files but ends after 0." + rejected);
+
+    DatWriter noCount;
+    noCount.add("a", "abc", false);
+    noCount.treeSize = 2;
+    QTest::newRow("index too small for its count")
+      << noCount.bytes()
+      << QString("master.dat: its footer puts the index 2 bytes before the end, but the file "
+                 "holds only 25 bytes." +
+                 rejected);
+}
+
+void TestDatArchive::rejectsDamagedIndex()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, sentence);
+
+    const DatArchive archive = DatArchive::fromBytes(bytes, QStringLiteral("master.dat"));
+    QVERIFY(!archive.isOpen());
+    QCOMPARE(archive.problems(), QStringList{ sentence });
+    QVERIFY(archive.entries().isEmpty());
+}
+
+// Entries whose sizes, offsets or data lie: the index opens, the entry is
+// refused with a sentence, and nothing larger than the file is allocated.
+void TestDatArchive::refusesDamagedEntries_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("sentence");
+
+    const QByteArray text("[Map 000]\nlookup_name=Arroyo\n");
+    auto archive = [&](auto lie, bool compress = true) {
+        DatWriter dat;
+        lie(dat.add("data\\maps.txt", text, compress));
+        return dat.bytes();
+    };
+    QTest::newRow("declares gigabytes")
+      << archive([](DatWriter::Entry& e) { e.realSize = 3000000000u; })
+      << QString("master.dat: data\\maps.txt says it holds 3,000,000,000 bytes, more than the "
+                 "1,048,576 bytes Kestrelmark reads of it.");
+    QTest::newRow("stored, declares more than the file")
+      << archive([](DatWriter::Entry& e) {
+             e.flag = 0;
+             e.realSize = 900000;
+         })
+      << QString("master.dat: data\\maps.txt runs past the end of the archive (900,000 bytes "
+                 "at byte 0 of 79): the archive is cut short or its index is wrong.");
+    QTest::newRow("offset past the end")
+      << archive([](DatWriter::Entry& e) { e.offset = 5000; }, false)
+      << QString("master.dat: data\\maps.txt runs past the end of the archive (29 bytes at "
+                 "byte 5,000 of 71): the archive is cut short or its index is wrong.");
+    QTest::newRow("packed size past the end")
+      << archive([](DatWriter::Entry& e) { e.packedSize = 100; })
+      << QString("master.dat: data\\maps.txt runs past the end of the archive (100 bytes at "
+                 "byte 0 of 79): the archive is cut short or its index is wrong.");
+    QTest::newRow("stream does not inflate")
+      << archive([&](DatWriter::Entry& e) { e.stored = QByteArray(30, 'x'); })
+      << QString("master.dat: data\\maps.txt is damaged: its compressed data does not inflate.");
+    QTest::newRow("raw deflate without zlib header")
+      << archive([&](DatWriter::Entry& e) { e.stored = DatWriter::zlibCompress(text).mid(2); })
+      << QString("master.dat: data\\maps.txt is damaged: its compressed data does not inflate.");
+    QTest::newRow("stream cut short")
+      << archive([&](DatWriter::Entry& e) { e.stored = DatWriter::zlibCompress(text).left(12); })
+      << QString("master.dat: data\\maps.txt is damaged: its compressed data ends before the "
+                 "29 bytes its index says.");
+    QTest::newRow("stream shorter than declared")
+      << archive([&](DatWriter::Entry& e) { e.realSize = 500; })
+      << QString("master.dat: data\\maps.txt inflates to 29 bytes, not the 500 bytes its "
+                 "index says.");
+    QTest::newRow("data start before the file")
+      <<
+      [&] {
+          DatWriter dat;
+          dat.add("data\\maps.txt", text, false);
+          dat.archiveSize = 1000;
+          return dat.bytes();
+      }()
+      << QString("master.dat: data\\maps.txt runs past the end of the archive (29 bytes at "
+                 "byte -929 of 71): the archive is cut short or its index is wrong.");
+}
+
+void TestDatArchive::refusesDamagedEntries()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, sentence);
+
+    const DatArchive archive = DatArchive::fromBytes(bytes, QStringLiteral("master.dat"));
+    QVERIFY(archive.isOpen());
+    const DatEntry* entry = archive.find("data\\maps.txt");
+    QVERIFY(entry);
+    QString problem;
+    QVERIFY(!archive.read(*entry, 1 << 20, &problem).has_value());
+    QCOMPARE(problem, sentence);
+}
+
+QTEST_GUILESS_MAIN(TestDatArchive)
+#include "tst_datarchive.moc"

@@ -1,0 +1,329 @@
+#include "fixturegame.h"
+#include "gamemodel.h"
+
+#include <QTest>
+#include <sys/stat.h>
+
+using Build = FixtureGame::Build;
+Q_DECLARE_METATYPE(FixtureGame::Build)
+
+class TestGameModel : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void nextFreeNumbers_data();
+    void nextFreeNumbers();
+    void readsMapsAndAreas();
+    void messagesOfTheLanguage_data();
+    void messagesOfTheLanguage();
+    void tracksFromTheMusicFolders_data();
+    void tracksFromTheMusicFolders();
+    void brokenFoldersStillRead_data();
+    void brokenFoldersStillRead();
+    void notAGameFolder();
+};
+
+void TestGameModel::nextFreeNumbers_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QByteArray>("maps");
+    QTest::addColumn<QByteArray>("city");
+    QTest::addColumn<int>("nextMap");
+    QTest::addColumn<int>("nextArea");
+    QTest::addColumn<bool>("canAddArea");
+    QTest::addColumn<QStringList>("problems");
+
+    const QByteArray maps150 = FixtureGame::mapsTxt(150);
+    const QByteArray city49 = FixtureGame::cityTxt(49);
+    QTest::newRow("stock game") << Build::Stock << maps150 << city49 << 150 << 49 << false
+                                << QStringList{};
+    QTest::newRow("CE game") << Build::CommunityEdition << maps150 << city49 << 150 << 49 << false
+                             << QStringList{};
+    QTest::newRow("sfall game") << Build::Sfall << maps150 << city49 << 150 << 49 << true
+                                << QStringList{};
+    QTest::newRow("sfall: a gap at area 49 hides area 50")
+      << Build::Sfall << maps150 << QByteArray(city49 + FixtureGame::cityTxt(1, 50)) << 150 << 49
+      << true << QStringList{};
+    QTest::newRow("sfall: 51 areas")
+      << Build::Sfall << maps150 << FixtureGame::cityTxt(51) << 150 << 51 << true << QStringList{};
+    QTest::newRow("CE: a 50th area ends the game")
+      << Build::CommunityEdition << maps150 << FixtureGame::cityTxt(50) << 150 << 50 << false
+      << QStringList{ "data/data/city.txt has 50 areas; the Community Edition engine reads "
+                      "exactly 49 and exits with \"Error loading Cities!\"." };
+    QTest::newRow("stock: 48 areas end the game")
+      << Build::Stock << maps150 << FixtureGame::cityTxt(48) << 150 << 48 << false
+      << QStringList{ "data/data/city.txt has 48 areas; the stock engine reads exactly 49 and "
+                      "exits with \"Error loading Cities!\"." };
+    QTest::newRow("a gap in the maps")
+      << Build::Stock << QByteArray(FixtureGame::mapsTxt(5) + FixtureGame::mapsTxt(4, 6))
+      << FixtureGame::cityTxt(49, 0, 0) << 5 << 49 << false << QStringList{};
+    QTest::newRow("a map without lookup_name ends the maps")
+      << Build::Sfall
+      << QByteArray("[Map 000]\nlookup_name=Map 000\nmap_name=a\n[Map 001]\nmap_name=b\n"
+                    "[Map 002]\nlookup_name=c\nmap_name=c\n")
+      << FixtureGame::cityTxt(1, 0, 0) << 1 << 1 << true << QStringList{};
+    QTest::newRow("an empty lookup_name is there")
+      << Build::Sfall
+      << QByteArray("[Map 000]\nlookup_name=Map 000\nmap_name=a\n[Map 001]\nlookup_name=\n"
+                    "map_name=b\n")
+      << FixtureGame::cityTxt(1, 0, 0) << 2 << 1 << true << QStringList{};
+    QTest::newRow("[Map 0] is not [Map 000]")
+      << Build::Sfall << QByteArray("[Map 0]\nlookup_name=x\nmap_name=x\n") << QByteArray() << 0
+      << 0 << true << QStringList{};
+    QTest::newRow("an area without townmap_art_idx ends the areas")
+      << Build::Sfall << maps150
+      << QByteArray(FixtureGame::cityTxt(2) + "[Area 02]\narea_name=x\n" +
+                    FixtureGame::cityTxt(1, 3))
+      << 150 << 2 << true << QStringList{};
+}
+
+void TestGameModel::nextFreeNumbers()
+{
+    QFETCH(Build, build);
+    QFETCH(QByteArray, maps);
+    QFETCH(QByteArray, city);
+    QFETCH(int, nextMap);
+    QFETCH(int, nextArea);
+    QFETCH(bool, canAddArea);
+    QFETCH(QStringList, problems);
+
+    FixtureGame game(build);
+    game.writeEmptyArchives();
+    game.write("data/data/maps.txt", maps);
+    game.write("data/data/city.txt", city);
+    game.write("data/text/english/game/map.msg", "{1500}{}{Arroyo}\n");
+    const GameModel model = loadGame(game.path());
+    QVERIFY(model.isGame);
+    QCOMPARE(model.nextMapNumber(), nextMap);
+    QCOMPARE(model.nextAreaNumber(), nextArea);
+    QCOMPARE(model.canAddArea(), canAddArea);
+    QCOMPARE(model.problems, problems);
+}
+
+void TestGameModel::readsMapsAndAreas()
+{
+    FixtureGame game(Build::CommunityEdition);
+    game.write("data/data/maps.txt",
+               "[Map 000]\nlookup_name=Arroyo Temple\nmap_name=ARTEMPLE\nmusic=07desert\n"
+               "[Map 001]\nlookup_name=arroyo temple\nmap_name=second\n"
+               "[Map 002]\nlookup_name=Village\n");
+    game.write("data/data/city.txt",
+               "[Area 00]\narea_name=Arroyo\nworld_pos=12abc, +5\nstart_state=On\nsize=Small\n"
+               "townmap_art_idx=-1\nentrance_0=On,1,1,  ARROYO TEMPLE,-1,-1,0\n"
+               "entrance_1=On,1,1,Nowhere,-1,-1,0\n"
+               "[Area 01]\narea_name=Second\nworld_pos=7\nstart_state=Off\nsize=Large\n"
+               "townmap_art_idx=3\nentrance_0=Off,1,1,Village,-1,-1,0\n"
+               "entrance_5=Off,1,1,Arroyo Temple,-1,-1,0\n");
+    game.write("data/maps/artemple.map", "map");
+    game.writeDat("critter.dat", DatWriter());
+    DatWriter master;
+    master.add("maps\\Village.MAP", "map");
+    master.sortIndex();
+    game.writeDat("master.dat", master);
+
+    const GameModel model = loadGame(game.path());
+    QCOMPARE(model.maps.size(), 3);
+    QCOMPARE(model.maps[0].mapName, QByteArray("artemple"));
+    QCOMPARE(model.maps[0].music, QByteArray("07desert"));
+    QVERIFY(model.maps[0].mapFileFound);
+    QVERIFY(!model.maps[1].mapFileFound);
+    QCOMPARE(model.maps[0].area, 0);
+    QCOMPARE(model.maps[1].area, -1); // its name is another map's first
+    QCOMPARE(model.maps[2].area, 1);
+    QCOMPARE(model.mapLookedUpAs("ARROYO temple")->number, 0);
+
+    QCOMPARE(model.areas.size(), 2);
+    QCOMPARE(model.areas[0].x, 12);
+    QCOMPARE(model.areas[0].y, 5);
+    QCOMPARE(model.areas[1].x, 7);
+    QCOMPARE(model.areas[1].y, 0);
+    QCOMPARE(model.areas[0].entrances[0].mapNumber, 0);
+    QCOMPARE(model.areas[1].entrances[1].index, 5);
+    QCOMPARE(model.areas[1].entrances[1].mapNumber, 0);
+
+    QCOMPARE(model.problems,
+             (QStringList{ "data/data/maps.txt: [Map 002] has no map_name; the game shows "
+                           "\"Error loading maps!\" and exits.",
+                           "data/data/city.txt: [Area 00]: entrance_1 names the map \"nowhere\", "
+                           "which is not in maps.txt (or comes after its first gap); the game "
+                           "does not start.",
+                           "data/data/city.txt has 2 areas; the Community Edition engine reads "
+                           "exactly 49 and exits with \"Error loading Cities!\".",
+                           "text/english/game/map.msg is in none of the game's folders and "
+                           "archives; every map and area label shows \"Error\"." }));
+}
+
+// map.msg of the configured language, and each build's English fallback.
+void TestGameModel::messagesOfTheLanguage_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QByteArray>("localized");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QByteArray>("label1500");
+
+    const QByteArray russian("{1500}{}{Arroyo RU}\n");
+    QTest::newRow("CE: the localized file as it is")
+      << Build::CommunityEdition << russian << QList<int>{ 1500 } << QByteArray("Arroyo RU");
+    QTest::newRow("stock: the localized file as it is")
+      << Build::Stock << russian << QList<int>{ 1500 } << QByteArray("Arroyo RU");
+    QTest::newRow("sfall: English fills each missing message")
+      << Build::Sfall << russian << QList<int>{ 200, 1500, 1501 } << QByteArray("Arroyo RU");
+    QTest::newRow("CE: English when the file is missing")
+      << Build::CommunityEdition << QByteArray() << QList<int>{ 200, 1500, 1501 }
+      << QByteArray("Arroyo");
+}
+
+void TestGameModel::messagesOfTheLanguage()
+{
+    QFETCH(Build, build);
+    QFETCH(QByteArray, localized);
+    QFETCH(QList<int>, numbers);
+    QFETCH(QByteArray, label1500);
+
+    FixtureGame game(build);
+    game.write("fallout2.cfg", "[system]\nlanguage=russian\n");
+    game.write("data/data/maps.txt", FixtureGame::mapsTxt(1));
+    game.writeDat("critter.dat", DatWriter());
+    DatWriter master;
+    master.add("text\\english\\game\\map.msg",
+               "{200}{}{Temple}\n{1500}{}{Arroyo}\n{1501}{}{Den}\n");
+    if (!localized.isEmpty())
+        master.add("TEXT\\RUSSIAN\\GAME\\MAP.MSG", localized);
+    master.sortIndex();
+    game.writeDat("master.dat", master);
+
+    const GameModel model = loadGame(game.path());
+    QCOMPARE(model.codePage, 1251);
+    QCOMPARE(model.mapMessages.keys(), numbers);
+    QCOMPARE(model.mapMessages.value(1500), label1500);
+}
+
+void TestGameModel::tracksFromTheMusicFolders_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QByteArray>("cfg");
+    QTest::addColumn<QByteArray>("ddrawIni");
+    QTest::addColumn<QStringList>("tracks");
+
+    QTest::newRow("stock: sound\\music")
+      << Build::Stock << QByteArray() << QByteArray() << QStringList{ "07desert", "Arroyo" };
+    QTest::newRow("CE: data\\sound\\music when it holds tracks")
+      << Build::CommunityEdition << QByteArray() << QByteArray() << QStringList{ "mod" };
+    QTest::newRow("CE: the cfg's folder still counts")
+      << Build::CommunityEdition << QByteArray("[sound]\nmusic_path2=other\\\n") << QByteArray()
+      << QStringList{ "mod", "other" };
+    QTest::newRow("sfall: OverrideMusicDir=2")
+      << Build::Sfall << QByteArray("[sound]\nmusic_path1=other\\\n")
+      << QByteArray("[Sound]\nOverrideMusicDir=2\n") << QStringList{ "mod" };
+    QTest::newRow("sfall: OverrideMusicDir=1 leaves the cfg's folder")
+      << Build::Sfall << QByteArray("[sound]\nmusic_path1=other\n")
+      << QByteArray("[Sound]\nOverrideMusicDir=1\n") << QStringList{ "mod", "other" };
+}
+
+void TestGameModel::tracksFromTheMusicFolders()
+{
+    QFETCH(Build, build);
+    QFETCH(QByteArray, cfg);
+    QFETCH(QByteArray, ddrawIni);
+    QFETCH(QStringList, tracks);
+
+    FixtureGame game(build);
+    game.write("sound/music/07desert.acm", "");
+    game.write("sound/music/Arroyo.ACM", "");
+    game.write("sound/music/readme.txt", "");
+    game.write("data/sound/music/mod.acm", "");
+    game.write("other/other.acm", "");
+    if (!cfg.isEmpty())
+        game.write("fallout2.cfg", cfg);
+    if (!ddrawIni.isEmpty())
+        game.write("ddraw.ini", ddrawIni);
+    const GameModel model = loadGame(game.path());
+    QCOMPARE(model.tracks, tracks);
+}
+
+// A broken game folder gives one sentence per fault, and the rest is read.
+void TestGameModel::brokenFoldersStillRead_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("master.dat is a folder")
+      << "folder"
+      << "master.dat is a folder, not an archive: the install is broken (the game "
+         "makes this folder when it cannot open the archive), and the files the "
+         "archive should hold are missing.";
+    QTest::newRow("master.dat cut short")
+      << "cut"
+      << "master.dat: its footer puts the index 16 bytes before the end, but the file "
+         "holds only 8 bytes. The game cannot read any file from it.";
+    QTest::newRow("fallout2.cfg points elsewhere")
+      << "elsewhere"
+      << "../elsewhere/master.dat is missing from the game folder: the game "
+         "finds none of the files it should hold.";
+    QTest::newRow("master.dat is a link loop")
+      << "loop"
+      << "master.dat is a link that loops or points nowhere; the game cannot open it.";
+    QTest::newRow("fallout2.cfg is a pipe")
+      << "pipe"
+      << "fallout2.cfg is not a plain file; Kestrelmark does not open it.";
+    QTest::newRow("index out of order")
+      << "unsorted"
+      << "master.dat: its index is not in alphabetical order, so the game cannot "
+         "find 1 of its files: maps\\b.map.";
+    QTest::newRow("map.msg stops loading")
+      << "msg"
+      << "text\\english\\game\\map.msg in master.dat stops loading at byte 18, at a "
+         "'}' outside a message; the game loses every message after it.";
+}
+
+void TestGameModel::brokenFoldersStillRead()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, sentence);
+
+    FixtureGame game(Build::Sfall);
+    game.write("data/data/maps.txt", FixtureGame::mapsTxt(3));
+    game.write("data/data/city.txt", FixtureGame::cityTxt(3));
+    game.writeDat("critter.dat", DatWriter());
+    DatWriter master;
+    if (fault == u"unsorted") {
+        for (const char* name : { "maps\\b.map", "maps\\a.map", "maps\\c.map", "maps\\d.map" })
+            master.add(name, "x", false);
+    }
+    master.add("text\\english\\game\\map.msg",
+               fault == u"msg" ? "{1500}{}{Arroyo}\n}{1501}{}{Den}" : "{1500}{}{Arroyo}\n");
+    if (fault == u"folder") {
+        game.mkdir("master.dat");
+    } else if (fault == u"cut") {
+        game.write("master.dat", QByteArray::fromHex("00000000000000001000000000000000"));
+    } else if (fault == u"loop") {
+        QVERIFY(QFile::link("master.dat", game.path("master.dat")));
+    } else {
+        game.writeDat("master.dat", master);
+    }
+    if (fault == u"elsewhere")
+        game.write("fallout2.cfg", "[system]\nmaster_dat=..\\elsewhere\\master.dat\n");
+    if (fault == u"pipe")
+        QCOMPARE(mkfifo(game.path("fallout2.cfg").toLocal8Bit().constData(), 0600), 0);
+
+    const GameModel model = loadGame(game.path());
+    QVERIFY2(model.problems.contains(sentence), qPrintable(model.problems.join('\n')));
+    QCOMPARE(model.nextMapNumber(), 3);
+    QCOMPARE(model.nextAreaNumber(), 3);
+}
+
+void TestGameModel::notAGameFolder()
+{
+    QTemporaryDir folder;
+    const GameModel model = loadGame(folder.path());
+    QVERIFY(!model.isGame);
+    QCOMPARE(model.problems.size(), 1);
+    QVERIFY(model.problems[0].endsWith(
+      "holds no fallout2.exe, fallout2-ce, master.dat or fallout2.cfg: it is not a Fallout 2 "
+      "folder."));
+    QVERIFY(!looksLikeGameFolder(folder.path()));
+}
+
+QTEST_GUILESS_MAIN(TestGameModel)
+#include "tst_gamemodel.moc"
