@@ -1,5 +1,6 @@
 #include "fixturegame.h"
 #include "gamemodel.h"
+#include "gametree.h"
 
 #include <QTest>
 #include <sys/stat.h>
@@ -307,8 +308,11 @@ void TestGameModel::brokenFoldersStillRead()
     if (fault == u"pipe")
         QCOMPARE(mkfifo(game.path("fallout2.cfg").toLocal8Bit().constData(), 0600), 0);
 
+    const auto before = fault == u"pipe" ? QMap<QString, QByteArray>() : snapshot(game.path());
     const GameModel model = loadGame(game.path());
     QVERIFY2(model.problems.contains(sentence), qPrintable(model.problems.join('\n')));
+    if (fault != u"pipe")
+        QCOMPARE(snapshot(game.path()), before); // read-only: nothing made, nothing changed
     QCOMPARE(model.nextMapNumber(), 3);
     QCOMPARE(model.nextAreaNumber(), 3);
 }
