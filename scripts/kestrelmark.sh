@@ -18,6 +18,8 @@ build=${KESTRELMARK_BUILD_DIR:-$root/build}
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # the accessibility test switches the platform's accessibility on
+    qt6-base-private-dev
     libbenchmark-dev
     # the game's DAT archives: zlib streams; the archive and config fuzz
     # targets are built with clang's libFuzzer

@@ -22,8 +22,19 @@ AboutPanel::AboutPanel()
     auto* image = new PictureButton(card, card, this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(rect());
-    image->setAccessibleName(QStringLiteral("About %1. Click to return").arg(Skin::programName()));
     image->setCursor(Qt::ArrowCursor);
+    // The card's text is drawn into the picture; screen readers read it here.
+    // The picture holds the focus, so a reader speaks it as the card opens
+    // and the keys below reach the card.
+    image->setAccessibleName(
+      QStringLiteral("%1, build %2").arg(Skin::programTitle(), Skin::buildStamp()));
+    image->setAccessibleDescription(
+      QStringList{ Skin::aboutSummary(),
+                   Skin::aboutBody().join(QLatin1Char(' ')),
+                   Skin::aboutWayBack() + QStringLiteral(", or press Return, Space or Escape.") }
+        .join(QLatin1Char(' ')));
+    image->setFocusPolicy(Qt::StrongFocus);
+    image->setFocus();
     connect(image, &PictureButton::clicked, this, &AboutPanel::returnRequested);
 
     if (const QScreen* screen = this->screen())

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutpanel.h"
+#include "announcer.h"
 #include "appendcityentry.h"
 #include "application.h"
 #include "cityentry.h"
@@ -20,6 +21,7 @@
 #include "skinpicture.h"
 #include "skinstyle.h"
 #include "updateprompt.h"
+#include "windowaccessible.h"
 
 #include <QComboBox>
 #include <QKeySequence>
@@ -55,6 +57,16 @@ QString textOf(const QWidget* box)
     if (const auto* combo = qobject_cast<const QComboBox*>(box))
         return combo->currentText();
     return static_cast<const QLineEdit*>(box)->text();
+}
+
+// "map 150 (newmap.map)", as a screen reader says what MAKE NEW CITY added.
+QString spoken(const QString& what, const QString& number, const QString& name)
+{
+    QString text =
+      what + QLatin1Char(' ') + (number.isEmpty() ? QStringLiteral("without a number") : number);
+    if (!name.isEmpty())
+        text += QStringLiteral(" (%1)").arg(name);
+    return text;
 }
 
 } // namespace
@@ -98,6 +110,7 @@ T* MainWindow::made(const char* name) const
 void MainWindow::createControls()
 {
     ComboBoxAccessible::install();
+    WindowAccessible::install();
     // The boxes are the window's only text: they take the window's font, set
     // here once before any of them exists, so none has to change its font.
     setFont(Skin::boxFont());
@@ -143,6 +156,7 @@ void MainWindow::createControls()
                 box->setCurrentText(CityEntry().*row.field);
                 box->lineEdit()->setAlignment(Qt::AlignCenter);
                 box->setValidator(new SingleLineValidator(box));
+                ComboBoxAccessible::sayItemOnOpening(box);
                 control = box;
                 break;
             }
@@ -187,6 +201,8 @@ void MainWindow::createControls()
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(m_controls.value(order[i - 1]), m_controls.value(order[i]));
     m_controls.value(order.front())->setFocus();
+
+    m_announcer = new Announcer(this);
 }
 
 // The picture buttons stay out of the Tab chain; each has a shortcut instead,
@@ -239,8 +255,12 @@ void MainWindow::load(const std::function<bool()>& isConnected)
     m_statusLight->setPicture(light +
                               (online ? QStringLiteral("_online") : QStringLiteral("_offline")));
     m_statusLight->setToolTip(online ? QStringLiteral("Online") : QStringLiteral("Offline"));
-    m_statusLight->setAccessibleName(online ? QStringLiteral("Connection: online")
-                                            : QStringLiteral("Connection: offline"));
+    // The light is a picture outside the Tab chain; screen readers find the
+    // state in the window's description too, read as the window opens.
+    const QString state =
+      online ? QStringLiteral("Connection: online") : QStringLiteral("Connection: offline");
+    m_statusLight->setAccessibleName(state);
+    setAccessibleDescription(state);
 }
 
 CityEntry MainWindow::entry() const
@@ -254,9 +274,18 @@ CityEntry MainWindow::entry() const
 
 void MainWindow::makeNewCity()
 {
-    const AppendResult result = AppendCityEntry(entry(), m_programDirectory());
-    if (!result.ok())
+    const CityEntry written = entry();
+    const AppendResult result = AppendCityEntry(written, m_programDirectory());
+    if (!result.ok()) {
         tellAppendFailure(result);
+        return;
+    }
+    // The window shows nothing after a click that worked; a screen reader
+    // says what was added where.
+    m_announcer->announce(
+      QStringLiteral("Added %1 and %2 to Maps.txt, City.txt and Map.msg.")
+        .arg(spoken(QStringLiteral("map"), written.MapNumber, written.MapFile),
+             spoken(QStringLiteral("area"), written.AreaNumber, written.AreaName)));
 }
 
 // The writer's own sentence names the file and the reason. Where the folder

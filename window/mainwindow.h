@@ -22,6 +22,7 @@
 #include <functional>
 
 class AboutPanel;
+class Announcer;
 class PictureButton;
 class QProgressBar;
 class SkinPicture;
@@ -76,6 +77,7 @@ class MainWindow : public QWidget
     PictureButton* m_exit = nullptr;           // Image6
     SkinPicture* m_statusLight = nullptr;      // Image7
     QProgressBar* m_progressBar = nullptr;     // ProgressBar1
+    Announcer* m_announcer = nullptr; // tells screen readers what the window shows nothing of
 
     AboutPanel* m_aboutPanel = nullptr; // Form2, made at its first showing
     SkinStyle* m_skinStyle = nullptr;

@@ -392,17 +392,12 @@ void drawAbout(Canvas& c)
     sansText(c,
              QRect(left, 73, 245, 14),
              Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("Map and world-map marker maker for Fallout 2."),
+             Skin::aboutSummary(),
              10,
              false,
              Caption);
-    const QString body[] = {
-        QStringLiteral("MAKE NEW CITY appends the new map and"),
-        QStringLiteral("its city marker to Maps.txt, City.txt and"),
-        QStringLiteral("Map.msg in the program's own folder."),
-    };
     int top = 94;
-    for (const QString& line : body) {
+    for (const QString& line : Skin::aboutBody()) {
         sansText(
           c, QRect(left, top, 245, 14), Qt::AlignLeft | Qt::AlignVCenter, line, 10, false, Divider);
         top += 14;
@@ -416,7 +411,7 @@ void drawAbout(Canvas& c)
     sansText(c,
              QRect(2, footer + 1, card.width() - 4, card.bottom() - 2 - footer),
              Qt::AlignCenter,
-             QStringLiteral("Click to return"),
+             Skin::aboutWayBack(),
              10,
              false,
              Caption);

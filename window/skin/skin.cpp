@@ -24,6 +24,30 @@ QString programTitle()
     return programName() + QLatin1Char(' ') + versionText();
 }
 
+QString buildStamp()
+{
+    return QString::fromUtf8(KestrelmarkVersion::BuildStamp);
+}
+
+QString aboutSummary()
+{
+    return QStringLiteral("Map and world-map marker maker for Fallout 2.");
+}
+
+QStringList aboutBody()
+{
+    return {
+        QStringLiteral("MAKE NEW CITY appends the new map and"),
+        QStringLiteral("its city marker to Maps.txt, City.txt and"),
+        QStringLiteral("Map.msg in the program's own folder."),
+    };
+}
+
+QString aboutWayBack()
+{
+    return QStringLiteral("Click to return");
+}
+
 namespace {
 
 // clang-format off
@@ -150,7 +174,7 @@ const Control table[] = {
     { .name = "Label1", .role = "version tip over the logo",
       .kind = Kind::LogoTip, .rect = { 7, 3, 89, 16 } },
     { .name = "ProgressBar1", .role = "progress bar",
-      .kind = Kind::ProgressBar, .rect = { 61, 256, 270, 13 } },
+      .kind = Kind::ProgressBar, .rect = { 61, 256, 270, 13 }, .accessibleName = "Progress" },
 };
 
 const char* const tabChain[] = {

@@ -22,6 +22,13 @@ namespace Skin {
 QString programName();  // "Kestrelmark"
 QString versionText();  // as the logo's tooltip and the about card show it
 QString programTitle(); // the name and the version: the title of every window
+QString buildStamp();   // this build's stamp, as the update server publishes it
+
+// The about card's text under the name and the version: a summary line, the
+// body as the card breaks it into lines, and the way back in its footer.
+QString aboutSummary();
+QStringList aboutBody();
+QString aboutWayBack();
 
 // Every colour of the skin, as 0xAARRGGBB.
 namespace Colour {
@@ -117,8 +124,8 @@ struct Control
     const char* picture = nullptr;
     // Caption, Button: the text drawn on the picture.
     const char* text = nullptr;
-    // Boxes and buttons: the name screen readers announce (also the start of
-    // each button's tooltip).
+    // Boxes, buttons and the progress bar: the name screen readers announce
+    // (also the start of each button's tooltip).
     const char* accessibleName = nullptr;
 };
 

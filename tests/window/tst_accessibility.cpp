@@ -1,0 +1,318 @@
+// What a screen reader learns of the program, read through Qt's accessibility
+// interfaces and the events Qt sends to the platform's bridge, as the
+// offscreen platform delivers them to an event sink in place of the bridge.
+
+#include "aboutpanel.h"
+#include "announcer.h"
+#include "application.h"
+#include "cityentry.h"
+#include "mainwindow.h"
+#include "messageboxwatcher.h"
+#include "privateruntimedir.h"
+#include "skin.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <memory>
+
+namespace {
+
+// One event as the bridge received it, with what it said at that moment.
+struct Heard
+{
+    QAccessible::Event type;
+    QObject* object;
+    int child;
+    QString announced; // the sentence of an announcement, empty for other events
+    QString childName; // the name of the child the event is about, if any
+};
+
+QList<Heard>* heard = nullptr;
+
+void sink(QAccessibleEvent* event)
+{
+    if (!heard)
+        return;
+    QString childName;
+    if (event->child() >= 0)
+        if (QAccessibleInterface* source = event->accessibleInterface())
+            childName = source->text(QAccessible::Name);
+    heard->append(
+      { event->type(), event->object(), event->child(), Announcer::announcedBy(event), childName });
+}
+
+QStringList announcements(const QList<Heard>& events)
+{
+    QStringList sentences;
+    for (const Heard& h : events)
+        if (!h.announced.isEmpty())
+            sentences.append(h.announced);
+    return sentences;
+}
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+AboutPanel* aboutPanel()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* panel = qobject_cast<AboutPanel*>(w))
+            return panel;
+    return nullptr;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowIsAFrameDescribedByItsConnection_data();
+    void windowIsAFrameDescribedByItsConnection();
+    void aboutCardReadsAsItsText_data();
+    void aboutCardReadsAsItsText();
+    void dropDownListIsItsBoxsChild();
+    void openedListSaysItsItems();
+    void makeNewCityTellsWhatItAdded();
+    void failedMakeNewCityLeavesItToTheMessage();
+
+  private:
+    template<typename T>
+    T* control(const char* name) const
+    {
+        auto* found = m_window->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void typeInto(const char* name, const QString& text)
+    {
+        QWidget* box = control<QWidget>(name);
+        if (auto* combo = qobject_cast<QComboBox*>(box))
+            box = combo->lineEdit();
+        box->setFocus();
+        static_cast<QLineEdit*>(box)->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    void makeWindow(bool online);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<MainWindow> m_window;
+    QList<Heard> m_heard;
+};
+
+void TestAccessibility::initTestCase()
+{
+    QVERIFY(usePrivateRuntimeDir());
+    Platform::prepareApplication();
+    // What a reader starting would do: the platform's accessibility is
+    // switched on, and this test's sink stands in for its bridge.
+    QAccessible::installUpdateHandler(sink);
+    QPlatformAccessibility* platform =
+      QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+    heard = &m_heard;
+}
+
+void TestAccessibility::makeWindow(bool online)
+{
+    m_window = std::make_unique<MainWindow>([online] { return online; },
+                                            [this] { return m_folder->path(); });
+    QVERIFY(!m_window->endedAtStart());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestAccessibility::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    makeWindow(false);
+    m_heard.clear();
+}
+
+void TestAccessibility::cleanup()
+{
+    m_window.reset();
+    m_heard.clear();
+}
+
+void TestAccessibility::windowIsAFrameDescribedByItsConnection_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::newRow("online") << true;
+    QTest::newRow("offline") << false;
+}
+
+// The window is a window to the reader, not a filler, and says the state of
+// the connection that only the light shows; the progress bar has a name.
+void TestAccessibility::windowIsAFrameDescribedByItsConnection()
+{
+    QFETCH(bool, online);
+    makeWindow(online);
+    QAccessibleInterface* window = accessible(m_window.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), Skin::programTitle());
+    QCOMPARE(window->text(QAccessible::Description),
+             online ? QString("Connection: online") : QString("Connection: offline"));
+
+    QAccessibleInterface* bar = accessible(control<QProgressBar>("ProgressBar1"));
+    QCOMPARE(bar->role(), QAccessible::ProgressBar);
+    QVERIFY(!bar->text(QAccessible::Name).isEmpty());
+    QCOMPARE(bar->parent()->object(), m_window.get());
+}
+
+void TestAccessibility::aboutCardReadsAsItsText_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// The card's text is a picture; its name and description carry every line it
+// shows and the build stamp. The card holds the focus, so a reader speaks it
+// as the panel opens, and the keys reach it there.
+void TestAccessibility::aboutCardReadsAsItsText()
+{
+    QFETCH(int, key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTRY_VERIFY(aboutPanel() && aboutPanel()->isVisible());
+    AboutPanel* panel = aboutPanel();
+    QVERIFY(QTest::qWaitForWindowActive(panel));
+
+    QAccessibleInterface* window = accessible(panel);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QString("Form2"));
+
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->objectName(), QString("Image1"));
+    QAccessibleInterface* card = accessible(focus);
+    QVERIFY(card->state().focused);
+    const QString read =
+      card->text(QAccessible::Name) + '\n' + card->text(QAccessible::Description);
+    QStringList lines = { Skin::programName(),
+                          Skin::versionText(),
+                          Skin::buildStamp(),
+                          Skin::aboutSummary(),
+                          Skin::aboutWayBack() };
+    lines += Skin::aboutBody();
+    for (const QString& line : lines)
+        QVERIFY2(read.contains(line), qPrintable(line + " not in: " + read));
+    QCOMPARE(QString("2003_05_12"), Skin::buildStamp());
+
+    QTest::keyClick(focus, Qt::Key(key));
+    QVERIFY(!panel->isVisible());
+    QVERIFY(m_window->isVisible());
+}
+
+// The list the box drops down names the box as its parent, and the box
+// counts it among its children at the index the list is found at.
+void TestAccessibility::dropDownListIsItsBoxsChild()
+{
+    for (const Skin::Control& row : Skin::controls()) {
+        if (row.kind != Skin::Kind::ComboBox)
+            continue;
+        auto* box = control<QComboBox>(row.name);
+        QAccessibleInterface* a = accessible(box);
+        for (QObject* part :
+             { static_cast<QObject*>(box->view()), static_cast<QObject*>(box->lineEdit()) }) {
+            QAccessibleInterface* p = accessible(part);
+            QVERIFY2(p, row.name);
+            QCOMPARE(p->parent()->object(), box);
+            const int index = a->indexOfChild(p);
+            QVERIFY2(index >= 0, row.name);
+            QCOMPARE(a->child(index)->object(), part);
+        }
+        QCOMPARE(a->childCount(), 2);
+    }
+}
+
+// Opening the list with Alt+Down tells the reader the item it opens on, last
+// of all; moving in it, each item moved to.
+void TestAccessibility::openedListSaysItsItems()
+{
+    auto* box = control<QComboBox>("Combo4");
+    box->setFocus();
+    m_heard.clear();
+    QTest::keyClick(box->lineEdit(), Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(box->view()->isVisible());
+    const auto lastFocus = [this] {
+        for (qsizetype i = m_heard.size() - 1; i >= 0; --i)
+            if (m_heard[i].type == QAccessible::Focus)
+                return m_heard[i];
+        return Heard{};
+    };
+    QTRY_COMPARE(lastFocus().childName, QString("Small"));
+    QCOMPARE(lastFocus().object, box->view());
+
+    m_heard.clear();
+    QTest::keyClick(box->view(), Qt::Key_Down);
+    QTRY_COMPARE(lastFocus().childName, QString("Medium"));
+    QTest::keyClick(box->view(), Qt::Key_Escape);
+}
+
+// After a click that worked, one sentence names the map and the area and the
+// three files; the focus stays where it was.
+void TestAccessibility::makeNewCityTellsWhatItAdded()
+{
+    typeInto("Text1", "150");
+    typeInto("Text2", "newmap.map");
+    typeInto("Text4", "15");
+    typeInto("Text5", "New Town");
+    QWidget* focus = QApplication::focusWidget();
+    m_heard.clear();
+    QTest::mouseClick(control<QWidget>("Image2"), Qt::LeftButton);
+    QVERIFY(QFile::exists(QDir(m_folder->path()).filePath("Map.msg")));
+    QCOMPARE(announcements(m_heard),
+             QStringList{ "Added map 150 (newmap.map) and area 15 (New Town) to Maps.txt, "
+                          "City.txt and Map.msg." });
+    QCOMPARE(QApplication::focusWidget(), focus);
+
+    // Untouched names are left out; a second click is told again.
+    typeInto("Text2", "");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    typeInto("Text1", "");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    m_heard.clear();
+    QTest::mouseClick(control<QWidget>("Image2"), Qt::LeftButton);
+    QCOMPARE(announcements(m_heard),
+             QStringList{ "Added map without a number and area 15 (New Town) to Maps.txt, "
+                          "City.txt and Map.msg." });
+}
+
+// A click that fails says so in its message box, which the reader speaks;
+// nothing is announced beside it.
+void TestAccessibility::failedMakeNewCityLeavesItToTheMessage()
+{
+    QVERIFY(QDir(m_folder->path()).mkpath("City.txt"));
+    MessageBoxWatcher watcher(QMessageBox::Ok);
+    m_heard.clear();
+    QTest::mouseClick(control<QWidget>("Image2"), Qt::LeftButton);
+    QTRY_VERIFY(watcher.seen);
+    QVERIFY(announcements(m_heard).isEmpty());
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
