@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
+#include <cstring>
+#include <numeric>
 #include <zlib.h>
 
 namespace {
@@ -11,11 +14,6 @@ namespace {
 char foldByte(char c)
 {
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-QByteArray foldName(QByteArrayView name)
-{
-    return name.toByteArray().toLower(); // ASCII letters only
 }
 
 quint32 le32(const char* p)
@@ -33,11 +31,18 @@ QString bytesText(qint64 bytes)
 int compareDatNames(QByteArrayView a, QByteArrayView b)
 {
     const qsizetype n = qMin(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto x = static_cast<unsigned char>(foldByte(a[i]));
-        const auto y = static_cast<unsigned char>(foldByte(b[i]));
-        if (x != y)
-            return x < y ? -1 : 1;
+    const char* x = a.data();
+    const char* y = b.data();
+    qsizetype i = 0;
+    // Names next to each other in an index mostly share a long prefix in the
+    // same case: skip it eight bytes at a time.
+    while (i + 8 <= n && std::memcmp(x + i, y + i, 8) == 0)
+        i += 8;
+    for (; i < n; ++i) {
+        const auto p = static_cast<unsigned char>(foldByte(x[i]));
+        const auto q = static_cast<unsigned char>(foldByte(y[i]));
+        if (p != q)
+            return p < q ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
@@ -120,7 +125,8 @@ bool DatArchive::parse(QIODevice& device, qint64 fileSize)
     }
     // The engine reads entries on until it has them all, into the footer and
     // then to the end of the file; so may the reader, but no further.
-    const QByteArray index = device.read(fileSize - indexStart);
+    m_index = device.read(fileSize - indexStart);
+    const QByteArray& index = m_index;
     if (index.size() != fileSize - indexStart) {
         m_problems.append(
           QStringLiteral("%1 cannot be read (%2).").arg(name, device.errorString()));
@@ -151,19 +157,15 @@ bool DatArchive::parse(QIODevice& device, qint64 fileSize)
             return false;
         }
         DatEntry entry;
-        entry.name = index.mid(at, nameLength);
+        entry.name = QByteArrayView(index.constData() + at, nameLength);
         at += nameLength;
         entry.compressed = index[at] == 1;
         entry.realSize = le32(index.constData() + at + 1);
         entry.packedSize = le32(index.constData() + at + 5);
         entry.offset = le32(index.constData() + at + 9);
         at += 13;
-        m_byFoldedName.insert(foldName(entry.name), m_entries.size());
-        m_entries.append(std::move(entry));
+        m_entries.append(entry);
     }
-    // Of names that differ only in case the first is kept.
-    for (qsizetype i = m_entries.size() - 1; i >= 0; --i)
-        m_byFoldedName.insert(foldName(m_entries[i].name), i);
     return true;
 }
 
@@ -174,9 +176,14 @@ void DatArchive::checkOrder()
         sorted = compareDatNames(m_entries[i - 1].name, m_entries[i].name) <= 0;
     if (sorted)
         return;
+    m_sortedOrder.resize(m_entries.size());
+    std::iota(m_sortedOrder.begin(), m_sortedOrder.end(), 0);
+    std::stable_sort(m_sortedOrder.begin(), m_sortedOrder.end(), [&](qsizetype a, qsizetype b) {
+        return compareDatNames(m_entries[a].name, m_entries[b].name) < 0;
+    });
     // The engine finds a name with bsearch over the index as stored; walk
     // the same halving for every name and keep those it misses.
-    for (const DatEntry& wanted : std::as_const(m_entries)) {
+    for (DatEntry& wanted : m_entries) {
         qsizetype low = 0;
         qsizetype high = m_entries.size();
         bool found = false;
@@ -193,8 +200,8 @@ void DatArchive::checkOrder()
             }
         }
         if (!found) {
-            m_unreachable.append(wanted.name);
-            m_unreachableFolded.insert(foldName(wanted.name));
+            wanted.engineFinds = false;
+            m_unreachable.append(wanted.name.toByteArray());
         }
     }
     if (m_unreachable.isEmpty())
@@ -213,15 +220,47 @@ void DatArchive::checkOrder()
                         .arg(list));
 }
 
-bool DatArchive::engineFinds(const DatEntry& entry) const
-{
-    return m_unreachableFolded.isEmpty() || !m_unreachableFolded.contains(foldName(entry.name));
-}
-
 const DatEntry* DatArchive::find(QByteArrayView name) const
 {
-    const auto found = m_byFoldedName.constFind(foldName(name));
-    return found == m_byFoldedName.cend() ? nullptr : &m_entries[*found];
+    const auto at = [&](qsizetype i) -> const DatEntry& {
+        return m_entries[m_sortedOrder.isEmpty() ? i : m_sortedOrder[i]];
+    };
+    qsizetype low = 0;
+    qsizetype high = m_entries.size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (compareDatNames(at(middle).name, name) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < m_entries.size() && compareDatNames(at(low).name, name) == 0)
+        return &at(low);
+    return nullptr;
+}
+
+QList<const DatEntry*> DatArchive::entriesStartingWith(QByteArrayView prefix) const
+{
+    const auto at = [&](qsizetype i) -> const DatEntry& {
+        return m_entries[m_sortedOrder.isEmpty() ? i : m_sortedOrder[i]];
+    };
+    qsizetype low = 0;
+    qsizetype high = m_entries.size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (compareDatNames(at(middle).name, prefix) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    QList<const DatEntry*> found;
+    for (qsizetype i = low; i < m_entries.size(); ++i) {
+        const QByteArrayView name = at(i).name;
+        if (name.size() < prefix.size() || compareDatNames(name.first(prefix.size()), prefix) != 0)
+            break;
+        found.append(&at(i));
+    }
+    return found;
 }
 
 std::optional<QByteArray> DatArchive::readRange(qint64 at, qint64 length) const

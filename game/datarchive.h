@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,11 +11,15 @@ class QIODevice;
 // One file in a DAT2 archive's index.
 struct DatEntry
 {
-    QByteArray name; // as stored: `\`-separated, any letter case
+    // As stored: `\`-separated, any letter case. It points into the
+    // archive's index and is valid as long as the archive (or a copy) lives.
+    QByteArrayView name;
     bool compressed = false;
     quint32 realSize = 0;
     quint32 packedSize = 0;
-    quint32 offset = 0; // from the archive's data start
+    quint32 offset = 0;      // from the archive's data start
+    bool engineFinds = true; // false where the index is out of order and the
+                             // engine's binary search misses the name
 };
 
 // A DAT2 archive, read as the engine reads it: the footer (TreeSize,
@@ -53,15 +55,15 @@ class DatArchive
     const QList<DatEntry>& entries() const { return m_entries; }
     // The entry whose name equals `name` ignoring ASCII case (`\`
     // separators; a name written with `/` matches nothing, as in the game).
+    // Of names that differ in case only, the first in the index.
     const DatEntry* find(QByteArrayView name) const;
+    // The entries whose names start with `prefix` ignoring ASCII case, in
+    // case-insensitive order.
+    QList<const DatEntry*> entriesStartingWith(QByteArrayView prefix) const;
 
     // The entry's bytes, at most `maxBytes` of them, or nothing and a
     // sentence in `problem` when the entry is damaged or too large.
     std::optional<QByteArray> read(const DatEntry& entry, qint64 maxBytes, QString* problem) const;
-
-    // Whether the engine's binary search finds the entry (it misses some
-    // names of an index out of order).
-    bool engineFinds(const DatEntry& entry) const;
 
     // Names the engine's binary search cannot find because the index is not
     // in case-insensitive order (empty for a sorted index).
@@ -79,9 +81,11 @@ class DatArchive
     qint64 m_dataStart = 0; // FileSize - ArchiveSize; may lie
     bool m_open = false;
     QList<DatEntry> m_entries;
-    QHash<QByteArray, qsizetype> m_byFoldedName;
+    QByteArray m_index; // the names point into it
+    // Entry indexes in case-insensitive order; empty when the index itself
+    // is in that order, as the engine needs it.
+    QList<qsizetype> m_sortedOrder;
     QList<QByteArray> m_unreachable;
-    QSet<QByteArray> m_unreachableFolded;
     QStringList m_problems;
 };
 

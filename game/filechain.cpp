@@ -291,8 +291,8 @@ std::optional<ChainFile> FileChain::find(QStringView logicalName) const
             // A name the engine's search misses in this archive is looked
             // for further down, as the engine does.
             const DatEntry* entry = source.archive->find(entryName);
-            if (entry && source.archive->engineFinds(*entry))
-                return ChainFile{ i, source.path, entry->name, entry->realSize };
+            if (entry && entry->engineFinds)
+                return ChainFile{ i, source.path, entry->name.toByteArray(), entry->realSize };
             continue;
         }
         const QString path = m_paths->resolve(source.path, logicalName);
@@ -382,10 +382,11 @@ QSet<QString> FileChain::fileNames(QStringView folder, QStringView suffix) const
         if (!source.exists)
             continue;
         if (source.kind == ChainSource::Kind::Archive) {
-            for (const DatEntry& entry : source.archive->entries()) {
-                const QString name = asciiLower(QString::fromLatin1(entry.name));
-                if (name.startsWith(prefix) && name.endsWith(lowSuffix) &&
-                    name.indexOf(u'\\', prefix.size()) < 0 && source.archive->engineFinds(entry))
+            const QByteArray prefixBytes = prefix.toLatin1();
+            for (const DatEntry* entry : source.archive->entriesStartingWith(prefixBytes)) {
+                const QString name = asciiLower(QString::fromLatin1(entry->name));
+                if (name.endsWith(lowSuffix) && name.indexOf(u'\\', prefix.size()) < 0 &&
+                    entry->engineFinds)
                     names.insert(name.mid(prefix.size()));
             }
             continue;

@@ -14,11 +14,6 @@ constexpr qint64 maxTextBytes = qint64(16) << 20;
 constexpr int maxAreas = 5000; // the engine's own bound on area indexes
 constexpr int maxMaps = 100000;
 
-bool equalsIgnoringCase(QByteArrayView a, QByteArrayView b)
-{
-    return a.size() == b.size() && a.toByteArray().toLower() == b.toByteArray().toLower();
-}
-
 // atoi as the C library does it on a 64-bit system: leading white space, a
 // sign, digits; whatever follows is ignored; too many digits wrap.
 int cInteger(QByteArrayView text)
@@ -62,6 +57,16 @@ void readMaps(GameModel& model, const ConfigFile& mapsTxt, const QString& shown)
         map.music = mapsTxt.value(section, "music", {});
         map.mapFileFound = model.mapFiles.contains(QString::fromLatin1(map.mapName + ".map"));
         model.maps.append(map);
+    }
+}
+
+void indexMaps(GameModel& model)
+{
+    model.firstMapByLookupName.clear();
+    model.firstMapByMapName.clear();
+    for (qsizetype n = model.maps.size() - 1; n >= 0; --n) {
+        model.firstMapByLookupName.insert(model.maps[n].lookupName.toLower(), int(n));
+        model.firstMapByMapName.insert(model.maps[n].mapName, int(n));
     }
 }
 
@@ -292,20 +297,14 @@ const GameArea* GameModel::areaNumbered(int number) const
 
 const GameMap* GameModel::mapLookedUpAs(QByteArrayView name) const
 {
-    for (const GameMap& map : maps) {
-        if (equalsIgnoringCase(map.lookupName, name))
-            return &map;
-    }
-    return nullptr;
+    const auto found = firstMapByLookupName.constFind(name.toByteArray().toLower());
+    return found == firstMapByLookupName.cend() ? nullptr : &maps[*found];
 }
 
 const GameMap* GameModel::mapWithFile(QByteArrayView name) const
 {
-    for (const GameMap& map : maps) {
-        if (equalsIgnoringCase(map.mapName, name))
-            return &map;
-    }
-    return nullptr;
+    const auto found = firstMapByMapName.constFind(name.toByteArray().toLower());
+    return found == firstMapByMapName.cend() ? nullptr : &maps[*found];
 }
 
 bool GameModel::hasTrack(QStringView name) const
@@ -355,6 +354,7 @@ GameModel loadGame(const QString& folder)
 
     if (const auto mapsTxt = readConfigText(model, QStringLiteral("data\\maps.txt"), model.mapsTxt))
         readMaps(model, *mapsTxt, model.chain->describe(*model.mapsTxt));
+    indexMaps(model);
     if (const auto cityTxt = readConfigText(model, QStringLiteral("data\\city.txt"), model.cityTxt))
         readAreas(model, *cityTxt, model.chain->describe(*model.cityTxt));
     if (const auto exact = model.build.exactAreaCount();

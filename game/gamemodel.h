@@ -5,6 +5,7 @@
 #include "gamesettings.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -65,6 +66,10 @@ struct GameModel
     std::optional<ChainFile> mapsTxt;
     std::optional<ChainFile> cityTxt;
     std::optional<ChainFile> mapMsg;
+
+    // Lower-cased lookup_name and map_name -> the first map that has it.
+    QHash<QByteArray, int> firstMapByLookupName;
+    QHash<QByteArray, int> firstMapByMapName;
 
     // Each a plain sentence naming the file and what is wrong with it.
     QStringList problems;
