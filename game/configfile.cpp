@@ -44,7 +44,8 @@ std::optional<QByteArrayView> headerName(QByteArrayView piece, ConfigFile::Heade
 ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
 {
     ConfigFile file;
-    QByteArray current = "unknown";
+    qsizetype current = -1; // the section keys go to; made on first use
+    QByteArray currentName = "unknown";
     qsizetype at = 0;
     while (at < bytes.size()) {
         // One read of the engine: up to 255 bytes, ending after a LF.
@@ -64,8 +65,8 @@ ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
             piece.truncate(comment);
 
         if (const auto name = headerName(piece, rule)) {
-            current = name->toByteArray();
-            file.sectionFor(current);
+            currentName = name->toByteArray();
+            current = file.sectionIndex(currentName);
             continue;
         }
         const qsizetype equals = piece.indexOf('=');
@@ -73,7 +74,9 @@ ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
             continue;
         const QByteArrayView key = trimmedCSpace(piece.first(equals));
         const QByteArrayView value = trimmedCSpace(piece.sliced(equals + 1));
-        Section& section = file.sectionFor(current);
+        if (current < 0)
+            current = file.sectionIndex(currentName);
+        Section& section = file.m_sections[current];
         const QByteArray lowered = lowerKey(key);
         const auto found = section.keyIndex.constFind(lowered);
         if (found != section.keyIndex.cend()) {
@@ -87,15 +90,15 @@ ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
     return file;
 }
 
-ConfigFile::Section& ConfigFile::sectionFor(const QByteArray& name)
+qsizetype ConfigFile::sectionIndex(const QByteArray& name)
 {
     const QByteArray lowered = lowerKey(name);
     const auto found = m_sectionIndex.constFind(lowered);
     if (found != m_sectionIndex.cend())
-        return m_sections[*found];
+        return *found;
     m_sectionIndex.insert(lowered, m_sections.size());
     m_sections.append(Section{ name, {}, {}, {} });
-    return m_sections.last();
+    return m_sections.size() - 1;
 }
 
 const ConfigFile::Section* ConfigFile::findSection(QByteArrayView section) const

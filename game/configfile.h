@@ -64,7 +64,7 @@ class ConfigFile
     };
 
     const Section* findSection(QByteArrayView section) const;
-    Section& sectionFor(const QByteArray& name);
+    qsizetype sectionIndex(const QByteArray& name); // made when missing
 
     QList<Section> m_sections;
     QHash<QByteArray, qsizetype> m_sectionIndex; // lower-cased name -> index

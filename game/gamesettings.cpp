@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -46,17 +45,22 @@ QString text(const QByteArray& bytes)
 
 QString formatPatchName(const QString& template_, int number)
 {
-    static const QRegularExpression field(QStringLiteral("%(0?)(\\d*)d"));
-    const QRegularExpressionMatch match = field.match(template_);
-    if (!match.hasMatch())
+    // The first '%', an optional '0', digits, then 'd'.
+    const qsizetype percent = template_.indexOf(u'%');
+    if (percent < 0)
         return template_;
-    const int width = match.captured(2).toInt();
-    const QChar fill = match.captured(1).isEmpty() ? u' ' : u'0';
-    QString formatted = template_;
-    formatted.replace(match.capturedStart(),
-                      match.capturedLength(),
-                      QStringLiteral("%1").arg(number, qMin(width, 32), 10, fill));
-    return formatted;
+    qsizetype at = percent + 1;
+    const bool zeros = at < template_.size() && template_[at] == u'0';
+    if (zeros)
+        ++at;
+    int width = 0;
+    while (at < template_.size() && template_[at].isDigit() && width < 32)
+        width = width * 10 + template_[at++].digitValue();
+    if (at >= template_.size() || template_[at] != u'd')
+        return template_;
+    return template_.left(percent) +
+           QStringLiteral("%1").arg(number, qMin(width, 32), 10, QChar(zeros ? u'0' : u' ')) +
+           template_.mid(at + 1);
 }
 
 GameSettings readGameSettings(const QString& folder,
