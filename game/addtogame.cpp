@@ -266,6 +266,17 @@ AddResult addToGame(const AddPlan& plan)
                       QStringLiteral("an earlier change was not finished; start Kestrelmark "
                                      "again to take it back"));
 
+    const QString looseFolder = QDir::cleanPath(plan.looseFolder);
+    {
+        // The engine makes its loose folder at every start, so one made here
+        // is left in place whatever becomes of the add.
+        QString error;
+        if (!QFileInfo::exists(looseFolder) && !FileSteps::makeFolder(looseFolder, &error))
+            return failed(looseFolder, error);
+        if (!QFileInfo(looseFolder).isDir())
+            return failed(looseFolder, QStringLiteral("it is not a folder"));
+    }
+
     // What each file is now, and the folders the add creates, before anything
     // is changed: a name that cannot take the fragment stops the add here.
     QList<TargetState> states;
@@ -311,7 +322,7 @@ AddResult addToGame(const AddPlan& plan)
     const QDateTime when = QDateTime::currentDateTime();
     GameJournal journal;
     journal.kind = GameJournal::Kind::Add;
-    journal.looseFolder = QDir::cleanPath(plan.looseFolder);
+    journal.looseFolder = looseFolder;
     journal.backupFolder =
       backupFolderName(QDir(journal.looseFolder).filePath(QLatin1String(backupRootName)), when);
     for (const TargetState& state : std::as_const(states))
@@ -319,8 +330,6 @@ AddResult addToGame(const AddPlan& plan)
     journal.createdFolders = createdFolders;
 
     QString error;
-    if (!QFileInfo(journal.looseFolder).isDir())
-        return failed(journal.looseFolder, QStringLiteral("the folder does not exist"));
     if (!journal.write(&error)) {
         // QSaveFile leaves nothing behind when it fails.
         return failed(GameJournal::pathIn(journal.looseFolder), error);

@@ -136,9 +136,9 @@ void TestAddToGame::addWritesEveryFileAndKeepsCopies()
     const AddResult result = addToGame(game.plan());
     QVERIFY2(result.ok(), qPrintable(result.message()));
 
-    QCOMPARE(readFile(game.maps), mapsBefore + mapsFragment);
-    QCOMPARE(readFile(game.city), cityInArchive + cityFragment);
-    QCOMPARE(readFile(game.msg), msgInArchive + msgFragment);
+    QCOMPARE(fileBytes(game.maps), mapsBefore + mapsFragment);
+    QCOMPARE(fileBytes(game.city), cityInArchive + cityFragment);
+    QCOMPARE(fileBytes(game.msg), msgInArchive + msgFragment);
     QVERIFY(!GameJournal::existsIn(game.loose));
 
     // One dated folder holding maps.txt as it was, at its place below the
@@ -151,9 +151,9 @@ void TestAddToGame::addWritesEveryFileAndKeepsCopies()
              qPrintable(folders.first()));
     const QString backup = backupRoot(game) + '/' + folders.first();
     QCOMPARE(QDir::toNativeSeparators(backup), result.backupFolder);
-    QCOMPARE(readFile(backup + "/data/maps.txt"), mapsBefore);
+    QCOMPARE(fileBytes(backup + "/data/maps.txt"), mapsBefore);
     QVERIFY(!QFileInfo::exists(backup + "/data/city.txt"));
-    QVERIFY(readFile(backup + "/README.txt").contains("copied it out of master.dat"));
+    QVERIFY(fileBytes(backup + "/README.txt").contains("copied it out of master.dat"));
 
     // Nothing else appeared in the game.
     QStringList changed = snapshot(game.dir.path(), "data/kestrelmark-backups").keys();

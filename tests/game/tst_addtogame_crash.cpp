@@ -69,7 +69,7 @@ struct Game
     {
         QList<QByteArray> bytes;
         for (const QString& file : files)
-            bytes.append(readFile(file));
+            bytes.append(fileBytes(file));
         return bytes;
     }
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "addtogame.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+struct GameModel;
+
+// Where an add puts each fragment in the game `game` describes: the copy of
+// maps.txt, city.txt and the language's map.msg its engine build reads first.
+// A loose copy takes the fragment in place. A copy inside an archive is first
+// copied out, whole, into the loose folder this build reads before that
+// archive (the data folder where it outranks the archive), and the fragment
+// goes to the copy. Where no loose folder outranks the archive, as for a file
+// in patch000.dat under the Community Edition or the stock game, nothing can
+// be written that the game would read: the add is refused with sentences that
+// say why and what the modder can do.
+struct AddTargets
+{
+    std::optional<AddPlan> plan; // targets in the order maps.txt, city.txt, map.msg
+    QString refusal;             // when there is no plan
+};
+
+// `fragments` in the order maps.txt, city.txt, map.msg; the plan's loose
+// folder (journal and backups) is the game's master_patches folder.
+AddTargets chooseAddTargets(const GameModel& game, const std::array<QByteArray, 3>& fragments);

@@ -1,0 +1,151 @@
+#include "addtargets.h"
+#include "fixturegame.h"
+#include "gamemodel.h"
+#include "gametree.h"
+#include "workedexample.h"
+
+#include <QTest>
+
+// Each engine build gets the fragments in the copy it reads first: a loose
+// copy in place; a copy in an archive copied out, byte for byte, into the
+// loose folder the build reads before that archive; and where no loose folder
+// outranks it, nothing at all. After an add, the game reader finds the new
+// map and area where the engine will.
+class TestAddTargets : public QObject
+{
+    Q_OBJECT
+
+  public:
+    enum Place
+    {
+        MasterDat,
+        Patch000,
+        LooseOnTop, // in master.dat and loose in the data folder
+    };
+    Q_ENUM(Place)
+
+  private slots:
+    void addGoesToTheCopyTheBuildReads_data();
+    void addGoesToTheCopyTheBuildReads();
+};
+
+Q_DECLARE_METATYPE(FixtureGame::Build)
+
+namespace {
+
+// The worked example adds map 150 and area 50: the game has 000..149 and 00..49.
+const QByteArray mapsInGame = FixtureGame::mapsTxt(150);
+const QByteArray cityInGame = FixtureGame::cityTxt(50);
+const QByteArray cityPatched = "; patched\n" + FixtureGame::cityTxt(50);
+const QByteArray cityLoose = "; loose\n" + FixtureGame::cityTxt(50);
+const QByteArray msgInGame = "{100}{}{You see: %s.}\n{1500}{}{Area 00}\n";
+
+const std::array<QByteArray, 3> workedFragments{ workedMaps, workedCity, workedMsg };
+
+} // namespace
+
+void TestAddTargets::addGoesToTheCopyTheBuildReads_data()
+{
+    QTest::addColumn<FixtureGame::Build>("build");
+    QTest::addColumn<Place>("cityPlace");
+    // Paths below the game folder, in the order maps.txt, city.txt, map.msg;
+    // empty when the add is refused.
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<QByteArray>("cityBefore");    // what city.txt held where the game read it
+    QTest::addColumn<QStringList>("refusalNames"); // what the refusal must name
+
+    const QStringList copiedOut{ "data/data/maps.txt",
+                                 "data/data/city.txt",
+                                 "data/text/english/game/map.msg" };
+    using B = FixtureGame::Build;
+    QTest::newRow("sfall, every file only in master.dat")
+      << B::Sfall << MasterDat << copiedOut << cityInGame << QStringList();
+    QTest::newRow("sfall, city.txt in patch000.dat")
+      << B::Sfall << Patch000 << copiedOut << cityPatched << QStringList();
+    QTest::newRow("Community Edition, every file only in master.dat")
+      << B::CommunityEdition << MasterDat << copiedOut << cityInGame << QStringList();
+    QTest::newRow("Community Edition, a loose city.txt on top")
+      << B::CommunityEdition << LooseOnTop << copiedOut << cityLoose << QStringList();
+    QTest::newRow("stock, a loose city.txt on top")
+      << B::Stock << LooseOnTop << copiedOut << cityLoose << QStringList();
+    QTest::newRow("Community Edition, city.txt in patch000.dat")
+      << B::CommunityEdition << Patch000 << QStringList() << cityPatched
+      << QStringList{ "Community Edition",
+                      "patch000.dat",
+                      "data\\city.txt",
+                      QDir::toNativeSeparators("data/data/city.txt") };
+    QTest::newRow("stock, city.txt in patch000.dat")
+      << B::Stock << Patch000 << QStringList() << cityPatched
+      << QStringList{ "stock", "patch000.dat", "data\\city.txt" };
+}
+
+void TestAddTargets::addGoesToTheCopyTheBuildReads()
+{
+    QFETCH(FixtureGame::Build, build);
+    QFETCH(Place, cityPlace);
+    QFETCH(QStringList, targets);
+    QFETCH(QByteArray, cityBefore);
+    QFETCH(QStringList, refusalNames);
+
+    FixtureGame game(build);
+    DatWriter master;
+    master.add("data\\maps.txt", mapsInGame);
+    master.add("DATA\\CITY.TXT", cityInGame, false);
+    master.add("text\\english\\game\\map.msg", msgInGame);
+    master.add("maps\\newmap.map", QByteArray(64, '\0'));
+    master.sortIndex();
+    game.writeDat("master.dat", master);
+    game.writeDat("critter.dat", DatWriter());
+    if (cityPlace == Patch000) {
+        DatWriter patch;
+        patch.add("data\\city.txt", cityPatched);
+        game.writeDat("patch000.dat", patch);
+    } else if (cityPlace == LooseOnTop) {
+        game.write("data/data/city.txt", cityLoose);
+    }
+
+    const GameModel before = loadGame(game.path());
+    QCOMPARE(before.maps.size(), 150);
+    QCOMPARE(before.areas.size(), 50);
+    const auto treeBefore = snapshot(game.path());
+
+    const AddTargets chosen = chooseAddTargets(before, workedFragments);
+    if (targets.isEmpty()) {
+        QVERIFY(!chosen.plan);
+        for (const QString& name : refusalNames)
+            QVERIFY2(chosen.refusal.contains(name), qPrintable(chosen.refusal));
+        QCOMPARE(snapshot(game.path()), treeBefore);
+        return;
+    }
+    QVERIFY2(chosen.plan, qPrintable(chosen.refusal));
+    const AddPlan& plan = *chosen.plan;
+    QCOMPARE(plan.looseFolder, game.path("data"));
+    QCOMPARE(plan.targets.size(), 3);
+    for (qsizetype i = 0; i < 3; ++i)
+        QCOMPARE(plan.targets[i].path, game.path(targets[i]));
+    QCOMPARE(plan.targets[1].copyOut, cityPlace != LooseOnTop);
+
+    const AddResult added = addToGame(plan);
+    QVERIFY2(added.ok(), qPrintable(added.message()));
+    // The archive's bytes (or the loose file's) with the fragment after them.
+    QCOMPARE(fileBytes(game.path(targets[0])), mapsInGame + workedMaps);
+    QCOMPARE(fileBytes(game.path(targets[1])), cityBefore + workedCity);
+    QCOMPARE(fileBytes(game.path(targets[2])), msgInGame + workedMsg);
+
+    // The game reader finds the new map and area where the engine will.
+    const GameModel after = loadGame(game.path());
+    QCOMPARE(after.maps.size(), 151);
+    QCOMPARE(after.maps[150].lookupName, QByteArray("New Map"));
+    QCOMPARE(after.maps[150].mapName, QByteArray("newmap"));
+    QVERIFY(after.maps[150].mapFileFound);
+    QCOMPARE(after.areas.size(), 51);
+    QCOMPARE(after.areas[50].name, QByteArray("New Town"));
+    QCOMPARE(after.areas[50].entrances.size(), 1);
+    QCOMPARE(after.areas[50].entrances[0].mapNumber, 150);
+    QCOMPARE(after.maps[150].area, 50);
+    QCOMPARE(after.mapMessages.value(1550), QByteArray("New Town"));
+    QCOMPARE(after.cityTxt->path, game.path(targets[1]));
+}
+
+QTEST_GUILESS_MAIN(TestAddTargets)
+#include "tst_addtargets.moc"
