@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(Skin::WindowSize);
+    window.setFixedSize(Skin::windowSize);
     for (int i = 0; i < 13; ++i) {
         auto* box = new QLineEdit(&window);
         box->setGeometry(24 + (i / 7) * 189, 66 + (i % 7) * 22, 74, 15);

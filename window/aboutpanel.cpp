@@ -12,13 +12,13 @@ AboutPanel::AboutPanel()
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
-    setFixedSize(Skin::AboutSize);
-    setPalette(QPalette(QColor(Skin::Colour::AboutBackground)));
+    setFixedSize(Skin::aboutSize);
+    setPalette(QPalette(QColor(Skin::Colour::aboutBackground)));
     setAutoFillBackground(true);
 
     // The whole card is one picture; a click on it is the way back. It looks
     // the same pressed or not.
-    const QString card = QLatin1String(Skin::AboutPicture);
+    const QString card = QLatin1String(Skin::aboutPicture);
     auto* image = new PictureButton(card, card, this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(rect());

@@ -68,10 +68,10 @@ void drawPicture(QPainter& painter, const QRect& target, const QString& name)
     // In bands of a few rows: the painter blends a taller picture with a
     // palette on helper threads, and starting them at the first paint costs
     // more than the drawing.
-    constexpr int BandRows = 64;
-    for (int y = 0; y < fitted->height(); y += BandRows)
+    constexpr int bandRows = 64;
+    for (int y = 0; y < fitted->height(); y += bandRows)
         painter.drawImage(
-          target.topLeft() + QPoint(0, y), *fitted, QRect(0, y, fitted->width(), BandRows));
+          target.topLeft() + QPoint(0, y), *fitted, QRect(0, y, fitted->width(), bandRows));
 }
 
 } // namespace DevicePixels

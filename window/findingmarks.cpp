@@ -14,8 +14,8 @@ namespace {
 
 QColor Warning(EntryFinding::Severity severity)
 {
-    return QColor(severity == EntryFinding::Severity::Fails ? Skin::Colour::Fails
-                                                            : Skin::Colour::Differs);
+    return QColor(severity == EntryFinding::Severity::Fails ? Skin::Colour::fails
+                                                            : Skin::Colour::differs);
 }
 
 // Tooltips of plain text are never wrapped, and these sentences are long:
@@ -83,7 +83,7 @@ void FindingMarks::Mark(Box& box,
     if (box.outline) {
         box.outline->setColour(severity ? Warning(*severity) : box.frame);
     } else {
-        box.box->setProperty(SkinStyle::RimColourProperty,
+        box.box->setProperty(SkinStyle::rimColourProperty,
                              severity ? QVariant(Warning(*severity)) : QVariant());
         box.box->update();
     }

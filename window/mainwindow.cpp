@@ -40,13 +40,13 @@ QPalette boxPalette()
     QPalette palette;
     for (QPalette::ColorGroup group :
          { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        palette.setColor(group, QPalette::Base, QColor(Skin::Colour::BoxBackground));
-        palette.setColor(group, QPalette::Window, QColor(Skin::Colour::BoxBackground));
-        palette.setColor(group, QPalette::Text, QColor(Skin::Colour::BoxText));
-        palette.setColor(group, QPalette::WindowText, QColor(Skin::Colour::BoxText));
-        palette.setColor(group, QPalette::Button, QColor(Skin::Colour::FaceSmall));
-        palette.setColor(group, QPalette::ButtonText, QColor(Skin::Colour::Ink));
-        palette.setColor(group, QPalette::Highlight, QColor(Skin::Colour::Edge));
+        palette.setColor(group, QPalette::Base, QColor(Skin::Colour::boxBackground));
+        palette.setColor(group, QPalette::Window, QColor(Skin::Colour::boxBackground));
+        palette.setColor(group, QPalette::Text, QColor(Skin::Colour::boxText));
+        palette.setColor(group, QPalette::WindowText, QColor(Skin::Colour::boxText));
+        palette.setColor(group, QPalette::Button, QColor(Skin::Colour::faceSmall));
+        palette.setColor(group, QPalette::ButtonText, QColor(Skin::Colour::ink));
+        palette.setColor(group, QPalette::Highlight, QColor(Skin::Colour::edge));
         palette.setColor(group, QPalette::HighlightedText, Qt::white);
     }
     return palette;
@@ -83,7 +83,7 @@ MainWindow::MainWindow(std::function<bool()> isConnected, std::function<QString(
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Skin::programTitle());
-    setFixedSize(Skin::WindowSize);
+    setFixedSize(Skin::windowSize);
     createControls();
     connectButtons();
     new FindingMarks(this, [this] { return entry(); });
@@ -124,11 +124,11 @@ void MainWindow::createControls()
         switch (row.kind) {
             case Skin::Kind::Outline:
                 control = new OutlineShape(
-                  OutlineShape::Kind::Rectangle, QColor(Skin::Colour::Frame), this);
+                  OutlineShape::Kind::Rectangle, QColor(Skin::Colour::frame), this);
                 break;
             case Skin::Kind::Line:
                 control =
-                  new OutlineShape(OutlineShape::Kind::Line, QColor(Skin::Colour::Divider), this);
+                  new OutlineShape(OutlineShape::Kind::Line, QColor(Skin::Colour::divider), this);
                 break;
             case Skin::Kind::Caption:
                 control = new SkinPicture(QLatin1String(row.picture), this);
@@ -249,7 +249,7 @@ void MainWindow::load(const std::function<bool()>& isConnected)
         return;
     }
     Platform::setProgressBarColours(
-      m_progressBar, QColor(Skin::Colour::Frame), QColor(Skin::Colour::BoxBackground));
+      m_progressBar, QColor(Skin::Colour::frame), QColor(Skin::Colour::boxBackground));
     const bool online = isConnected();
     const QString light = QLatin1String(Skin::find("Image7").picture);
     m_statusLight->setPicture(light +
@@ -325,7 +325,7 @@ void MainWindow::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect target = DevicePixels::snap(painter, rect());
     DevicePixels::begin(painter);
-    DevicePixels::drawPicture(painter, target, QLatin1String(Skin::BackgroundPicture));
+    DevicePixels::drawPicture(painter, target, QLatin1String(Skin::backgroundPicture));
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event)

@@ -12,11 +12,11 @@
 
 namespace {
 
-const int ArrowWidth = 14;
-const QColor Rim(Skin::Colour::Edge);
-const QColor FocusRim(Skin::Colour::Frame);
-const QColor PlateLight(Skin::Colour::PlateLight);
-const QColor PlateShadow(Skin::Colour::PlateShadow);
+const int arrowWidth = 14;
+const QColor rimColour(Skin::Colour::edge);
+const QColor focusRimColour(Skin::Colour::frame);
+const QColor plateLight(Skin::Colour::plateLight);
+const QColor plateShadow(Skin::Colour::plateShadow);
 
 } // namespace
 
@@ -35,9 +35,9 @@ QRect SkinStyle::subControlRect(ComplexControl control,
     const QRect r = option->rect;
     switch (subControl) {
         case SC_ComboBoxArrow:
-            return QRect(r.right() - ArrowWidth + 1, r.top(), ArrowWidth, r.height());
+            return QRect(r.right() - arrowWidth + 1, r.top(), arrowWidth, r.height());
         case SC_ComboBoxEditField:
-            return r.adjusted(2, 1, -ArrowWidth - 1, -1);
+            return r.adjusted(2, 1, -arrowWidth - 1, -1);
         case SC_ComboBoxFrame:
             return r;
         default:
@@ -74,10 +74,10 @@ void SkinStyle::drawComplexControl(ComplexControl control,
         // The rim on whole device pixels, as the outlines of the text boxes.
         const QRect box = DevicePixels::snap(*painter, r);
         const int width = DevicePixels::lineWidth(*painter);
-        const QVariant marked = widget ? widget->property(RimColourProperty) : QVariant();
+        const QVariant marked = widget ? widget->property(rimColourProperty) : QVariant();
         const QColor rim = marked.isValid()                 ? marked.value<QColor>()
-                           : option->state & State_HasFocus ? FocusRim
-                                                            : Rim;
+                           : option->state & State_HasFocus ? focusRimColour
+                                                            : rimColour;
         painter->save();
         DevicePixels::begin(*painter);
         painter->fillRect(box, rim);
@@ -95,8 +95,8 @@ void SkinStyle::drawComplexControl(ComplexControl control,
     DevicePixels::begin(*painter);
     painter->fillRect(
       plate, sunken ? pal.color(QPalette::Button).darker(125) : pal.color(QPalette::Button));
-    const QColor lit = sunken ? PlateShadow : PlateLight;
-    const QColor shaded = sunken ? PlateLight : PlateShadow;
+    const QColor lit = sunken ? plateShadow : plateLight;
+    const QColor shaded = sunken ? plateLight : plateShadow;
     painter->fillRect(plate.x(), plate.y(), plate.width(), line, lit);
     painter->fillRect(plate.x(), plate.y(), line, plate.height(), lit);
     painter->fillRect(plate.x(), plate.bottom() - line + 1, plate.width(), line, shaded);

@@ -13,7 +13,7 @@ class SkinStyle : public QProxyStyle
 
     // A drop-down box whose property of this name holds a QColor has its rim
     // drawn in that colour, focused or not, in place of the skin's own.
-    static constexpr char RimColourProperty[] = "rimColour";
+    static constexpr char rimColourProperty[] = "rimColour";
 
     QRect subControlRect(ComplexControl control,
                          const QStyleOptionComplex* option,

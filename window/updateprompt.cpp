@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString UpdatingTitle = QStringLiteral("Updating...");
+const QString updatingTitle = QStringLiteral("Updating...");
 
 // While it exists, the program's windows take no mouse or keyboard input and
 // show the busy cursor; they still paint. Filtering at the application holds
@@ -75,7 +75,7 @@ void tell(UpdateCheck::Outcome outcome, const QUrl& downloadPage)
             Platform::showMessage(
               QStringLiteral("Could not locate host. Connect to Internet or try later."),
               Platform::Buttons::Ok,
-              UpdatingTitle,
+              updatingTitle,
               Platform::Icon::Warning);
             return;
         case UpdateCheck::Outcome::SameBuild:
@@ -86,14 +86,14 @@ void tell(UpdateCheck::Outcome outcome, const QUrl& downloadPage)
             if (Platform::showMessage(
                   QStringLiteral("Server contains new version of program. Want to download?"),
                   Platform::Buttons::YesNo,
-                  UpdatingTitle) != Platform::Answer::Yes)
+                  updatingTitle) != Platform::Answer::Yes)
                 return;
             if (!QDesktopServices::openUrl(downloadPage)) {
                 Platform::showMessage(
                   QStringLiteral("Could not start the web browser. The download page is %1")
                     .arg(downloadPage.toString()),
                   Platform::Buttons::Ok,
-                  UpdatingTitle,
+                  updatingTitle,
                   Platform::Icon::Warning);
             }
             return;

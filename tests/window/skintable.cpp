@@ -15,6 +15,6 @@ int main()
                     row.rect.y(),
                     row.rect.width(),
                     row.rect.height());
-    std::printf("Form1 0 0 %d %d\n", Skin::WindowSize.width(), Skin::WindowSize.height());
+    std::printf("Form1 0 0 %d %d\n", Skin::windowSize.width(), Skin::windowSize.height());
     return 0;
 }

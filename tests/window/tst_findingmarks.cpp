@@ -114,12 +114,12 @@ class TestFindingMarks : public QObject
     QString markOf(const Skin::Control& row)
     {
         const QRgb shown = Shown(FrameOf(window.get(), row)).pixel(0, 0);
-        if (shown == Skin::Colour::Fails)
+        if (shown == Skin::Colour::fails)
             return Fails;
-        if (shown == Skin::Colour::Differs)
+        if (shown == Skin::Colour::differs)
             return Differs;
         // A drop-down box's rim is light while it has the focus.
-        if (shown == Skin::Colour::Frame || (!row.outline && shown == Skin::Colour::Edge))
+        if (shown == Skin::Colour::frame || (!row.outline && shown == Skin::Colour::edge))
             return None;
         return QString::number(shown, 16);
     }
@@ -362,10 +362,10 @@ void TestFindingMarks::marksAreWhole()
     qInfo("scale factor %g", scale);
     const QImage shown = Shown(window.get());
 
-    const std::pair<const char*, QRgb> marked[] = { { "Shape3", Skin::Colour::Fails },
-                                                    { "Shape8", Skin::Colour::Differs },
-                                                    { "Combo1", Skin::Colour::Fails },
-                                                    { "Combo4", Skin::Colour::Fails } };
+    const std::pair<const char*, QRgb> marked[] = { { "Shape3", Skin::Colour::fails },
+                                                    { "Shape8", Skin::Colour::differs },
+                                                    { "Combo1", Skin::Colour::fails },
+                                                    { "Combo4", Skin::Colour::fails } };
     for (const auto& [name, colour] : marked) {
         const QRect r = Skin::find(name).rect;
         const QRect area =

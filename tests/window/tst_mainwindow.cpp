@@ -225,7 +225,7 @@ void TestMainWindow::everySkinRowHasItsControl()
 
 void TestMainWindow::skinTableHolds()
 {
-    const QRect area(QPoint(0, 0), Skin::WindowSize);
+    const QRect area(QPoint(0, 0), Skin::windowSize);
     QSet<QByteArray> names;
     QSet<QString CityEntry::*> fields;
     QMap<QByteArray, int> framed;
@@ -303,9 +303,9 @@ void TestMainWindow::picturesAreTheSizeOfTheirControls()
         if (QTest::currentTestFailed())
             QFAIL(row.name);
     }
-    check(Skin::BackgroundPicture, Skin::WindowSize);
-    check(Skin::AboutPicture, Skin::AboutSize);
-    check(Skin::IconPicture, Skin::IconSize);
+    check(Skin::backgroundPicture, Skin::windowSize);
+    check(Skin::aboutPicture, Skin::aboutSize);
+    check(Skin::iconPicture, Skin::iconSize);
 }
 
 void TestMainWindow::windowAndInitialState()
@@ -317,7 +317,7 @@ void TestMainWindow::windowAndInitialState()
     QCOMPARE(control<QWidget>("Label1")->toolTip(), QString("v1.0b (2003)"));
     QVERIFY(!QApplication::windowIcon().isNull());
 
-    const QColor boxBackground(Skin::Colour::BoxBackground);
+    const QColor boxBackground(Skin::Colour::boxBackground);
     for (const Skin::Control& row : Skin::controls()) {
         if (row.kind == Skin::Kind::TextBox) {
             auto* box = control<QLineEdit>(row.name);
@@ -325,12 +325,12 @@ void TestMainWindow::windowAndInitialState()
             QCOMPARE(box->alignment(), Qt::AlignCenter);
             QVERIFY(!box->hasFrame());
             QCOMPARE(box->palette().color(QPalette::Base), boxBackground);
-            QCOMPARE(box->palette().color(QPalette::Text), QColor(Skin::Colour::BoxText));
+            QCOMPARE(box->palette().color(QPalette::Text), QColor(Skin::Colour::boxText));
             QCOMPARE(box->font().pointSizeF(), 8.25);
             // The box is painted in its colour, its outline in the frame's.
             QCOMPARE(QColor(shown(box).pixel(box->width() / 2, box->height() / 2)), boxBackground);
             QCOMPARE(QColor(shown(control<QWidget>(row.outline)).pixel(0, 0)),
-                     QColor(Skin::Colour::Frame));
+                     QColor(Skin::Colour::frame));
         }
         if (row.kind == Skin::Kind::ComboBox) {
             auto* box = control<QComboBox>(row.name);
@@ -349,7 +349,7 @@ void TestMainWindow::windowAndInitialState()
     QCOMPARE(bar->value(), 0);
     // The empty bar shows its trough, in the boxes' background colour.
     QCOMPARE(QColor(shown(bar).pixel(bar->width() / 2, bar->height() / 2)), boxBackground);
-    QCOMPARE(bar->palette().color(QPalette::Highlight), QColor(Skin::Colour::Frame));
+    QCOMPARE(bar->palette().color(QPalette::Highlight), QColor(Skin::Colour::frame));
 }
 
 void TestMainWindow::tabOrder()
@@ -700,12 +700,12 @@ void TestMainWindow::aboutPanelRoundTrip()
     QVERIFY(about);
     QVERIFY(about->isVisible());
     QVERIFY(!m_window->isVisible());
-    QCOMPARE(about->size(), Skin::AboutSize);
+    QCOMPARE(about->size(), Skin::aboutSize);
     QVERIFY(about->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(about->windowFlags().testFlag(Qt::Tool)); // no taskbar entry
     auto* card = about->findChild<PictureButton*>("Image1");
-    QCOMPARE(card->geometry(), QRect(QPoint(0, 0), Skin::AboutSize));
-    QCOMPARE(shown(card), pictureImage(Skin::AboutPicture));
+    QCOMPARE(card->geometry(), QRect(QPoint(0, 0), Skin::aboutSize));
+    QCOMPARE(shown(card), pictureImage(Skin::aboutPicture));
 
     for (int round = 0; round < 2; ++round) {
         if (key == 0)

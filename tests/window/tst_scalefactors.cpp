@@ -56,14 +56,14 @@ void TestScaleFactors::initTestCase()
     m_scale = m_window->devicePixelRatio();
     qInfo("scale factor %g", m_scale);
     m_shown = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(m_shown.size(), (QSizeF(Skin::WindowSize) * m_scale).toSize());
+    QCOMPARE(m_shown.size(), (QSizeF(Skin::windowSize) * m_scale).toSize());
 }
 
 // Each outline's frame-coloured pixels form one closed rectangle of the
 // outline's size: no edge is lost or broken.
 void TestScaleFactors::outlinesAreWhole()
 {
-    const QRgb frame = Skin::Colour::Frame;
+    const QRgb frame = Skin::Colour::frame;
     for (const Skin::Control& row : Skin::controls()) {
         if (row.kind != Skin::Kind::Outline)
             continue;
@@ -96,7 +96,7 @@ void TestScaleFactors::boxesDoNotCoverTheirOutlines()
         const QRect box = around(row.rect).adjusted(2, 2, -2, -2);
         // The corners: the middle may hold the text cursor.
         for (QPoint p : { box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight() })
-            QVERIFY2(m_shown.pixel(p) == Skin::Colour::BoxBackground,
+            QVERIFY2(m_shown.pixel(p) == Skin::Colour::boxBackground,
                      qPrintable(QStringLiteral("%1 at %2,%3: %4")
                                   .arg(row.name)
                                   .arg(p.x())
@@ -145,7 +145,7 @@ void TestScaleFactors::toolTipsWearTheSkin()
 
     const QImage shown = tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(shown.width() > 4 && shown.height() > 4);
-    const QRgb frame = Skin::Colour::Frame;
+    const QRgb frame = Skin::Colour::frame;
     for (int x = 0; x < shown.width(); ++x)
         QVERIFY2(shown.pixel(x, 0) == frame && shown.pixel(x, shown.height() - 1) == frame,
                  qPrintable(QStringLiteral("frame broken at column %1").arg(x)));
@@ -154,11 +154,11 @@ void TestScaleFactors::toolTipsWearTheSkin()
                  qPrintable(QStringLiteral("frame broken at row %1").arg(y)));
     // Text pixels: nearer the frame's colour than the panel's (the glyphs'
     // edges are blended).
-    const int midGrey = (qGray(Skin::Colour::Panel) + qGray(frame)) / 2;
+    const int midGrey = (qGray(Skin::Colour::panel) + qGray(frame)) / 2;
     int panel = 0, ink = 0;
     for (int y = 1; y < shown.height() - 1; ++y)
         for (int x = 1; x < shown.width() - 1; ++x) {
-            panel += shown.pixel(x, y) == Skin::Colour::Panel;
+            panel += shown.pixel(x, y) == Skin::Colour::panel;
             ink += qGray(shown.pixel(x, y)) > midGrey;
         }
     QVERIFY2(panel > ink && ink > 0,

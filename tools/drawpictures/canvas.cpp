@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-using namespace Skin::Colour;
+namespace colour = Skin::Colour;
 
 QRgb mix(QRgb a, QRgb b, double t)
 {
@@ -35,13 +35,18 @@ void bevel(Canvas& c, const QRect& r, QRgb light, QRgb dark)
 void socket(Canvas& c, const QRect& r, int grow)
 {
     const QRect outer = r.adjusted(-grow, -grow, grow, grow);
-    c.fill(outer, Socket);
-    bevel(c, outer, SocketShade, SocketLip);
+    c.fill(outer, colour::socket);
+    bevel(c, outer, colour::socketShade, colour::socketLip);
     if (c.s == 2) {
         // A hairline of light on the lip's outer side, only the fine grid has room for.
         const QRect d(outer.x() * 2, outer.y() * 2, outer.width() * 2, outer.height() * 2);
-        c.fillDevice(d.left() + 1, d.bottom() - 0, d.width() - 1, 1, mix(SocketLip, Edge, 0.5));
-        c.fillDevice(d.right(), d.top() + 1, 1, d.height() - 1, mix(SocketLip, Edge, 0.5));
+        c.fillDevice(d.left() + 1,
+                     d.bottom() - 0,
+                     d.width() - 1,
+                     1,
+                     mix(colour::socketLip, colour::edge, 0.5));
+        c.fillDevice(
+          d.right(), d.top() + 1, 1, d.height() - 1, mix(colour::socketLip, colour::edge, 0.5));
     }
 }
 

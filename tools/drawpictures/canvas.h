@@ -31,7 +31,7 @@ struct Canvas
       , s(scale)
       , img(width * scale, height * scale, QImage::Format_RGB32)
     {
-        img.fill(Skin::Colour::Panel);
+        img.fill(Skin::Colour::panel);
     }
 
     void fillDevice(int x, int y, int width, int height, QRgb c)

@@ -42,7 +42,7 @@ struct Picture
 std::vector<Picture> pictures()
 {
     std::vector<Picture> list;
-    const QSize window = Skin::WindowSize;
+    const QSize window = Skin::windowSize;
     auto onBackground = [window](auto fn) {
         return [window, fn](Canvas& c) {
             Canvas bg(window.width(), window.height(), c.s);
@@ -57,7 +57,7 @@ std::vector<Picture> pictures()
                 return;
         list.push_back({ std::move(name), size.width(), size.height(), std::move(draw) });
     };
-    add(Skin::BackgroundPicture, window, drawBackground);
+    add(Skin::backgroundPicture, window, drawBackground);
     for (const Skin::Control& row : Skin::controls()) {
         const QSize size = row.rect.size();
         switch (row.kind) {
@@ -84,8 +84,8 @@ std::vector<Picture> pictures()
                 break;
         }
     }
-    add(Skin::IconPicture, Skin::IconSize, drawIcon);
-    add(Skin::AboutPicture, Skin::AboutSize, drawAbout);
+    add(Skin::iconPicture, Skin::iconSize, drawIcon);
+    add(Skin::aboutPicture, Skin::aboutSize, drawAbout);
     std::sort(
       list.begin(), list.end(), [](const Picture& a, const Picture& b) { return a.name < b.name; });
     return list;

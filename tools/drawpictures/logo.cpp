@@ -7,7 +7,7 @@
 
 #include <map>
 
-using namespace Skin::Colour;
+namespace colour = Skin::Colour;
 
 namespace {
 
@@ -33,7 +33,7 @@ void drawHead(QPainter& p)
     p.translate(-1.4, 0.4);
     const QPainterPath head = headOutline();
     p.setPen(Qt::NoPen);
-    p.fillPath(head, QColor(Caption));
+    p.fillPath(head, QColor(colour::caption));
 
     // Blue-grey cap over the crown and nape, down to the eye.
     QPainterPath cap;
@@ -45,7 +45,7 @@ void drawHead(QPainter& p)
     cap.cubicTo(9.6, 16.4, 8.4, 19.4, 7.6, 24.0);
     cap.lineTo(0, 24.0);
     cap.closeSubpath();
-    p.fillPath(head.intersected(cap), QColor(BirdCap));
+    p.fillPath(head.intersected(cap), QColor(colour::birdCap));
 
     // The back below the nape, darker, with a few bars.
     QPainterPath back;
@@ -53,8 +53,8 @@ void drawHead(QPainter& p)
     back.cubicTo(6.0, 22.0, 10.0, 25.0, 12.6, 32.0);
     back.lineTo(0, 32.0);
     back.closeSubpath();
-    p.fillPath(head.intersected(back), QColor(BirdBack));
-    p.setPen(QPen(QColor(SocketLip), 0.9, Qt::SolidLine, Qt::RoundCap));
+    p.fillPath(head.intersected(back), QColor(colour::birdBack));
+    p.setPen(QPen(QColor(colour::socketLip), 0.9, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(3.6, 26.2), QPointF(5.8, 25.4));
     p.drawLine(QPointF(5.2, 29.4), QPointF(7.6, 28.4));
     p.setPen(Qt::NoPen);
@@ -62,12 +62,12 @@ void drawHead(QPainter& p)
     // The bill, hooked and dark-tipped.
     QPainterPath bill;
     bill.addRect(QRectF(25.4, 0, 7, 32));
-    p.fillPath(head.intersected(bill), QColor(BirdBill));
+    p.fillPath(head.intersected(bill), QColor(colour::birdBill));
     QPainterPath hook;
     hook.addRect(QRectF(28.2, 14.0, 4, 6));
-    p.fillPath(head.intersected(hook), QColor(BirdHook));
+    p.fillPath(head.intersected(hook), QColor(colour::birdHook));
     // The cere line and the gape.
-    p.setPen(QPen(QColor(BirdHook), 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(colour::birdHook), 0.8, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(25.5, 9.0), QPointF(25.0, 11.6));
     p.drawLine(QPointF(25.4, 16.3), QPointF(27.4, 15.6));
     p.setPen(Qt::NoPen);
@@ -79,14 +79,14 @@ void drawHead(QPainter& p)
     tear.cubicTo(20.4, 17.8, 19.4, 19.8, 17.8, 21.6);
     tear.cubicTo(17.0, 19.2, 16.6, 16.4, 16.8, 14.2);
     tear.cubicTo(16.9, 13.2, 17.4, 12.5, 18.2, 12.4);
-    p.fillPath(tear, QColor(BirdStripe));
+    p.fillPath(tear, QColor(colour::birdStripe));
 
     // The eye: a light ring, the dark eye and a catch-light.
-    p.setBrush(QColor(Caption));
+    p.setBrush(QColor(colour::caption));
     p.drawEllipse(QPointF(20.4, 10.8), 3.2, 3.2);
-    p.setBrush(QColor(Shade));
+    p.setBrush(QColor(colour::shade));
     p.drawEllipse(QPointF(20.4, 10.8), 2.4, 2.4);
-    p.setBrush(QColor(BirdCatchLight));
+    p.setBrush(QColor(colour::birdCatchLight));
     p.drawEllipse(QPointF(21.2, 10.0), 0.8, 0.8);
     p.restore();
 }
@@ -103,14 +103,14 @@ void drawMark(QPainter& p, const QRectF& box, bool badge, bool head)
     plate.addRoundedRect(QRectF(0, 0, 32, 32), 6, 6);
     if (badge) {
         QLinearGradient rim(0, 0, 0, 32);
-        rim.setColorAt(0, QColor(BadgeRimTop));
-        rim.setColorAt(1, QColor(BadgeRimBottom));
+        rim.setColorAt(0, QColor(colour::badgeRimTop));
+        rim.setColorAt(1, QColor(colour::badgeRimBottom));
         p.fillPath(plate, rim);
         QPainterPath face;
         face.addRoundedRect(QRectF(1.5, 1.5, 29, 29), 4.8, 4.8);
         QLinearGradient fill(0, 0, 0, 32);
-        fill.setColorAt(0, QColor(BadgeFaceTop));
-        fill.setColorAt(1, QColor(Panel));
+        fill.setColorAt(0, QColor(colour::badgeFaceTop));
+        fill.setColorAt(1, QColor(colour::panel));
         p.fillPath(face, fill);
         p.setClipPath(face);
     }
@@ -142,8 +142,9 @@ const char* smallHead()
 void stampArt(Canvas& c, std::string_view rows, int x, int y)
 {
     static const std::map<char, QRgb> colours = {
-        { 'c', BirdCap },  { 'w', Caption }, { 'k', BirdStripe }, { 'e', Shade },
-        { 'b', BirdBill }, { 'h', Divider }, { 'a', BirdBack },
+        { 'c', colour::birdCap },  { 'w', colour::caption },  { 'k', colour::birdStripe },
+        { 'e', colour::shade },    { 'b', colour::birdBill }, { 'h', colour::divider },
+        { 'a', colour::birdBack },
     };
     int px = 0, py = 0;
     for (char ch : rows) {

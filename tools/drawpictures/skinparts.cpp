@@ -12,13 +12,13 @@
 #include <string>
 #include <utility>
 
-using namespace Skin::Colour;
+namespace colour = Skin::Colour;
 
 namespace {
 
-constexpr QRgb White = qRgb(0xFF, 0xFF, 0xFF);
-constexpr QRgb Black = qRgb(0x00, 0x00, 0x00);
-constexpr int FooterTop = 250; // top of the footer strip
+constexpr QRgb white = qRgb(0xFF, 0xFF, 0xFF);
+constexpr QRgb black = qRgb(0x00, 0x00, 0x00);
+constexpr int footerTop = 250; // top of the footer strip
 
 QRect rectOf(const char* name)
 {
@@ -34,40 +34,40 @@ bool isWide(const Skin::Control& button)
 void drawWordmark(Canvas& c, int x, int y)
 {
     const PixelFont& f = capitals();
-    c.stamp(f.render("KESTREL"), x, y, Caption);
-    c.stamp(f.render("MARK"), x + f.width("KESTREL") + f.spacing, y, Divider);
+    c.stamp(f.render("KESTREL"), x, y, colour::caption);
+    c.stamp(f.render("MARK"), x + f.width("KESTREL") + f.spacing, y, colour::divider);
 }
 
 // A short horizontal rule with a shadow beneath and lit end points.
 void rule(Canvas& c, int x0, int x1, int y)
 {
-    c.hline(x0, x1, y, Rim);
-    c.hline(x0 + 1, x1 - 1, y + 1, Shade);
-    c.dot(x0, y, Edge);
-    c.dot(x1, y, Edge);
+    c.hline(x0, x1, y, colour::rim);
+    c.hline(x0 + 1, x1 - 1, y + 1, colour::shade);
+    c.dot(x0, y, colour::edge);
+    c.dot(x1, y, colour::edge);
 }
 
 } // namespace
 
 void drawBackground(Canvas& c)
 {
-    const QRect windowRect(QPoint(0, 0), Skin::WindowSize);
+    const QRect windowRect(QPoint(0, 0), Skin::windowSize);
     const QRect logo = rectOf("Label1");
     const QRect makeNewCity = rectOf("Image2");
     const QRect progressBar = rectOf("ProgressBar1");
     const int dividerY = rectOf("Line1").y();
-    c.fill(windowRect, Panel);
+    c.fill(windowRect, colour::panel);
 
     // Title bar: lit from above, fading into the panel at the divider.
-    c.verticalShade(1, 1, windowRect.width() - 2, dividerY - 1, TopLit, Panel);
+    c.verticalShade(1, 1, windowRect.width() - 2, dividerY - 1, colour::topLit, colour::panel);
 
     // Frame: an outer lit line, an inner dark one.
-    bevel(c, windowRect, Edge, mix(Edge, Rim, 0.5));
+    bevel(c, windowRect, colour::edge, mix(colour::edge, colour::rim, 0.5));
     const QRect inner = windowRect.adjusted(1, 1, -1, -1);
-    c.hline(inner.left(), inner.right(), inner.top(), Rim);
-    c.hline(inner.left(), inner.right(), inner.bottom(), Rim);
-    c.vline(inner.left(), inner.top(), inner.bottom(), Rim);
-    c.vline(inner.right(), inner.top(), inner.bottom(), Rim);
+    c.hline(inner.left(), inner.right(), inner.top(), colour::rim);
+    c.hline(inner.left(), inner.right(), inner.bottom(), colour::rim);
+    c.vline(inner.left(), inner.top(), inner.bottom(), colour::rim);
+    c.vline(inner.right(), inner.top(), inner.bottom(), colour::rim);
 
     // Logo: the bird mark and the wordmark, under the version tooltip.
     {
@@ -80,8 +80,8 @@ void drawBackground(Canvas& c)
         stampArt(c, smallHead(), logo.x(), logo.y());
     drawWordmark(c, 27, 7);
     // A fine underline that ends in the mark's colour.
-    c.hline(27, 91, 16, Rim);
-    c.hline(27, 40, 16, Edge);
+    c.hline(27, 91, 16, colour::rim);
+    c.hline(27, 40, 16, colour::edge);
 
     // Column headings MAP and MARKER sit on rules across their columns.
     const QRect map = rectOf("Image24"), marker = rectOf("Image25");
@@ -97,45 +97,46 @@ void drawBackground(Canvas& c)
             socket(c, b.rect, 1);
 
     // The divider under the title bar (the window draws it too) and its shadow.
-    c.hline(0, windowRect.right(), dividerY, Divider);
-    c.hline(1, windowRect.right() - 1, dividerY + 1, Shade);
+    c.hline(0, windowRect.right(), dividerY, colour::divider);
+    c.hline(1, windowRect.right() - 1, dividerY + 1, colour::shade);
 
     // The groove between the two columns, with lit studs at its ends.
-    c.vline(194, 61, 204, Shade);
-    c.vline(195, 61, 204, mix(Rim, Edge, 0.5));
+    c.vline(194, 61, 204, colour::shade);
+    c.vline(195, 61, 204, mix(colour::rim, colour::edge, 0.5));
     for (int y : { 58, 205 }) {
-        c.fill(194, y, 2, 2, Edge);
-        c.dot(195, y + 1, Rim);
+        c.fill(194, y, 2, 2, colour::edge);
+        c.dot(195, y + 1, colour::rim);
     }
 
     // MAKE NEW CITY sits in a deep socket on a rail across the window.
     const int railY = makeNewCity.center().y();
     for (auto [x0, x1] :
          { std::pair{ 14, makeNewCity.left() - 6 }, std::pair{ makeNewCity.right() + 6, 380 } }) {
-        c.hline(x0, x1, railY - 1, Shade);
-        c.hline(x0, x1, railY, Rim);
-        c.hline(x0, x1, railY + 1, Shade);
-        c.fill(x0 - 2, railY - 1, 2, 3, Edge);
-        c.fill(x1 + 1, railY - 1, 2, 3, Edge);
+        c.hline(x0, x1, railY - 1, colour::shade);
+        c.hline(x0, x1, railY, colour::rim);
+        c.hline(x0, x1, railY + 1, colour::shade);
+        c.fill(x0 - 2, railY - 1, 2, 3, colour::edge);
+        c.fill(x1 + 1, railY - 1, 2, 3, colour::edge);
     }
     socket(c, makeNewCity, 2);
 
     // Footer strip with the progress bar's socket and what the program writes.
-    c.fill(2, FooterTop, windowRect.width() - 4, windowRect.bottom() - 1 - FooterTop, Footer);
-    c.hline(2, windowRect.right() - 2, FooterTop - 1, Rim);
-    c.hline(2, windowRect.right() - 2, FooterTop, Shade);
+    c.fill(
+      2, footerTop, windowRect.width() - 4, windowRect.bottom() - 1 - footerTop, colour::footer);
+    c.hline(2, windowRect.right() - 2, footerTop - 1, colour::rim);
+    c.hline(2, windowRect.right() - 2, footerTop, colour::shade);
     socket(c, progressBar, 2);
-    c.fill(progressBar, BoxBackground);
+    c.fill(progressBar, colour::boxBackground);
 
     const PixelFont& sf = smallCapitals();
     const std::string note = "WRITES MAPS.TXT * CITY.TXT * MAP.MSG";
     const int noteX = progressBar.center().x() - sf.width(note) / 2 + 1;
-    c.stamp(sf.render(note), noteX, 280, Edge);
+    c.stamp(sf.render(note), noteX, 280, colour::edge);
     // Corner studs of the footer.
     for (int x : { 8, 384 })
         for (int y : { 256, 290 }) {
-            c.fill(x, y, 2, 2, Rim);
-            c.dot(x, y, Edge);
+            c.fill(x, y, 2, 2, colour::rim);
+            c.dot(x, y, colour::edge);
         }
 }
 
@@ -148,13 +149,13 @@ void drawCaption(Canvas& c, const Canvas& background, const Skin::Control& place
     const int w = c.w, h = c.h;
     if (c.s == 1) {
         // A rim with 1-pixel chamfered corners, softened by half-tone pixels.
-        c.fill(1, 1, w - 2, h - 2, Panel);
-        c.hline(2, w - 3, 0, Rim);
-        c.hline(2, w - 3, h - 1, Rim);
-        c.vline(0, 2, h - 3, Rim);
-        c.vline(w - 1, 2, h - 3, Rim);
+        c.fill(1, 1, w - 2, h - 2, colour::panel);
+        c.hline(2, w - 3, 0, colour::rim);
+        c.hline(2, w - 3, h - 1, colour::rim);
+        c.vline(0, 2, h - 3, colour::rim);
+        c.vline(w - 1, 2, h - 3, colour::rim);
         for (auto [x, y] : { std::pair{ 1, 1 }, { w - 2, 1 }, { 1, h - 2 }, { w - 2, h - 2 } })
-            c.dot(x, y, Rim);
+            c.dot(x, y, colour::rim);
         const QRgb under = c.img.pixel(0, 0);
         for (auto [x, y] : { std::pair{ 1, 0 },
                              { 0, 1 },
@@ -164,16 +165,16 @@ void drawCaption(Canvas& c, const Canvas& background, const Skin::Control& place
                              { 0, h - 2 },
                              { w - 2, h - 1 },
                              { w - 1, h - 2 } })
-            c.dot(x, y, mix(under, Rim, 0.5));
+            c.dot(x, y, mix(under, colour::rim, 0.5));
     } else {
         QPainter p;
         beginPaint(p, c);
         p.scale(c.s, c.s);
-        p.setPen(QPen(QColor(Rim), 1.0));
-        p.setBrush(QColor(Panel));
+        p.setPen(QPen(QColor(colour::rim), 1.0));
+        p.setBrush(QColor(colour::panel));
         p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 2.2, 2.2);
         // A hairline of light under the top rim gives the plate its edge.
-        p.setPen(QPen(QColor(mix(Panel, Rim, 0.55)), 0.5));
+        p.setPen(QPen(QColor(mix(colour::panel, colour::rim, 0.55)), 0.5));
         p.drawLine(QPointF(2.5, 1.25), QPointF(w - 2.5, 1.25));
         p.end();
     }
@@ -181,7 +182,7 @@ void drawCaption(Canvas& c, const Canvas& background, const Skin::Control& place
     const int tw = f.width(place.text);
     if (tw > w - 6)
         throw std::logic_error(std::string("caption does not fit: ") + place.text);
-    c.stamp(f.render(place.text), (w - tw) / 2, (h - f.height) / 2, Caption);
+    c.stamp(f.render(place.text), (w - tw) / 2, (h - f.height) / 2, colour::caption);
 }
 
 // ---------------------------------------------------------------------------
@@ -196,10 +197,10 @@ void drawPlate(Canvas& c, QRgb face, Face state)
 {
     const QRgb under = c.img.pixel(0, 0);
     const bool up = state == Face::Normal;
-    const QRgb hi = up ? mix(face, White, 0.6) : mix(face, Black, 0.45);
-    const QRgb hi2 = up ? mix(face, White, 0.25) : mix(face, Black, 0.2);
-    const QRgb lo = up ? mix(face, Panel, 0.55) : mix(face, White, 0.2);
-    const QRgb lo2 = up ? mix(face, Panel, 0.22) : face;
+    const QRgb hi = up ? mix(face, white, 0.6) : mix(face, black, 0.45);
+    const QRgb hi2 = up ? mix(face, white, 0.25) : mix(face, black, 0.2);
+    const QRgb lo = up ? mix(face, colour::panel, 0.55) : mix(face, white, 0.2);
+    const QRgb lo2 = up ? mix(face, colour::panel, 0.22) : face;
     const QRect r(0, 0, c.w, c.h);
 
     if (c.s == 1) {
@@ -227,7 +228,7 @@ void drawPlate(Canvas& c, QRgb face, Face state)
     // A soft gleam on the upper half of a raised face.
     if (up) {
         QLinearGradient g(0, d.top() + 2, 0, d.center().y());
-        g.setColorAt(0, QColor(mix(face, White, 0.18)));
+        g.setColorAt(0, QColor(mix(face, white, 0.18)));
         g.setColorAt(1, QColor(face));
         p.fillRect(QRectF(2, 2, d.width() - 4, d.height() / 2 - 2), g);
     }
@@ -237,38 +238,43 @@ void drawPlate(Canvas& c, QRgb face, Face state)
 // MAKE NEW CITY: its text in capitals between two grip notches.
 void drawWideContent(Canvas& c, const Skin::Control& button, Face state)
 {
-    const QRgb face = state == Face::Normal ? FaceWide : FacePressed;
+    const QRgb face = state == Face::Normal ? colour::faceWide : colour::facePressed;
     drawPlate(c, face, state);
     const int shift = state == Face::Pressed ? 1 : 0;
     const PixelFont& f = capitals();
     const std::string text = button.text;
     const int tx = (c.w - f.width(text)) / 2 + shift;
     const int ty = (c.h - f.height) / 2 + shift;
-    c.stamp(f.render(text), tx, ty, Ink);
+    c.stamp(f.render(text), tx, ty, colour::ink);
     // Grip notches at both ends, pointing at the text.
     const Mask notch = parseMask("#..|##.|###|##.|#..");
     const Mask notchBack = parseMask("..#|.##|###|.##|..#");
-    c.stamp(notch, 6 + shift, ty + 1, mix(Ink, face, 0.45));
-    c.stamp(notchBack, c.w - 9 + shift, ty + 1, mix(Ink, face, 0.45));
+    c.stamp(notch, 6 + shift, ty + 1, mix(colour::ink, face, 0.45));
+    c.stamp(notchBack, c.w - 9 + shift, ty + 1, mix(colour::ink, face, 0.45));
 }
 
 // A small button: VER under an up-arrow, a drawn question mark, or its text
 // in small capitals.
 void drawSmallContent(Canvas& c, const Skin::Control& button, Face state)
 {
-    drawPlate(c, state == Face::Normal ? FaceSmall : FacePressed, state);
+    drawPlate(c, state == Face::Normal ? colour::faceSmall : colour::facePressed, state);
     const int shift = state == Face::Pressed ? 1 : 0;
     const PixelFont& sf = smallCapitals();
     const std::string text = button.text;
     if (text == "VER") {
         const Mask arrow = parseMask("..#..|.###.|#.#.#|..#..");
-        c.stamp(arrow, 6 + shift, 2 + shift, Ink);
-        c.stamp(sf.render(text), (c.w - sf.width(text)) / 2 + shift, 7 + shift, Ink);
+        c.stamp(arrow, 6 + shift, 2 + shift, colour::ink);
+        c.stamp(sf.render(text), (c.w - sf.width(text)) / 2 + shift, 7 + shift, colour::ink);
     } else if (text == "?") {
-        c.stamp(parseMask(".###.|##.##|...##|..##.|..#..|.....|..#.."), 6 + shift, 3 + shift, Ink);
+        c.stamp(parseMask(".###.|##.##|...##|..##.|..#..|.....|..#.."),
+                6 + shift,
+                3 + shift,
+                colour::ink);
     } else {
-        c.stamp(
-          sf.render(text), (c.w - sf.width(text)) / 2 + shift, (c.h - sf.height) / 2 + shift, Ink);
+        c.stamp(sf.render(text),
+                (c.w - sf.width(text)) / 2 + shift,
+                (c.h - sf.height) / 2 + shift,
+                colour::ink);
     }
 }
 
@@ -290,18 +296,18 @@ void drawLight(Canvas& c, const Canvas& background, bool online)
 {
     const QRect light = rectOf("Image7");
     c.copyFrom(background, light.x(), light.y());
-    const QRgb plate = LightPlate;
+    const QRgb plate = colour::lightPlate;
     const QRect r(0, 0, 9, 9);
     const QRgb under = c.img.pixel(0, 0);
-    const QRgb sign = online ? Online : Offline;
+    const QRgb sign = online ? colour::online : colour::offline;
     if (c.s == 1) {
         c.fill(r, plate);
-        bevel(c, r, Edge, Shade);
+        bevel(c, r, colour::edge, colour::shade);
         for (auto [x, y] : { std::pair{ 0, 0 }, { 8, 0 }, { 0, 8 }, { 8, 8 } })
             c.dot(x, y, under);
         if (online) {
             // A faint glow around the plus, in the gaps of its arms.
-            const QRgb glow = mix(plate, Online, 0.3);
+            const QRgb glow = mix(plate, colour::online, 0.3);
             for (auto [x, y] : { std::pair{ 3, 3 }, { 5, 3 }, { 3, 5 }, { 5, 5 } })
                 c.dot(x, y, glow);
             c.hline(2, 6, 4, sign);
@@ -317,21 +323,21 @@ void drawLight(Canvas& c, const Canvas& background, bool online)
     QPainterPath shape;
     shape.addRoundedRect(d, 2.5, 2.5);
     p.setClipPath(shape);
-    p.fillRect(d, QColor(Edge));
-    p.fillRect(d.adjusted(1, 1, 0, 0), QColor(Shade));
-    p.fillRect(d.adjusted(1, 1, -1, -1), QColor(mix(plate, Edge, 0.4)));
+    p.fillRect(d, QColor(colour::edge));
+    p.fillRect(d.adjusted(1, 1, 0, 0), QColor(colour::shade));
+    p.fillRect(d.adjusted(1, 1, -1, -1), QColor(mix(plate, colour::edge, 0.4)));
     p.fillRect(d.adjusted(2, 2, -2, -2), QColor(plate));
     if (online) {
         QRadialGradient glow(QPointF(9, 9), 6.5);
-        glow.setColorAt(0, QColor(mix(plate, Online, 0.45)));
+        glow.setColorAt(0, QColor(mix(plate, colour::online, 0.45)));
         glow.setColorAt(1, QColor(plate));
         p.fillRect(d.adjusted(2, 2, -2, -2), glow);
         p.fillRect(QRectF(4, 8, 10, 2), QColor(sign));
         p.fillRect(QRectF(8, 4, 2, 10), QColor(sign));
-        p.fillRect(QRectF(8, 8, 1, 1), QColor(mix(sign, White, 0.5)));
+        p.fillRect(QRectF(8, 8, 1, 1), QColor(mix(sign, white, 0.5)));
     } else {
         p.fillRect(QRectF(4, 8, 10, 2), QColor(sign));
-        p.fillRect(QRectF(4, 8, 10, 1), QColor(mix(sign, White, 0.15)));
+        p.fillRect(QRectF(4, 8, 10, 1), QColor(mix(sign, white, 0.15)));
     }
     p.end();
 }
@@ -352,15 +358,15 @@ void drawIcon(Canvas& c)
 
 void drawAbout(Canvas& c)
 {
-    const QRect card(QPoint(0, 0), Skin::AboutSize);
-    c.fill(card, Panel);
-    c.verticalShade(1, 1, card.width() - 2, 62, TopLit, Panel);
-    bevel(c, card, Edge, mix(Edge, Rim, 0.5));
+    const QRect card(QPoint(0, 0), Skin::aboutSize);
+    c.fill(card, colour::panel);
+    c.verticalShade(1, 1, card.width() - 2, 62, colour::topLit, colour::panel);
+    bevel(c, card, colour::edge, mix(colour::edge, colour::rim, 0.5));
     const QRect inner = card.adjusted(1, 1, -1, -1);
-    c.hline(inner.left(), inner.right(), inner.top(), Rim);
-    c.hline(inner.left(), inner.right(), inner.bottom(), Rim);
-    c.vline(inner.left(), inner.top(), inner.bottom(), Rim);
-    c.vline(inner.right(), inner.top(), inner.bottom(), Rim);
+    c.hline(inner.left(), inner.right(), inner.top(), colour::rim);
+    c.hline(inner.left(), inner.right(), inner.bottom(), colour::rim);
+    c.vline(inner.left(), inner.top(), inner.bottom(), colour::rim);
+    c.vline(inner.right(), inner.top(), inner.bottom(), colour::rim);
 
     // The mark, the name, the version.
     {
@@ -375,17 +381,17 @@ void drawAbout(Canvas& c)
              Skin::programName(),
              20,
              true,
-             Caption);
+             colour::caption);
     sansText(c,
              QRect(67, 36, 200, 14),
              Qt::AlignLeft | Qt::AlignVCenter,
              Skin::versionText(),
              11,
              false,
-             Divider);
+             colour::divider);
 
-    c.hline(0, card.right(), 62, Divider);
-    c.hline(1, card.right() - 1, 63, Shade);
+    c.hline(0, card.right(), 62, colour::divider);
+    c.hline(1, card.right() - 1, 63, colour::shade);
 
     // What the program does.
     const int left = 14;
@@ -395,28 +401,33 @@ void drawAbout(Canvas& c)
              Skin::aboutSummary(),
              10,
              false,
-             Caption);
+             colour::caption);
     int top = 94;
     for (const QString& line : Skin::aboutBody()) {
-        sansText(
-          c, QRect(left, top, 245, 14), Qt::AlignLeft | Qt::AlignVCenter, line, 10, false, Divider);
+        sansText(c,
+                 QRect(left, top, 245, 14),
+                 Qt::AlignLeft | Qt::AlignVCenter,
+                 line,
+                 10,
+                 false,
+                 colour::divider);
         top += 14;
     }
 
     // Footer with the way back.
     const int footer = 150;
-    c.fill(2, footer, card.width() - 4, card.bottom() - 1 - footer, Footer);
-    c.hline(2, card.right() - 2, footer - 1, Rim);
-    c.hline(2, card.right() - 2, footer, Shade);
+    c.fill(2, footer, card.width() - 4, card.bottom() - 1 - footer, colour::footer);
+    c.hline(2, card.right() - 2, footer - 1, colour::rim);
+    c.hline(2, card.right() - 2, footer, colour::shade);
     sansText(c,
              QRect(2, footer + 1, card.width() - 4, card.bottom() - 2 - footer),
              Qt::AlignCenter,
              Skin::aboutWayBack(),
              10,
              false,
-             Caption);
+             colour::caption);
     for (int x : { 8, 263 }) {
-        c.fill(x, 163, 2, 2, Rim);
-        c.dot(x, 163, Edge);
+        c.fill(x, 163, 2, 2, colour::rim);
+        c.dot(x, 163, colour::edge);
     }
 }

@@ -19,8 +19,8 @@ void prepareApplication()
     QApplication::setApplicationName(Skin::programName());
     QApplication::setApplicationVersion(Skin::versionText());
     QIcon icon;
-    icon.addPixmap(picture(QLatin1String(Skin::IconPicture), 1.0));
-    icon.addPixmap(picture(QLatin1String(Skin::IconPicture), 2.0));
+    icon.addPixmap(picture(QLatin1String(Skin::iconPicture), 1.0));
+    icon.addPixmap(picture(QLatin1String(Skin::iconPicture), 2.0));
     QApplication::setWindowIcon(icon);
 
     // Tooltips carry the marks' sentences beside the boxes: they take the
@@ -30,8 +30,8 @@ void prepareApplication()
     QPalette tip = QToolTip::palette();
     for (QPalette::ColorGroup group :
          { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        tip.setColor(group, QPalette::ToolTipBase, QColor(Skin::Colour::Panel));
-        tip.setColor(group, QPalette::ToolTipText, QColor(Skin::Colour::Frame));
+        tip.setColor(group, QPalette::ToolTipBase, QColor(Skin::Colour::panel));
+        tip.setColor(group, QPalette::ToolTipText, QColor(Skin::Colour::frame));
     }
     QToolTip::setPalette(tip);
     QToolTip::setFont(Skin::boxFont());

@@ -35,61 +35,61 @@ namespace Colour {
 
 // The window's palette: panel, frames, boxes, captions and button faces. Users
 // know the window by these colours; they stay as they are.
-inline constexpr QRgb Panel = qRgb(0x0F, 0x18, 0x30);           // window fill, caption plates
-inline constexpr QRgb Rim = qRgb(0x20, 0x30, 0x50);             // inner frame line, plate rims
-inline constexpr QRgb Edge = qRgb(0x40, 0x50, 0x70);            // outer frame line, ornaments
-inline constexpr QRgb BoxBackground = qRgb(15, 26, 57);         // boxes, progress bar trough
-inline constexpr QRgb BoxText = qRgb(202, 227, 251);            // text in the boxes
-inline constexpr QRgb Frame = qRgb(175, 209, 233);              // box outlines, progress bar fill
-inline constexpr QRgb Divider = qRgb(135, 163, 199);            // Line1 under the top bar
-inline constexpr QRgb Caption = qRgb(0xC4, 0xD5, 0xE7);         // caption capitals
-inline constexpr QRgb Ink = qRgb(0x27, 0x36, 0x53);             // text on the buttons
-inline constexpr QRgb FaceWide = qRgb(0xC4, 0xD5, 0xE7);        // MAKE NEW CITY face
-inline constexpr QRgb FaceSmall = qRgb(0xC0, 0xD0, 0xE0);       // small button face
-inline constexpr QRgb FacePressed = qRgb(0x98, 0xAF, 0xC5);     // every pressed face
-inline constexpr QRgb AboutBackground = qRgb(0x40, 0x40, 0x40); // behind the about card
+inline constexpr QRgb panel = qRgb(0x0F, 0x18, 0x30);           // window fill, caption plates
+inline constexpr QRgb rim = qRgb(0x20, 0x30, 0x50);             // inner frame line, plate rims
+inline constexpr QRgb edge = qRgb(0x40, 0x50, 0x70);            // outer frame line, ornaments
+inline constexpr QRgb boxBackground = qRgb(15, 26, 57);         // boxes, progress bar trough
+inline constexpr QRgb boxText = qRgb(202, 227, 251);            // text in the boxes
+inline constexpr QRgb frame = qRgb(175, 209, 233);              // box outlines, progress bar fill
+inline constexpr QRgb divider = qRgb(135, 163, 199);            // Line1 under the top bar
+inline constexpr QRgb caption = qRgb(0xC4, 0xD5, 0xE7);         // caption capitals
+inline constexpr QRgb ink = qRgb(0x27, 0x36, 0x53);             // text on the buttons
+inline constexpr QRgb faceWide = qRgb(0xC4, 0xD5, 0xE7);        // MAKE NEW CITY face
+inline constexpr QRgb faceSmall = qRgb(0xC0, 0xD0, 0xE0);       // small button face
+inline constexpr QRgb facePressed = qRgb(0x98, 0xAF, 0xC5);     // every pressed face
+inline constexpr QRgb aboutBackground = qRgb(0x40, 0x40, 0x40); // behind the about card
 
 // Hints on a box whose text the game reads wrongly: a warm red-orange where
 // the game fails, a milder amber where it does something other than meant.
 // Both stand apart from Frame and from each other on the navy panel.
-inline constexpr QRgb Fails = qRgb(0xFF, 0x6A, 0x3D);
-inline constexpr QRgb Differs = qRgb(0xF2, 0xB8, 0x3A);
+inline constexpr QRgb fails = qRgb(0xFF, 0x6A, 0x3D);
+inline constexpr QRgb differs = qRgb(0xF2, 0xB8, 0x3A);
 
 // Shading of the panel and its sockets, chosen to sit between the colours
 // above; free to retune, with the pictures drawn again afterwards.
-inline constexpr QRgb Shade = qRgb(0x0A, 0x11, 0x24);       // shadow under lines and rules
-inline constexpr QRgb TopLit = qRgb(0x17, 0x24, 0x3F);      // top of the title bar's shading
-inline constexpr QRgb Footer = qRgb(0x0C, 0x14, 0x29);      // footer strip
-inline constexpr QRgb Socket = qRgb(0x07, 0x0C, 0x1A);      // floor of a recessed socket
-inline constexpr QRgb SocketShade = qRgb(0x03, 0x06, 0x0F); // upper and left wall of a socket
-inline constexpr QRgb SocketLip = qRgb(0x2E, 0x3F, 0x62);   // lower and right lip of a socket
-inline constexpr QRgb LightPlate = qRgb(0x1A, 0x27, 0x46);  // plate of the status light
-inline constexpr QRgb Online = qRgb(0x7C, 0xF0, 0xA2);      // plus of the online light
-inline constexpr QRgb Offline = qRgb(0x6E, 0x83, 0xA4);     // minus of the offline light
-inline constexpr QRgb PlateLight = qRgb(0xE8, 0xF0, 0xF8);  // lit bevel of a drop-down plate
-inline constexpr QRgb PlateShadow = qRgb(0x6F, 0x84, 0x9C); // shaded bevel of a drop-down plate
+inline constexpr QRgb shade = qRgb(0x0A, 0x11, 0x24);       // shadow under lines and rules
+inline constexpr QRgb topLit = qRgb(0x17, 0x24, 0x3F);      // top of the title bar's shading
+inline constexpr QRgb footer = qRgb(0x0C, 0x14, 0x29);      // footer strip
+inline constexpr QRgb socket = qRgb(0x07, 0x0C, 0x1A);      // floor of a recessed socket
+inline constexpr QRgb socketShade = qRgb(0x03, 0x06, 0x0F); // upper and left wall of a socket
+inline constexpr QRgb socketLip = qRgb(0x2E, 0x3F, 0x62);   // lower and right lip of a socket
+inline constexpr QRgb lightPlate = qRgb(0x1A, 0x27, 0x46);  // plate of the status light
+inline constexpr QRgb online = qRgb(0x7C, 0xF0, 0xA2);      // plus of the online light
+inline constexpr QRgb offline = qRgb(0x6E, 0x83, 0xA4);     // minus of the offline light
+inline constexpr QRgb plateLight = qRgb(0xE8, 0xF0, 0xF8);  // lit bevel of a drop-down plate
+inline constexpr QRgb plateShadow = qRgb(0x6F, 0x84, 0x9C); // shaded bevel of a drop-down plate
 
 // The logo's bird and badge
-inline constexpr QRgb BirdCap = qRgb(0x73, 0x91, 0xBA);
-inline constexpr QRgb BirdBack = qRgb(0x4C, 0x62, 0x88);
-inline constexpr QRgb BirdBill = qRgb(0xE3, 0xEC, 0xF5);
-inline constexpr QRgb BirdHook = qRgb(0x3A, 0x4C, 0x70);
-inline constexpr QRgb BirdStripe = qRgb(0x1E, 0x2B, 0x48);
-inline constexpr QRgb BirdCatchLight = qRgb(0xF2, 0xF7, 0xFC);
-inline constexpr QRgb BadgeRimTop = qRgb(0x4A, 0x60, 0x88);
-inline constexpr QRgb BadgeRimBottom = qRgb(0x1A, 0x26, 0x46);
-inline constexpr QRgb BadgeFaceTop = qRgb(0x1C, 0x2B, 0x4E);
+inline constexpr QRgb birdCap = qRgb(0x73, 0x91, 0xBA);
+inline constexpr QRgb birdBack = qRgb(0x4C, 0x62, 0x88);
+inline constexpr QRgb birdBill = qRgb(0xE3, 0xEC, 0xF5);
+inline constexpr QRgb birdHook = qRgb(0x3A, 0x4C, 0x70);
+inline constexpr QRgb birdStripe = qRgb(0x1E, 0x2B, 0x48);
+inline constexpr QRgb birdCatchLight = qRgb(0xF2, 0xF7, 0xFC);
+inline constexpr QRgb badgeRimTop = qRgb(0x4A, 0x60, 0x88);
+inline constexpr QRgb badgeRimBottom = qRgb(0x1A, 0x26, 0x46);
+inline constexpr QRgb badgeFaceTop = qRgb(0x1C, 0x2B, 0x4E);
 
 } // namespace Colour
 
-inline constexpr QSize WindowSize(395, 301); // Form1, MainWindow
-inline constexpr QSize AboutSize(273, 180);  // Form2, AboutPanel, and its card picture
+inline constexpr QSize windowSize(395, 301); // Form1, MainWindow
+inline constexpr QSize aboutSize(273, 180);  // Form2, AboutPanel, and its card picture
 
 // Pictures that belong to no row of the table.
-inline constexpr char BackgroundPicture[] = "background"; // the main window's whole area
-inline constexpr char AboutPicture[] = "about";           // the about card
-inline constexpr char IconPicture[] = "icon";             // the program's icon, 32 x 32
-inline constexpr QSize IconSize(32, 32);
+inline constexpr char backgroundPicture[] = "background"; // the main window's whole area
+inline constexpr char aboutPicture[] = "about";           // the about card
+inline constexpr char iconPicture[] = "icon";             // the program's icon, 32 x 32
+inline constexpr QSize iconSize(32, 32);
 
 enum class Kind
 {
