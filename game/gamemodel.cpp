@@ -4,6 +4,7 @@
 #include "configfile.h"
 #include "messagefile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -132,6 +133,39 @@ void readAreas(GameModel& model, const ConfigFile& cityTxt, const QString& shown
     }
 }
 
+// The maps worldmap.txt names: `maps=` of an encounter table, `map:NAME` in
+// its `enc_NN` lines, and the `map_NN` of the random maps of a terrain.
+void readWorldMapNames(GameModel& model, const ConfigFile& worldmapTxt)
+{
+    auto name = [&](QByteArrayView text) {
+        if (const GameMap* map = model.mapLookedUpAs(trimmedCSpace(text)))
+            model.namedMaps.insert(map->number);
+    };
+    for (const QByteArray& section : worldmapTxt.sectionNames()) {
+        const QByteArray lowered = section.toLower();
+        const bool encounters = lowered.startsWith("encounter table");
+        const bool randomMaps = lowered.startsWith("random maps");
+        if (!encounters && !randomMaps)
+            continue;
+        for (const QByteArray& key : worldmapTxt.keys(section)) {
+            const QByteArray value = worldmapTxt.value(section, key, {});
+            const QByteArray lowKey = key.toLower();
+            if (encounters && lowKey == "maps") {
+                for (const QByteArray& part : value.split(','))
+                    name(part);
+            } else if (encounters && lowKey.startsWith("enc_")) {
+                for (const QByteArray& part : value.split(',')) {
+                    const QByteArrayView field = trimmedCSpace(part);
+                    if (field.size() > 4 && field.first(4).toByteArray().toLower() == "map:")
+                        name(field.sliced(4));
+                }
+            } else if (randomMaps && lowKey.startsWith("map_")) {
+                name(value);
+            }
+        }
+    }
+}
+
 void readMessages(GameModel& model)
 {
     const FileChain& chain = *model.chain;
@@ -250,7 +284,55 @@ std::optional<ConfigFile> readConfigText(GameModel& model,
                                : ConfigFile::HeaderRule::LineStartsWithBracket);
 }
 
+// The size and time of each path the model depends on; a folder's time
+// changes when a file is added to it or removed.
+QByteArray fingerprintOf(const GameModel& model)
+{
+    const CaseInsensitivePaths resolver;
+    QStringList paths{ model.folder };
+    // A name missing now is kept as written: it may appear later.
+    auto add = [&](const QString& base, const QString& relative) {
+        const QString found = resolver.resolve(base, relative);
+        paths.append(found.isEmpty() ? base + u'/' + withSlashes(relative) : found);
+    };
+    add(model.folder, QStringLiteral("ddraw.ini"));
+    add(model.folder, model.settings.configFile);
+    if (model.chain) {
+        for (const ChainSource& source : model.chain->sources()) {
+            paths.append(source.path);
+            if (source.kind != ChainSource::Kind::Folder)
+                continue;
+            for (const QString& inside :
+                 { QStringLiteral("data"),
+                   QStringLiteral("maps"),
+                   QStringLiteral("text/") + model.language + QStringLiteral("/game"),
+                   QStringLiteral("text/english/game") })
+                add(source.path, inside);
+        }
+        for (const auto& file : { model.mapsTxt, model.cityTxt, model.mapMsg }) {
+            if (file)
+                paths.append(file->path);
+        }
+    }
+    for (const QString& music : { model.settings.musicPath1,
+                                  model.settings.musicPath2,
+                                  QStringLiteral("data/sound/music") })
+        add(model.folder, music);
+    QByteArray print;
+    for (const QString& path : std::as_const(paths)) {
+        const QFileInfo info(path);
+        print += path.toUtf8() + '|' + QByteArray::number(info.exists() ? info.size() : -1) + '|' +
+                 QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + '\n';
+    }
+    return print;
+}
+
 } // namespace
+
+bool gameFilesChanged(const GameModel& model)
+{
+    return model.isGame && fingerprintOf(model) != model.fingerprint;
+}
 
 int codePageForLanguage(QStringView language)
 {
@@ -357,6 +439,21 @@ GameModel loadGame(const QString& folder)
     indexMaps(model);
     if (const auto cityTxt = readConfigText(model, QStringLiteral("data\\city.txt"), model.cityTxt))
         readAreas(model, *cityTxt, model.chain->describe(*model.cityTxt));
+    for (const GameArea& area : std::as_const(model.areas)) {
+        for (const GameEntrance& entrance : area.entrances) {
+            if (entrance.mapNumber >= 0)
+                model.namedMaps.insert(entrance.mapNumber);
+        }
+    }
+    {
+        std::optional<ChainFile> worldmapFile;
+        const QByteArray name = "data\\worldmap.txt";
+        if (model.chain->find(QString::fromLatin1(name))) {
+            if (const auto worldmapTxt =
+                  readConfigText(model, QString::fromLatin1(name), worldmapFile))
+                readWorldMapNames(model, *worldmapTxt);
+        }
+    }
     if (const auto exact = model.build.exactAreaCount();
         exact && model.cityTxt && model.areas.size() != *exact) {
         model.problems.append(QStringLiteral("%1 has %2 areas; the %3 engine reads exactly %4 and "
@@ -368,5 +465,6 @@ GameModel loadGame(const QString& folder)
     }
     readMessages(model);
     readTracks(model, *paths);
+    model.fingerprint = fingerprintOf(model);
     return model;
 }

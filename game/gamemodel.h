@@ -67,9 +67,17 @@ struct GameModel
     std::optional<ChainFile> cityTxt;
     std::optional<ChainFile> mapMsg;
 
+    // Maps whose lookup_name an entrance (city.txt) or an encounter table
+    // (worldmap.txt) names: renaming one stops the game from starting.
+    QSet<int> namedMaps;
+
     // Lower-cased lookup_name and map_name -> the first map that has it.
     QHash<QByteArray, int> firstMapByLookupName;
     QHash<QByteArray, int> firstMapByMapName;
+
+    // What the files read looked like on disk (sizes and times); see
+    // gameFilesChanged.
+    QByteArray fingerprint;
 
     // Each a plain sentence naming the file and what is wrong with it.
     QStringList problems;
@@ -98,6 +106,12 @@ struct GameModel
 // throws; every fault found is a sentence in `problems`. Synchronous and
 // self-contained: safe to run on a worker thread.
 GameModel loadGame(const QString& folder);
+
+// Whether the files `model` was read from (the folders and archives of its
+// chain, the text files, the settings and the music folders) have changed,
+// appeared or gone since: a few dozen file system queries, cheap enough to
+// ask each time the modder comes back to the window.
+bool gameFilesChanged(const GameModel& model);
 
 // Whether `folder` holds a game: fallout2.exe, fallout2-ce, master.dat or
 // fallout2.cfg, any letter case.

@@ -1,4 +1,5 @@
 #include "fixturegame.h"
+#include "gamelocation.h"
 #include "gamemodel.h"
 #include "gametree.h"
 
@@ -23,6 +24,8 @@ class TestGameModel : public QObject
     void brokenFoldersStillRead_data();
     void brokenFoldersStillRead();
     void notAGameFolder();
+    void noticesChangedFiles();
+    void findsTheGameFolder();
 };
 
 void TestGameModel::nextFreeNumbers_data()
@@ -108,7 +111,14 @@ void TestGameModel::readsMapsAndAreas()
     game.write("data/data/maps.txt",
                "[Map 000]\nlookup_name=Arroyo Temple\nmap_name=ARTEMPLE\nmusic=07desert\n"
                "[Map 001]\nlookup_name=arroyo temple\nmap_name=second\n"
-               "[Map 002]\nlookup_name=Village\n");
+               "[Map 002]\nlookup_name=Village\n"
+               "[Map 003]\nlookup_name=Desert Encounter 1\nmap_name=desert1\n"
+               "[Map 004]\nlookup_name=Cave\nmap_name=cave\n"
+               "[Map 005]\nlookup_name=Unnamed\nmap_name=unnamed\n");
+    game.write("data/data/worldmap.txt",
+               "[Encounter Table 0]\nmaps=desert encounter 1, Nothing\n"
+               "enc_00=ratio:50%, pbm:1, map:Cave, Enc:(2-4) RATS\n"
+               "[Random Maps: Desert]\nmap_00=Village\n");
     game.write("data/data/city.txt",
                "[Area 00]\narea_name=Arroyo\nworld_pos=12abc, +5\nstart_state=On\nsize=Small\n"
                "townmap_art_idx=-1\nentrance_0=On,1,1,  ARROYO TEMPLE,-1,-1,0\n"
@@ -124,7 +134,7 @@ void TestGameModel::readsMapsAndAreas()
     game.writeDat("master.dat", master);
 
     const GameModel model = loadGame(game.path());
-    QCOMPARE(model.maps.size(), 3);
+    QCOMPARE(model.maps.size(), 6);
     QCOMPARE(model.maps[0].mapName, QByteArray("artemple"));
     QCOMPARE(model.maps[0].music, QByteArray("07desert"));
     QVERIFY(model.maps[0].mapFileFound);
@@ -142,6 +152,7 @@ void TestGameModel::readsMapsAndAreas()
     QCOMPARE(model.areas[0].entrances[0].mapNumber, 0);
     QCOMPARE(model.areas[1].entrances[1].index, 5);
     QCOMPARE(model.areas[1].entrances[1].mapNumber, 0);
+    QCOMPARE(model.namedMaps, (QSet<int>{ 0, 2, 3, 4 }));
 
     QCOMPARE(model.problems,
              (QStringList{ "data/data/maps.txt: [Map 002] has no map_name; the game shows "
@@ -327,6 +338,54 @@ void TestGameModel::notAGameFolder()
       "holds no fallout2.exe, fallout2-ce, master.dat or fallout2.cfg: it is not a Fallout 2 "
       "folder."));
     QVERIFY(!looksLikeGameFolder(folder.path()));
+}
+
+void TestGameModel::noticesChangedFiles()
+{
+    FixtureGame game(Build::Stock);
+    game.writeEmptyArchives();
+    game.write("data/data/maps.txt", FixtureGame::mapsTxt(2));
+    GameModel model = loadGame(game.path());
+    QVERIFY(!gameFilesChanged(model));
+
+    // Each change is dated a little later, as a later save would be.
+    int second = 0;
+    auto later = [&](const QString& relative) {
+        QFile file(game.path(relative));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(++second),
+                                 QFileDevice::FileModificationTime));
+    };
+    game.write("data/data/maps.txt", FixtureGame::mapsTxt(3));
+    later("data/data/maps.txt");
+    QVERIFY(gameFilesChanged(model));
+    model = loadGame(game.path());
+    QCOMPARE(model.nextMapNumber(), 3);
+    QVERIFY(!gameFilesChanged(model));
+
+    game.writeDat("patch000.dat", DatWriter()); // a new source in the game folder
+    QVERIFY(gameFilesChanged(model));
+    model = loadGame(game.path());
+    game.write("fallout2.cfg", "[system]\nlanguage=russian\n");
+    QVERIFY(gameFilesChanged(model));
+    model = loadGame(game.path());
+    game.write("sound/music/new.acm", "");
+    QVERIFY(gameFilesChanged(model));
+}
+
+void TestGameModel::findsTheGameFolder()
+{
+    FixtureGame game(Build::Stock);
+    game.mkdir("tools/deeper");
+    game.write("tools/readme.txt", "");
+    const QString folder = QDir::cleanPath(game.path());
+    QCOMPARE(gameFolderNear(game.path()), folder);
+    QCOMPARE(gameFolderNear(game.path("tools")), folder);
+    QCOMPARE(gameFolderNear(game.path("tools/deeper")), QString());
+    QCOMPARE(gameFolderFor(game.path("fallout2.exe")), folder);
+    QCOMPARE(gameFolderFor(game.path()), folder);
+    QCOMPARE(gameFolderFor(game.path("tools/readme.txt")), QString());
+    QCOMPARE(gameFolderFor(QString()), QString());
 }
 
 QTEST_GUILESS_MAIN(TestGameModel)
