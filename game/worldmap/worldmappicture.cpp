@@ -17,9 +17,17 @@ QString fileProblem(const QString& name, const QString& sentence)
     return QStringLiteral("%1: %2").arg(name, sentence);
 }
 
-QString missing(const QString& name)
+// Reads a file, or says why it could not.
+std::optional<QByteArray> readFile(const ReadGameFile& read, const QString& name, QString* problem)
 {
-    return fileProblem(name, QStringLiteral("no archive or folder of the game holds it."));
+    QString why;
+    std::optional<QByteArray> bytes = read(name, &why);
+    if (!bytes)
+        *problem =
+          why.isEmpty()
+            ? fileProblem(name, QStringLiteral("no archive or folder of the game holds it."))
+            : why;
+    return bytes;
 }
 
 // Reads and decodes the picture on line `index` of the art list.
@@ -35,11 +43,9 @@ FrmFrame readArt(const QStringList& artList, int index, const ReadGameFile& read
         return frame;
     }
     const QString path = interfaceArtPath(artList[index]);
-    const std::optional<QByteArray> file = read(path);
-    if (!file) {
-        frame.problem = missing(path);
+    const std::optional<QByteArray> file = readFile(read, path, &frame.problem);
+    if (!file)
         return frame;
-    }
     frame = decodeFirstFrame(*file);
     if (!frame.isValid())
         frame.problem = fileProblem(path, frame.problem);
@@ -57,23 +63,27 @@ WorldMapArt loadWorldMapArt(const TileLayout& layout, const ReadGameFile& read)
         return art;
     }
 
-    const std::optional<QByteArray> paletteFile = read(paletteName);
-    if (!paletteFile) {
-        art.problem = missing(paletteName);
+    const std::optional<QByteArray> paletteFile = readFile(read, paletteName, &art.problem);
+    if (!paletteFile)
         return art;
-    }
     art.palette = readPalette(*paletteFile);
     if (!art.palette.isValid()) {
         art.problem = fileProblem(paletteName, art.palette.problem);
         return art;
     }
 
-    const std::optional<QByteArray> artListFile = read(artListName);
-    if (!artListFile) {
-        art.problem = missing(artListName);
+    const std::optional<QByteArray> artListFile = readFile(read, artListName, &art.problem);
+    if (!artListFile)
         return art;
-    }
     const QStringList artList = readArtList(*artListFile);
+
+    for (int size = 0; size < townSizes; ++size) {
+        art.circles[size] = readArt(artList, circleArtIndex(TownSize(size)), read);
+        if (!art.circles[size].isValid()) {
+            art.problem = art.circles[size].problem;
+            return art;
+        }
+    }
 
     QHash<int, FrmFrame> decoded;
     art.tiles.reserve(layout.artIndices.size());
@@ -99,15 +109,6 @@ WorldMapArt loadWorldMapArt(const TileLayout& layout, const ReadGameFile& read)
             found = decoded.insert(index, tile);
         }
         art.tiles.append(*found);
-    }
-
-    for (int size = 0; size < townSizes; ++size) {
-        art.circles[size] = readArt(artList, circleArtIndex(TownSize(size)), read);
-        if (!art.circles[size].isValid()) {
-            art.problem = art.circles[size].problem;
-            art.tiles.clear();
-            return art;
-        }
     }
     return art;
 }

@@ -25,17 +25,26 @@ struct WorldMapArt
     QString problem; // the first thing that kept the art from being read, as a sentence
 
     bool isValid() const { return problem.isEmpty(); }
+    // Whether all three circles were read, even if a tile was not.
+    bool hasCircles() const
+    {
+        return !circles[0].indices.isEmpty() && !circles[1].indices.isEmpty() &&
+               !circles[2].indices.isEmpty();
+    }
     const FrmFrame& circle(TownSize size) const { return circles[int(size)]; }
 };
 
 // Reads a file the way the game finds it, by its name inside the game's data
 // (e.g. "color.pal", "art\intrface\intrface.lst"); nothing when no archive or
-// folder has it.
-using ReadGameFile = std::function<std::optional<QByteArray>(const QString& name)>;
+// folder has it or it cannot be read, with a sentence saying so in `problem`
+// where the reader has one.
+using ReadGameFile =
+  std::function<std::optional<QByteArray>(const QString& name, QString* problem)>;
 
-// Reads the palette, the interface art list, every tile of the layout (each
-// picture decoded once, however many tiles show it) and the three circles.
-// Stops at the first file that is missing or damaged, naming it.
+// Reads the palette, the interface art list, the three circles and every tile
+// of the layout (each picture decoded once, however many tiles show it).
+// Stops at the first file that is missing or damaged, naming it; the circles
+// are kept when only a tile failed.
 WorldMapArt loadWorldMapArt(const TileLayout& layout, const ReadGameFile& read);
 
 // A town as the game draws it on the map.

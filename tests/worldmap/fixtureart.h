@@ -119,7 +119,7 @@ struct Files
 
     ReadGameFile reader() const
     {
-        return [this](const QString& name) -> std::optional<QByteArray> {
+        return [this](const QString& name, QString*) -> std::optional<QByteArray> {
             ++reads[name];
             const auto found = files.constFind(name);
             if (found == files.cend())

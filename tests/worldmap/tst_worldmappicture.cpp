@@ -201,26 +201,37 @@ void TestWorldMapPicture::missingOrDamagedArt_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content"); // null: the file is missing
     QTest::addColumn<QString>("named");      // what the problem must name
+    QTest::addColumn<bool>("circlesKept");   // only a tile failed
 
     const QString art = "art\\intrface\\";
     QByteArray lyingCircle = fixture::frm(26, 24, fixture::disk(26, 24, white));
     lyingCircle[62 + 7] = char(lyingCircle[62 + 7] + 1);
 
-    QTest::newRow("no palette") << "color.pal" << QByteArray() << "color.pal";
-    QTest::newRow("palette cut short") << "color.pal" << QByteArray(800, '\0') << "color.pal";
-    QTest::newRow("no art list") << art + "intrface.lst" << QByteArray() << "intrface.lst";
-    QTest::newRow("art list short of the tiles")
-      << art + "intrface.lst" << fixture::artList({}, 300) << "line 339";
-    QTest::newRow("tile missing") << art + "WRLDMP02.FRM" << QByteArray() << "WRLDMP02.FRM";
+    QTest::newRow("no palette") << "color.pal" << QByteArray() << "color.pal" << false;
+    QTest::newRow("palette cut short")
+      << "color.pal" << QByteArray(800, '\0') << "color.pal" << false;
+    QTest::newRow("no art list") << art + "intrface.lst" << QByteArray() << "intrface.lst" << false;
+    QTest::newRow("art list short of the tiles") << art + "intrface.lst"
+                                                 << fixture::artList({ { 336, "WRLDSPR0.FRM" },
+                                                                       { 337, "WRLDSPR1.FRM" },
+                                                                       { 338, "WRLDSPR2.FRM" },
+                                                                       { 339, "WRLDMP00.FRM" },
+                                                                       { 340, "WRLDMP01.FRM" } },
+                                                                     341)
+                                                 << "line 341" << true;
+    QTest::newRow("art list short of the circles")
+      << art + "intrface.lst" << fixture::artList({}, 300) << "line 336" << false;
+    QTest::newRow("tile missing") << art + "WRLDMP02.FRM" << QByteArray() << "WRLDMP02.FRM" << true;
     QTest::newRow("tile cut short")
       << art + "WRLDMP01.FRM" << fixture::frm(350, 300, QByteArray(350 * 300, red)).first(5000)
-      << "WRLDMP01.FRM";
+      << "WRLDMP01.FRM" << true;
     QTest::newRow("tile of another size")
       << art + "WRLDMP03.FRM" << fixture::frm(300, 350, QByteArray(350 * 300, red))
-      << "WRLDMP03.FRM";
-    QTest::newRow("circle missing") << art + "WRLDSPR1.FRM" << QByteArray() << "WRLDSPR1.FRM";
+      << "WRLDMP03.FRM" << true;
+    QTest::newRow("circle missing")
+      << art + "WRLDSPR1.FRM" << QByteArray() << "WRLDSPR1.FRM" << false;
     QTest::newRow("circle with a lying size")
-      << art + "WRLDSPR1.FRM" << lyingCircle << "WRLDSPR1.FRM";
+      << art + "WRLDSPR1.FRM" << lyingCircle << "WRLDSPR1.FRM" << false;
 }
 
 void TestWorldMapPicture::missingOrDamagedArt()
@@ -228,6 +239,7 @@ void TestWorldMapPicture::missingOrDamagedArt()
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
     QFETCH(QString, named);
+    QFETCH(bool, circlesKept);
     fixture::Files game = fixture::worldMapFiles(
       4, [](int) { return fixture::filled(350, 300, red); }, fixturePalette(), circleSizes, white);
     QVERIFY(game.files.contains(file));
@@ -241,6 +253,7 @@ void TestWorldMapPicture::missingOrDamagedArt()
     QVERIFY(!art.isValid());
     QVERIFY2(art.problem.contains(named), qPrintable(art.problem));
     QVERIFY(art.problem.endsWith(u'.'));
+    QCOMPARE(art.hasCircles(), circlesKept);
     QCOMPARE(drawWorldMap(art, { { { 100, 100 }, TownSize::Large } }).width, 0);
 }
 
