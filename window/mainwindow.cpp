@@ -22,6 +22,7 @@
 #include "skinstyle.h"
 #include "updateprompt.h"
 #include "windowaccessible.h"
+#include "worldmapwindow.h"
 
 #include <QComboBox>
 #include <QKeySequence>
@@ -194,6 +195,7 @@ void MainWindow::createControls()
     m_checkForUpdate = made<PictureButton>("Image4");
     m_about = made<PictureButton>("Image5");
     m_exit = made<PictureButton>("Image6");
+    m_worldMap = made<PictureButton>("WorldMap");
     m_statusLight = made<SkinPicture>("Image7");
     m_progressBar = made<QProgressBar>("ProgressBar1");
 
@@ -222,6 +224,7 @@ void MainWindow::connectButtons()
         { m_checkForUpdate, QKeySequence(Qt::CTRL | Qt::Key_U), {} },
         { m_about, QKeySequence(Qt::Key_F1), {} },
         { m_exit, QKeySequence(Qt::CTRL | Qt::Key_Q), {} },
+        { m_worldMap, QKeySequence(Qt::CTRL | Qt::Key_M), {} },
     };
     for (const Keys& k : keys) {
         k.button->setShortcut(k.shortcut);
@@ -238,6 +241,7 @@ void MainWindow::connectButtons()
       m_checkForUpdate, &PictureButton::clicked, this, [this] { checkForUpdateAndTell(this); });
     connect(m_about, &PictureButton::clicked, this, &MainWindow::openAbout);
     connect(m_exit, &PictureButton::clicked, this, [] { Platform::endProgram(); });
+    connect(m_worldMap, &PictureButton::clicked, this, &MainWindow::openWorldMap);
 }
 
 void MainWindow::load(const std::function<bool()>& isConnected)
@@ -318,6 +322,18 @@ void MainWindow::returnFromAbout()
     show();
     raise();
     activateWindow();
+}
+
+// Opens the world map beside the window, or closes it when open.
+void MainWindow::openWorldMap()
+{
+    if (!m_worldMapWindow)
+        m_worldMapWindow = new WorldMapWindow(this,
+                                              made<QLineEdit>("Text6"),
+                                              made<QLineEdit>("Text7"),
+                                              made<QComboBox>("Combo4"),
+                                              made<QLineEdit>("Text8"));
+    m_worldMapWindow->toggle();
 }
 
 void MainWindow::paintEvent(QPaintEvent*)

@@ -27,6 +27,7 @@ class PictureButton;
 class QProgressBar;
 class SkinPicture;
 class SkinStyle;
+class WorldMapWindow;
 struct AppendResult;
 struct CityEntry;
 
@@ -66,6 +67,7 @@ class MainWindow : public QWidget
     void tellAppendFailure(const AppendResult& result);
     void openAbout();
     void returnFromAbout();
+    void openWorldMap();
     template<typename T>
     T* made(const char* name) const;
 
@@ -75,11 +77,13 @@ class MainWindow : public QWidget
     PictureButton* m_checkForUpdate = nullptr; // Image4
     PictureButton* m_about = nullptr;          // Image5
     PictureButton* m_exit = nullptr;           // Image6
+    PictureButton* m_worldMap = nullptr;       // WorldMap
     SkinPicture* m_statusLight = nullptr;      // Image7
     QProgressBar* m_progressBar = nullptr;     // ProgressBar1
     Announcer* m_announcer = nullptr; // tells screen readers what the window shows nothing of
 
-    AboutPanel* m_aboutPanel = nullptr; // Form2, made at its first showing
+    AboutPanel* m_aboutPanel = nullptr;         // Form2, made at its first showing
+    WorldMapWindow* m_worldMapWindow = nullptr; // made at its first showing
     SkinStyle* m_skinStyle = nullptr;
     QHash<QByteArray, QWidget*> m_controls; // every control of the skin table by name
     std::function<QString()> m_programDirectory;

@@ -169,6 +169,10 @@ const Control table[] = {
     { .name = "Image6", .role = "exit button",
       .kind = Kind::Button, .rect = { 375, 3, 17, 15 },
       .picture = "button_off", .text = "OFF", .accessibleName = "Exit" },
+    // Not a control of the first version: it opens the world-map window.
+    { .name = "WorldMap", .role = "world map button",
+      .kind = Kind::Button, .rect = { 303, 3, 17, 15 },
+      .picture = "button_worldmap", .text = "MAP", .accessibleName = "World map" },
     { .name = "Image7", .role = "status light",
       .kind = Kind::StatusLight, .rect = { 324, 6, 9, 9 }, .picture = "light" },
     { .name = "Label1", .role = "version tip over the logo",

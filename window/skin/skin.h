@@ -55,6 +55,10 @@ inline constexpr QRgb aboutBackground = qRgb(0x40, 0x40, 0x40); // behind the ab
 inline constexpr QRgb fails = qRgb(0xFF, 0x6A, 0x3D);
 inline constexpr QRgb differs = qRgb(0xF2, 0xB8, 0x3A);
 
+// The new town on the world map: a magenta that no map tile, green town
+// circle or mark colour comes near.
+inline constexpr QRgb newTown = qRgb(0xFF, 0x4F, 0xD8);
+
 // Shading of the panel and its sockets, chosen to sit between the colours
 // above; free to retune, with the pictures drawn again afterwards.
 inline constexpr QRgb shade = qRgb(0x0A, 0x11, 0x24);       // shadow under lines and rules
@@ -84,6 +88,8 @@ inline constexpr QRgb badgeFaceTop = qRgb(0x1C, 0x2B, 0x4E);
 
 inline constexpr QSize windowSize(395, 301); // Form1, MainWindow
 inline constexpr QSize aboutSize(273, 180);  // Form2, AboutPanel, and its card picture
+// The world-map window as it first opens: the game's own world-map window.
+inline constexpr QSize worldMapSize(640, 480);
 
 // Pictures that belong to no row of the table.
 inline constexpr char backgroundPicture[] = "background"; // the main window's whole area
