@@ -184,9 +184,9 @@ void WorldMapCanvas::paintEvent(QPaintEvent* event)
     if (m_newTownPos) {
         drawCircle(painter, *m_newTownPos, m_newTownSize, Skin::Colour::newTown);
         const QRect circle = circleOf(*m_newTownPos, m_newTownSize);
-        // A fine cross on the centre, where a click puts it.
+        // A fine dark cross on the centre, where a click puts it.
         const QPoint centre = circleCentre(*m_newTownPos, m_scene->circleSize(m_newTownSize));
-        painter.setPen(QPen(QColor(Skin::Colour::newTown), 1.0 / m_zoom));
+        painter.setPen(QPen(QColor(Skin::Colour::socket), 1.0 / m_zoom));
         painter.drawLine(QPointF(centre.x() - 3, centre.y() + 0.5),
                          QPointF(centre.x() + 4, centre.y() + 0.5));
         painter.drawLine(QPointF(centre.x() + 0.5, centre.y() - 3),
