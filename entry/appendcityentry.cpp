@@ -10,6 +10,8 @@
 #include <array>
 #include <span>
 
+#include <csignal>
+
 namespace {
 
 // The fields with the captions the window shows beside them. NUMBER and NAME
@@ -180,6 +182,41 @@ QString NamedCharacter(char16_t c)
     }
 }
 
+// Past the file-size limit a write raises SIGXFSZ, whose default action ends
+// the program with the files half written. While this lives, the signal is
+// ignored, so that such a write fails with EFBIG like any other failing write
+// and the files are put back. A disposition other than the default was chosen
+// by whoever runs this code and is left as it is; so is every other signal.
+class FileSizeSignalIgnored
+{
+  public:
+    FileSizeSignalIgnored()
+    {
+#ifdef SIGXFSZ
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        m_changed = ::sigaction(SIGXFSZ, nullptr, &m_old) == 0 && m_old.sa_handler == SIG_DFL &&
+                    ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
+#endif
+    }
+    ~FileSizeSignalIgnored()
+    {
+#ifdef SIGXFSZ
+        if (m_changed)
+            ::sigaction(SIGXFSZ, &m_old, nullptr);
+#endif
+    }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+  private:
+#ifdef SIGXFSZ
+    struct sigaction m_old = {};
+    bool m_changed = false;
+#endif
+};
+
 } // namespace
 
 AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory)
@@ -231,6 +268,7 @@ AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory)
         }
     }
 
+    const FileSizeSignalIgnored sizeLimitIsAFailure;
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!files[i].write(fragments[i])) {
             AppendResult result = Failure(AppendResult::Status::CannotWrite, files[i]);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstring>
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/filter.h>
@@ -39,6 +40,7 @@ class TestAppendCityEntryFaults : public QObject
     enum Stand
     {
         Missing,
+        EmptyFile,    // no bytes, writable by anyone
         File,         // a few lines, writable by anyone
         LargeFile,    // 4096 bytes, writable by anyone
         ReadOnlyFile, // a few lines, writable by nobody
@@ -80,6 +82,13 @@ void Prepare(const QString& path, TestAppendCityEntryFaults::Stand stand)
     switch (stand) {
         case S::Missing:
             return;
+        case S::EmptyFile: {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            QCOMPARE(::chmod(name.constData(), 0666), 0);
+            return;
+        }
         case S::File:
         case S::ReadOnlyFile:
         case S::LargeFile: {
@@ -172,10 +181,11 @@ bool RefuseCalls(TestAppendCityEntryFaults::Refuse refuse)
 constexpr unsigned hangSeconds = 60;
 
 // Runs AppendCityEntry in a child process without root's privileges and, when
-// fileSizeLimit is not 0, with that limit on file sizes (beyond which a write
-// fails with EFBIG instead of killing the process), with the calls of
-// `refuse` refused. Returns its result, or sets `problem` if the child could
-// not run or did not return.
+// fileSizeLimit is not 0, with that limit on file sizes, with the calls of
+// `refuse` refused. The child keeps the default action of SIGXFSZ, which ends
+// a process that writes past the limit, as a program started from a shell
+// under `ulimit -f` has it. Returns its result, or sets `problem` if the child
+// could not run, was ended by a signal, or did not return.
 AppendResult AppendInChild(const CityEntry& entry,
                            const QString& directory,
                            rlim_t fileSizeLimit,
@@ -194,7 +204,6 @@ AppendResult AppendInChild(const CityEntry& entry,
             (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0))
             ::_exit(3);
         if (fileSizeLimit != 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{ fileSizeLimit, fileSizeLimit };
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 ::_exit(4);
@@ -205,6 +214,10 @@ AppendResult AppendInChild(const CityEntry& entry,
         ::alarm(hangSeconds);
         const AppendResult result = AppendCityEntry(entry, directory);
         ::alarm(0);
+        // The signal's action is the caller's again once the call is over.
+        struct sigaction after = {};
+        if (::sigaction(SIGXFSZ, nullptr, &after) != 0 || after.sa_handler != SIG_DFL)
+            ::_exit(7);
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << int(result.status) << result.field << result.path << result.reason
@@ -235,6 +248,12 @@ AppendResult AppendInChild(const CityEntry& entry,
     }
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
         problem = QStringLiteral("the append did not return within %1 seconds").arg(hangSeconds);
+        return {};
+    }
+    if (WIFSIGNALED(status)) {
+        problem = QStringLiteral("the child was ended by signal %1 (%2)")
+                    .arg(WTERMSIG(status))
+                    .arg(QString::fromLocal8Bit(::strsignal(WTERMSIG(status))));
         return {};
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -317,6 +336,19 @@ void TestAppendCityEntryFaults::faultChangesNothing_data()
     QTest::newRow("Map.msg grows past the size limit")
       << File << Missing << LargeFile << false << largeFileSize + 10 << cannotWrite << "Map.msg"
       << "File too large" << false;
+    QTest::newRow("City.txt near the size limit, the others to be created")
+      << Missing << LargeFile << Missing << false << largeFileSize + 10 << cannotWrite << "City.txt"
+      << "File too large" << false;
+
+    // An empty file that was there goes back to empty; it is not taken for
+    // one the click created.
+    QTest::newRow("empty Maps.txt, City.txt grows past the size limit")
+      << EmptyFile << Missing << Missing << false << qint64(workedMaps.size() + 10) << cannotWrite
+      << "City.txt"
+      << "File too large" << false;
+    QTest::newRow("empty Maps.txt, read-only Map.msg")
+      << EmptyFile << EmptyFile << ReadOnlyFile << false << 0ll << cannotOpen << "Map.msg" << denied
+      << true;
 }
 
 namespace {

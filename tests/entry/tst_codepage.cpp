@@ -93,6 +93,7 @@ void TestCodePage::codePageForLocale_data()
         { "uz_UZ@cyrillic", 1251 },
         { "az_AZ@cyrillic", 1251 },
         { "az_IR.UTF-8", 1256 },
+        { "az_ir.UTF-8", 1256 }, // the territory in any case
         { "ku_TR.UTF-8", 1254 },
         { "yi_US.UTF-8", 1255 },
         { "ur_PK.UTF-8", 1256 },
@@ -102,6 +103,7 @@ void TestCodePage::codePageForLocale_data()
         { "sd_IN.UTF-8", 1256 },
         { "sd_IN@devanagari", 1252 },
         { "ks_IN.UTF-8", 1256 },
+        { "ks_IN@devanagari", 1252 },
         { "ltg_LV.UTF-8", 1257 },
         { "sgs_LT.UTF-8", 1257 },
         // A modifier that names no script leaves the language to decide.
