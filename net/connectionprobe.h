@@ -35,10 +35,10 @@ struct InterfaceRecord
 // point-to-point (PPP, PPPoE, a VPN tunnel), up, running and carrying an
 // address. Loopback and ordinary Ethernet or Wi-Fi links do not count. Records
 // of the same name are taken together as one interface.
-bool HasRemoteAccessLink(const std::vector<InterfaceRecord>& records);
+bool hasRemoteAccessLink(const std::vector<InterfaceRecord>& records);
 
 // One record per entry of a getifaddrs() list, in list order.
-std::vector<InterfaceRecord> InterfaceRecordsFrom(const ifaddrs* list);
+std::vector<InterfaceRecord> interfaceRecordsFrom(const ifaddrs* list);
 
 } // namespace Net
 #endif

@@ -13,7 +13,7 @@
 
 namespace Net {
 
-bool HasRemoteAccessLink(const std::vector<InterfaceRecord>& records)
+bool hasRemoteAccessLink(const std::vector<InterfaceRecord>& records)
 {
     // The entries of one interface should agree on its flags; should they
     // not, the interface counts only if all of them say it is established.
@@ -36,7 +36,7 @@ bool HasRemoteAccessLink(const std::vector<InterfaceRecord>& records)
     return false;
 }
 
-std::vector<InterfaceRecord> InterfaceRecordsFrom(const ifaddrs* list)
+std::vector<InterfaceRecord> interfaceRecordsFrom(const ifaddrs* list)
 {
     std::vector<InterfaceRecord> records;
     for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
@@ -62,5 +62,5 @@ bool IsConnected()
     if (getifaddrs(&raw) != 0)
         return false;
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(raw, &freeifaddrs);
-    return Net::HasRemoteAccessLink(Net::InterfaceRecordsFrom(list.get()));
+    return Net::hasRemoteAccessLink(Net::interfaceRecordsFrom(list.get()));
 }

@@ -1,11 +1,10 @@
 #include "updatecheck.h"
 
-#include "kestrelmarkversion.h"
-
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMetaEnum>
+#include <QProcess>
+#include <QTimer>
 
 #include <utility>
 
@@ -13,13 +12,20 @@ const char UpdateServer[] = KESTRELMARK_UPDATE_SERVER;
 
 namespace {
 
-// Only the first ten characters of ver.txt count; the body is read as
-// Latin-1, one byte to a character, so that is also the number of bytes.
-constexpr qsizetype StampLength = 10;
+QString& helperProgramOverride()
+{
+    static QString path;
+    return path;
+}
 
-// What Qt may take in from the connection ahead of the check's reads: a
-// server that sends megabytes is cut off after a little more than this.
-constexpr qint64 ReadBufferBytes = 1024;
+// The helper's own bound ends a fetch that goes a bound without a byte of the
+// body; headers come within the first bound, and each of the stamp's ten
+// bytes may take a bound of its own. A helper that has not answered by then
+// is stuck, and is ended.
+constexpr int helperBounds = 1 + 10 + 1;
+
+// The helper answers with one word and a line break.
+constexpr qint64 answerBytes = 64;
 
 } // namespace
 
@@ -36,9 +42,10 @@ UpdateCheck::UpdateCheck(const QString& server, QObject* parent)
 
 UpdateCheck::~UpdateCheck()
 {
-    if (m_reply != nullptr) {
-        m_reply->disconnect(this);
-        m_reply->abort();
+    if (m_helper != nullptr) {
+        m_helper->disconnect(this);
+        m_helper->kill();
+        m_helper->waitForFinished(1000);
     }
 }
 
@@ -57,58 +64,64 @@ void UpdateCheck::setTransferTimeout(std::chrono::milliseconds bound)
     m_bound = bound;
 }
 
+QString UpdateCheck::helperProgram()
+{
+    if (!helperProgramOverride().isEmpty())
+        return helperProgramOverride();
+#ifdef Q_OS_WIN
+    const QString name = QStringLiteral("kestrelmark-updatecheck.exe");
+#else
+    const QString name = QStringLiteral("kestrelmark-updatecheck");
+#endif
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+void UpdateCheck::setHelperProgram(const QString& path)
+{
+    helperProgramOverride() = path;
+}
+
 void UpdateCheck::start()
 {
-    // The user's proxy, as the desktop or the environment names it.
-    QNetworkProxyFactory::setUseSystemConfiguration(true);
-    // Made here rather than with the check: the network stack's set-up is
-    // paid for at the first check, not at the program's start.
-    m_network = new QNetworkAccessManager(this);
+    m_helper = new QProcess(this);
+    // The helper's errors and usage text are of no use to the user.
+    m_helper->setStandardErrorFile(QProcess::nullDevice());
+    m_helper->setStandardInputFile(QProcess::nullDevice());
+    connect(m_helper, &QProcess::finished, this, &UpdateCheck::helperFinished);
+    connect(m_helper, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        // A helper that ran and ended comes through finished(); one that
+        // could not be started never will. That may be told within start(),
+        // and finished() is only ever emitted from the event loop.
+        if (error == QProcess::FailedToStart)
+            QTimer::singleShot(0, this, [this] { decide(Outcome::Unreachable); });
+    });
 
-    QNetworkRequest request(stampUrl());
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    request.setTransferTimeout(int(m_bound.count()));
+    m_watchdog = new QTimer(this);
+    m_watchdog->setSingleShot(true);
+    connect(m_watchdog, &QTimer::timeout, this, &UpdateCheck::giveUp);
+    m_watchdog->start(m_bound * helperBounds);
 
-    m_reply = m_network->get(request);
-    m_reply->setReadBufferSize(ReadBufferBytes);
-    connect(m_reply, &QNetworkReply::readyRead, this, &UpdateCheck::read);
-    connect(m_reply, &QNetworkReply::finished, this, &UpdateCheck::replyFinished);
+    m_helper->start(helperProgram(), { m_server, QString::number(m_bound.count()) });
 }
 
-void UpdateCheck::read()
+void UpdateCheck::helperFinished()
 {
-    if (!statusIsOk()) {
+    if (m_gaveUp || m_helper->exitStatus() != QProcess::NormalExit || m_helper->exitCode() != 0) {
         decide(Outcome::Unreachable);
         return;
     }
-    m_head += m_reply->read(StampLength - m_head.size());
-    if (m_head.size() >= StampLength)
-        decide(compareStamp());
+    const QByteArray word = m_helper->read(answerBytes).trimmed();
+    bool known = false;
+    const int value = QMetaEnum::fromType<Outcome>().keyToValue(word.constData(), &known);
+    decide(known ? Outcome(value) : Outcome::Unreachable);
 }
 
-void UpdateCheck::replyFinished()
+void UpdateCheck::giveUp()
 {
-    // A body cut short of its stated length ends here with an error too.
-    if (m_reply->error() != QNetworkReply::NoError || !statusIsOk()) {
-        decide(Outcome::Unreachable);
-        return;
-    }
-    m_head += m_reply->read(StampLength - m_head.size());
-    decide(m_head.isEmpty() ? Outcome::Unreachable : compareStamp());
-}
-
-bool UpdateCheck::statusIsOk() const
-{
-    return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-}
-
-UpdateCheck::Outcome UpdateCheck::compareStamp() const
-{
-    // Equality only: an older stamp is announced like a newer one.
-    return m_head == KestrelmarkVersion::BuildStamp ? Outcome::SameBuild : Outcome::OtherBuild;
+    // The answer comes once the process has ended, so that nothing more is
+    // read from the server after it.
+    m_gaveUp = true;
+    m_helper->kill();
 }
 
 void UpdateCheck::decide(Outcome outcome)
@@ -116,11 +129,15 @@ void UpdateCheck::decide(Outcome outcome)
     if (m_decided)
         return;
     m_decided = true;
-    // Whatever else the server sends is not wanted.
-    QNetworkReply* reply = std::exchange(m_reply, nullptr);
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    m_watchdog->stop();
+    if (QProcess* helper = std::exchange(m_helper, nullptr)) {
+        helper->disconnect(this);
+        if (helper->state() != QProcess::NotRunning) {
+            helper->kill();
+            helper->waitForFinished(1000);
+        }
+        helper->deleteLater();
+    }
     emit finished(outcome);
 }
 

@@ -5,12 +5,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <utility>
 
 namespace {
 
-QByteArray Response(int status, const QByteArray& extraHeaders, qint64 contentLength)
+QByteArray response(int status, const QByteArray& extraHeaders, qint64 contentLength)
 {
     const QByteArray reason = status == 200 ? "OK" : status == 302 ? "Found" : "Not Found";
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
@@ -23,7 +24,8 @@ QByteArray Response(int status, const QByteArray& extraHeaders, qint64 contentLe
            extraHeaders + "\r\n";
 }
 
-constexpr qint64 FloodChunk = 64 * 1024;
+constexpr qint64 floodChunk = 64 * 1024;
+constexpr qint64 endless = std::numeric_limits<qint64>::max();
 
 } // namespace
 
@@ -33,12 +35,24 @@ CannedHttpServer::CannedHttpServer(Serve serve,
                                    const QByteArray& body)
   : m_serve(serve)
 {
-    if (serve == Serve::Flood)
-        m_reply = Response(200, {}, FloodBytes);
-    else if (serve == Serve::Raw)
+    if (serve == Serve::Flood) {
+        m_reply = response(200, {}, floodBytes);
+        m_floodEnd = floodBytes;
+        m_floodFiller = QByteArray(floodChunk, 'x');
+        m_floodFiller.replace(0, 12, "2003_05_12\r\n");
+    } else if (serve == Serve::EndlessHeaders) {
+        m_reply = "HTTP/1.1 200 OK\r\n";
+        m_floodEnd = endless;
+        m_floodFiller = QByteArray("X-Filler: ").append(QByteArray(52, 'f')).append("\r\n");
+        m_floodFiller = m_floodFiller.repeated(floodChunk / m_floodFiller.size());
+    } else if (serve == Serve::EndlessChunkSize) {
+        m_reply = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+        m_floodEnd = endless;
+        m_floodFiller = QByteArray(floodChunk, '0');
+    } else if (serve == Serve::Raw)
         m_reply = body;
     else
-        m_reply = Response(status, extraHeaders, body.size()) + body;
+        m_reply = response(status, extraHeaders, body.size()) + body;
     if (!m_server.listen(QHostAddress::LocalHost))
         qFatal("CannedHttpServer: cannot listen on 127.0.0.1: %s",
                qPrintable(m_server.errorString()));
@@ -58,6 +72,7 @@ void CannedHttpServer::accept()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         ++m_open;
+        ++m_accepted;
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             --m_open;
             socket->deleteLater();
@@ -78,7 +93,7 @@ void CannedHttpServer::accept()
 void CannedHttpServer::answer(QTcpSocket* socket, const QByteArray& path)
 {
     if (path != "/dload/ksmk/ver.txt") {
-        socket->write(Response(200, {}, 10) + "2003_06_01");
+        socket->write(response(200, {}, 10) + "2003_06_01");
         socket->disconnectFromHost();
         return;
     }
@@ -110,6 +125,8 @@ void CannedHttpServer::answer(QTcpSocket* socket, const QByteArray& path)
             socket->abort();
             break;
         case Serve::Flood:
+        case Serve::EndlessHeaders:
+        case Serve::EndlessChunkSize:
             connect(socket, &QTcpSocket::bytesWritten, this, [this, socket](qint64 written) {
                 m_floodSent += written;
                 feedFlood(socket);
@@ -136,11 +153,9 @@ void CannedHttpServer::feedFlood(QTcpSocket* socket)
     // Keep only a little queued in the socket, so that what counts as sent is
     // what the client side actually took in.
     while (socket->state() == QAbstractSocket::ConnectedState &&
-           socket->bytesToWrite() < 2 * FloodChunk && m_floodQueued < FloodBytes) {
-        QByteArray chunk(std::min(FloodChunk, FloodBytes - m_floodQueued), 'x');
-        if (m_floodQueued == 0)
-            chunk.replace(0, 12, "2003_05_12\r\n");
-        socket->write(chunk);
-        m_floodQueued += chunk.size();
+           socket->bytesToWrite() < 2 * floodChunk && m_floodQueued < m_floodEnd) {
+        const qint64 size = std::min<qint64>(m_floodFiller.size(), m_floodEnd - m_floodQueued);
+        socket->write(m_floodFiller.constData(), size);
+        m_floodQueued += size;
     }
 }

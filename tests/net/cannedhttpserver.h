@@ -28,13 +28,18 @@ class CannedHttpServer : public QObject
         Silence,    // reads the request and never answers
         Held,       // the canned reply, once release() is called
         HangUp,     // closes the connection on the request, answering nothing
-        Flood,      // 200 with a body of FloodBytes, fed as fast as it is taken
+        Flood,      // 200 with a body of floodBytes, fed as fast as it is taken
         Refuse,     // nothing listens: address() is a port that refuses connections
+        // A status line and then header lines without end, fed as fast as
+        // they are taken.
+        EndlessHeaders,
+        // A chunked 200 whose first chunk-size line never ends.
+        EndlessChunkSize,
     };
     Q_ENUM(Serve)
 
     // The flood's body starts with this build's stamp.
-    static constexpr qint64 FloodBytes = 64 * 1024 * 1024;
+    static constexpr qint64 floodBytes = 64 * 1024 * 1024;
 
     CannedHttpServer(Serve serve,
                      int status,
@@ -50,8 +55,11 @@ class CannedHttpServer : public QObject
     QByteArrayList requestedPaths() const { return m_paths; }
     // Connections accepted and not yet closed by either side.
     int openConnections() const { return m_open; }
-    // Bytes of the flood's reply the system accepted for sending.
+    // Bytes of the flood's reply (or the endless one's) the system accepted
+    // for sending.
     qint64 floodBytesSent() const { return m_floodSent; }
+    // Connections accepted since the server started.
+    int connectionsAccepted() const { return m_accepted; }
 
   private:
     void accept();
@@ -65,6 +73,9 @@ class CannedHttpServer : public QObject
     QByteArrayList m_paths;
     qint64 m_floodSent = 0;
     int m_open = 0;
+    int m_accepted = 0;
     qint64 m_floodQueued = 0;
+    qint64 m_floodEnd = 0;    // the flood's length; the endless ones have none
+    QByteArray m_floodFiller; // what the flood repeats after its start
     QList<QPointer<QTcpSocket>> m_held;
 };

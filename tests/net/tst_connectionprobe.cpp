@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(std::vector<InterfaceRecord>)
 
 namespace {
 
-InterfaceRecord Ppp(bool up, bool running, bool hasAddress)
+InterfaceRecord ppp(bool up, bool running, bool hasAddress)
 {
     return { .name = "ppp0",
              .up = up,
@@ -29,7 +29,7 @@ InterfaceRecord Ppp(bool up, bool running, bool hasAddress)
              .hasAddress = hasAddress };
 }
 
-InterfaceRecord Ethernet(const char* name)
+InterfaceRecord ethernet(const char* name)
 {
     return { .name = name,
              .up = true,
@@ -94,9 +94,9 @@ class FakeInterfaceList
 };
 
 // The flags Linux shows for these kinds of link.
-constexpr unsigned PppFlags = IFF_UP | IFF_POINTOPOINT | IFF_RUNNING | IFF_NOARP | IFF_MULTICAST;
-constexpr unsigned EthernetFlags = IFF_UP | IFF_BROADCAST | IFF_RUNNING | IFF_MULTICAST;
-constexpr unsigned LoopbackFlags = IFF_UP | IFF_LOOPBACK | IFF_RUNNING;
+constexpr unsigned pppFlags = IFF_UP | IFF_POINTOPOINT | IFF_RUNNING | IFF_NOARP | IFF_MULTICAST;
+constexpr unsigned ethernetFlags = IFF_UP | IFF_BROADCAST | IFF_RUNNING | IFF_MULTICAST;
+constexpr unsigned loopbackFlags = IFF_UP | IFF_LOOPBACK | IFF_RUNNING;
 
 } // namespace
 
@@ -117,34 +117,34 @@ void ConnectionProbeTest::decision_data()
     QTest::addColumn<bool>("online");
 
     QTest::newRow("no interfaces") << std::vector<InterfaceRecord>{} << false;
-    QTest::newRow("PPP up, running, with address") << std::vector{ Ppp(true, true, true) } << true;
-    QTest::newRow("PPP up, not running") << std::vector{ Ppp(true, false, true) } << false;
-    QTest::newRow("PPP running, not up") << std::vector{ Ppp(false, true, true) } << false;
+    QTest::newRow("PPP up, running, with address") << std::vector{ ppp(true, true, true) } << true;
+    QTest::newRow("PPP up, not running") << std::vector{ ppp(true, false, true) } << false;
+    QTest::newRow("PPP running, not up") << std::vector{ ppp(false, true, true) } << false;
     QTest::newRow("PPP up and running, no address")
-      << std::vector{ Ppp(true, true, false) } << false;
-    QTest::newRow("Ethernet") << std::vector{ Ethernet("eth0") } << false;
-    QTest::newRow("Wi-Fi") << std::vector{ Ethernet("wlan0") } << false;
+      << std::vector{ ppp(true, true, false) } << false;
+    QTest::newRow("ethernet") << std::vector{ ethernet("eth0") } << false;
+    QTest::newRow("Wi-Fi") << std::vector{ ethernet("wlan0") } << false;
     QTest::newRow("loopback") << std::vector{ Loopback } << false;
     InterfaceRecord pointToPointLoopback = Loopback;
     pointToPointLoopback.pointToPoint = true;
     QTest::newRow("loopback marked point-to-point") << std::vector{ pointToPointLoopback } << false;
-    QTest::newRow("PPP beside loopback and Ethernet")
-      << std::vector{ Loopback, Ethernet("eth0"), Ppp(true, true, true) } << true;
+    QTest::newRow("PPP beside loopback and ethernet")
+      << std::vector{ Loopback, ethernet("eth0"), ppp(true, true, true) } << true;
 
     // The system lists an interface once per address, plus once for the link.
     QTest::newRow("PPP link entry, then its address entry")
-      << std::vector{ Ppp(true, true, false), Ppp(true, true, true) } << true;
+      << std::vector{ ppp(true, true, false), ppp(true, true, true) } << true;
     QTest::newRow("entries of one interface disagree")
-      << std::vector{ Ppp(true, false, false), Ppp(true, true, true) } << false;
+      << std::vector{ ppp(true, false, false), ppp(true, true, true) } << false;
     QTest::newRow("address belongs to another interface")
-      << std::vector{ Ppp(true, true, false), Ethernet("eth0") } << false;
+      << std::vector{ ppp(true, true, false), ethernet("eth0") } << false;
 }
 
 void ConnectionProbeTest::decision()
 {
     QFETCH(std::vector<InterfaceRecord>, records);
     QFETCH(bool, online);
-    QCOMPARE(Net::HasRemoteAccessLink(records), online);
+    QCOMPARE(Net::hasRemoteAccessLink(records), online);
 }
 
 void ConnectionProbeTest::fromInterfaceList_data()
@@ -154,16 +154,16 @@ void ConnectionProbeTest::fromInterfaceList_data()
     QTest::addColumn<int>("pppAddress");
     QTest::addColumn<bool>("online");
 
-    QTest::newRow("dial-up link with IPv4 address") << PppFlags << int(Address::IPv4) << true;
-    QTest::newRow("dial-up link with IPv6 address only") << PppFlags << int(Address::IPv6) << true;
-    QTest::newRow("dial-up link, entry without address") << PppFlags << int(Address::None) << false;
+    QTest::newRow("dial-up link with IPv4 address") << pppFlags << int(Address::IPv4) << true;
+    QTest::newRow("dial-up link with IPv6 address only") << pppFlags << int(Address::IPv6) << true;
+    QTest::newRow("dial-up link, entry without address") << pppFlags << int(Address::None) << false;
     QTest::newRow("dial-up link, carrier lost")
-      << (PppFlags & ~unsigned(IFF_RUNNING)) << int(Address::IPv4) << false;
+      << (pppFlags & ~unsigned(IFF_RUNNING)) << int(Address::IPv4) << false;
     QTest::newRow("dial-up link taken down")
-      << (PppFlags & ~unsigned(IFF_UP)) << int(Address::IPv4) << false;
+      << (pppFlags & ~unsigned(IFF_UP)) << int(Address::IPv4) << false;
 }
 
-// A whole interface list as a Linux machine with Ethernet, Wi-Fi and a
+// A whole interface list as a Linux machine with ethernet, Wi-Fi and a
 // dial-up link reports it.
 void ConnectionProbeTest::fromInterfaceList()
 {
@@ -173,20 +173,20 @@ void ConnectionProbeTest::fromInterfaceList()
     QFETCH(bool, online);
 
     FakeInterfaceList list;
-    list.add("lo", LoopbackFlags, Address::Link);
-    list.add("eth0", EthernetFlags, Address::Link);
-    list.add("wlan0", EthernetFlags, Address::Link);
+    list.add("lo", loopbackFlags, Address::Link);
+    list.add("eth0", ethernetFlags, Address::Link);
+    list.add("wlan0", ethernetFlags, Address::Link);
     list.add("ppp0", pppFlags, Address::Link);
-    list.add("lo", LoopbackFlags, Address::IPv4);
-    list.add("eth0", EthernetFlags, Address::IPv4);
-    list.add("wlan0", EthernetFlags, Address::IPv4);
+    list.add("lo", loopbackFlags, Address::IPv4);
+    list.add("eth0", ethernetFlags, Address::IPv4);
+    list.add("wlan0", ethernetFlags, Address::IPv4);
     list.add("ppp0", pppFlags, Address(pppAddress));
-    list.add("lo", LoopbackFlags, Address::IPv6);
-    list.add("eth0", EthernetFlags, Address::IPv6);
+    list.add("lo", loopbackFlags, Address::IPv6);
+    list.add("eth0", ethernetFlags, Address::IPv6);
 
-    const std::vector<InterfaceRecord> records = Net::InterfaceRecordsFrom(list.head());
+    const std::vector<InterfaceRecord> records = Net::interfaceRecordsFrom(list.head());
     QCOMPARE(records.size(), std::size_t(10));
-    QCOMPARE(Net::HasRemoteAccessLink(records), online);
+    QCOMPARE(Net::hasRemoteAccessLink(records), online);
 }
 
 QTEST_APPLESS_MAIN(ConnectionProbeTest)

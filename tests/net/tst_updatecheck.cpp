@@ -1,13 +1,18 @@
 // The update check against a real HTTP server on 127.0.0.1: which outcome
 // each kind of reply gives, what goes out on the wire, and that a
-// misbehaving server can neither stall nor swamp the check.
+// misbehaving server can neither stall nor swamp the check, nor keep its
+// connection once the check has answered.
 
 #include "cannedhttpserver.h"
+#include "stampfetch.h"
 #include "updatecheck.h"
 
+#include <QFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -26,6 +31,9 @@ class UpdateCheckTest : public QObject
     void outcome();
     void request();
     void abandonedQuietly();
+    void hostileServerLetGo_data();
+    void hostileServerLetGo();
+    void helperMissingOrStuck();
 };
 
 void UpdateCheckTest::initTestCase()
@@ -34,6 +42,7 @@ void UpdateCheckTest::initTestCase()
     // runs the tests is set up with.
     for (const char* name : { "http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY" })
         qunsetenv(name);
+    UpdateCheck::setHelperProgram(QStringLiteral(UPDATE_HELPER));
 }
 
 void UpdateCheckTest::outcome_data()
@@ -136,7 +145,7 @@ void UpdateCheckTest::outcome()
     }
     if (serve == Serve::Flood) {
         // The check stopped reading long before the end of the body.
-        QVERIFY2(server.floodBytesSent() < CannedHttpServer::FloodBytes / 2,
+        QVERIFY2(server.floodBytesSent() < CannedHttpServer::floodBytes / 2,
                  qPrintable(QStringLiteral("%1 bytes taken").arg(server.floodBytesSent())));
     }
 }
@@ -146,9 +155,9 @@ void UpdateCheckTest::outcome()
 // a cache.
 void UpdateCheckTest::request()
 {
-    UpdateCheck check(QStringLiteral("example.invalid:8080"));
-    check.start();
-    auto* reply = check.findChild<QNetworkReply*>();
+    StampFetch fetch(QStringLiteral("example.invalid:8080"));
+    fetch.start();
+    auto* reply = fetch.findChild<QNetworkReply*>();
     QVERIFY(reply != nullptr);
     const QNetworkRequest request = reply->request();
     QCOMPARE(reply->operation(), QNetworkAccessManager::GetOperation);
@@ -158,7 +167,8 @@ void UpdateCheckTest::request()
              int(QNetworkRequest::ManualRedirectPolicy));
     QCOMPARE(request.attribute(QNetworkRequest::CacheLoadControlAttribute).toInt(),
              int(QNetworkRequest::AlwaysNetwork));
-    QCOMPARE(check.downloadPage(), QUrl("http://example.invalid:8080/files.html"));
+    QCOMPARE(UpdateCheck(QStringLiteral("example.invalid:8080")).downloadPage(),
+             QUrl("http://example.invalid:8080/files.html"));
 }
 
 // A check dropped while it waits closes its connection and says nothing.
@@ -174,6 +184,72 @@ void UpdateCheckTest::abandonedQuietly()
     }
     QTRY_COMPARE(server.openConnections(), 0);
     QCOMPARE(outcomes, 0);
+}
+
+// A server that never ends its headers, or a chunk-size line, keeps Qt's
+// network thread reading one byte after another and is given up on only by
+// the bound; once the check has answered, its connection is closed, so that
+// nothing more is read from that server.
+void UpdateCheckTest::hostileServerLetGo_data()
+{
+    QTest::addColumn<Serve>("serve");
+    QTest::newRow("header lines without end") << Serve::EndlessHeaders;
+    QTest::newRow("chunk-size line without end") << Serve::EndlessChunkSize;
+}
+
+void UpdateCheckTest::hostileServerLetGo()
+{
+    QFETCH(Serve, serve);
+
+    CannedHttpServer server(serve, 0, {}, {});
+    UpdateCheck check(server.address());
+    check.setTransferTimeout(500ms);
+    qint64 sentWhenAnswered = -1;
+    connect(
+      &check, &UpdateCheck::finished, this, [&] { sentWhenAnswered = server.floodBytesSent(); });
+    QSignalSpy finished(&check, &UpdateCheck::finished);
+    check.start();
+
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+    QCOMPARE(finished.at(0).at(0).value<Outcome>(), Outcome::Unreachable);
+    QVERIFY(sentWhenAnswered > 0);
+    QCOMPARE(server.connectionsAccepted(), 1);
+
+    // Closed from the check's side by the time it answered: the server's
+    // next write finds nobody reading, and it takes nothing after that.
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 2000);
+    const qint64 sent = server.floodBytesSent();
+    QTest::qWait(300);
+    QCOMPARE(server.floodBytesSent(), sent);
+}
+
+// The helper that does the fetch cannot be started, or never answers: the
+// check still answers, as unreachable, and a stuck helper is ended.
+void UpdateCheckTest::helperMissingOrStuck()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString stuck = dir.filePath(QStringLiteral("stuck"));
+    {
+        QFile script(stuck);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec sleep 600\n");
+    }
+    QVERIFY(QFile::setPermissions(stuck, QFile::ReadOwner | QFile::ExeOwner));
+
+    for (const QString& helper : { dir.filePath(QStringLiteral("missing")), stuck }) {
+        UpdateCheck::setHelperProgram(helper);
+        UpdateCheck check(QStringLiteral("127.0.0.1:9"));
+        check.setTransferTimeout(100ms);
+        QSignalSpy finished(&check, &UpdateCheck::finished);
+        check.start();
+        QVERIFY(finished.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QCOMPARE(finished.at(0).at(0).value<Outcome>(), Outcome::Unreachable);
+        QVERIFY(check.findChildren<QProcess*>().isEmpty() ||
+                check.findChild<QProcess*>()->state() == QProcess::NotRunning);
+    }
+    UpdateCheck::setHelperProgram(QStringLiteral(UPDATE_HELPER));
 }
 
 QTEST_GUILESS_MAIN(UpdateCheckTest)

@@ -15,8 +15,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QNetworkReply>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -29,28 +29,37 @@ namespace {
 
 // Message boxes written as "title | buttons | icon | text". Failures carry
 // the warning icon, the download offer a question, the rest information.
-QString Box(const QString& title, const QString& buttons, const QString& icon, const QString& text)
+QString describedBox(const QString& title,
+                     const QString& buttons,
+                     const QString& icon,
+                     const QString& text)
 {
     return title + " | " + buttons + " | " + icon + " | " + text;
 }
 
-const QString CouldNotLocateHost =
-  Box("Updating...", "Ok", "warning", "Could not locate host. Connect to Internet or try later.");
-const QString OfferDownload = Box("Updating...",
-                                  "Yes No",
-                                  "question",
-                                  "Server contains new version of program. Want to download?");
-const QString OldVersion =
-  Box("Kestrelmark v1.0b (2003)", "Ok", "information", "Sorry, server contains old version.");
+const QString couldNotLocateHost =
+  describedBox("Updating...",
+               "Ok",
+               "warning",
+               "Could not locate host. Connect to Internet or try later.");
+const QString offerDownload =
+  describedBox("Updating...",
+               "Yes No",
+               "question",
+               "Server contains new version of program. Want to download?");
+const QString oldVersion = describedBox("Kestrelmark v1.0b (2003)",
+                                        "Ok",
+                                        "information",
+                                        "Sorry, server contains old version.");
 // SERVER stands for the test server's host:port.
-const QString BrowserDidNotStart =
-  Box("Updating...",
-      "Ok",
-      "warning",
-      "Could not start the web browser. The download page is http://SERVER/files.html");
-const QString DownloadPage = QStringLiteral("http://SERVER/files.html");
+const QString browserDidNotStart =
+  describedBox("Updating...",
+               "Ok",
+               "warning",
+               "Could not start the web browser. The download page is http://SERVER/files.html");
+const QString downloadPage = QStringLiteral("http://SERVER/files.html");
 
-QString ButtonNames(QMessageBox::StandardButtons buttons)
+QString buttonNames(QMessageBox::StandardButtons buttons)
 {
     QStringList names;
     if (buttons & QMessageBox::Ok)
@@ -64,7 +73,7 @@ QString ButtonNames(QMessageBox::StandardButtons buttons)
     return names.join(' ');
 }
 
-QString IconName(QMessageBox::Icon icon)
+QString iconName(QMessageBox::Icon icon)
 {
     switch (icon) {
         case QMessageBox::Information:
@@ -81,13 +90,13 @@ QString IconName(QMessageBox::Icon icon)
     return QStringLiteral("none");
 }
 
-UpdateCheck* Started(UpdateCheck* check)
+UpdateCheck* started(UpdateCheck* check)
 {
     check->start();
     return check;
 }
 
-bool ShowsBusy()
+bool showsBusy()
 {
     return QApplication::overrideCursor() != nullptr &&
            QApplication::overrideCursor()->shape() == Qt::WaitCursor;
@@ -116,11 +125,11 @@ class MessageBoxAnswerer : public QObject
         if (box == nullptr || box == m_answered)
             return;
         m_answered = box;
-        boxes << Box(box->windowTitle(),
-                     ButtonNames(box->standardButtons()),
-                     IconName(box->icon()),
-                     box->text());
-        if (ShowsBusy())
+        boxes << describedBox(box->windowTitle(),
+                              buttonNames(box->standardButtons()),
+                              iconName(box->icon()),
+                              box->text());
+        if (showsBusy())
             ++boxesShownBusy;
         QAbstractButton* button = box->button(m_offerAnswer);
         if (!(box->standardButtons() & QMessageBox::Yes) || button == nullptr)
@@ -206,6 +215,7 @@ void UpdatePromptTest::initTestCase()
     for (const char* name : { "http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY" })
         qunsetenv(name);
     QDesktopServices::setUrlHandler("http", &m_browser, "open");
+    UpdateCheck::setHelperProgram(QStringLiteral(UPDATE_HELPER));
     // The main window's single-copy claim lives in the runtime directory:
     // this test's own, apart from other tests and copies of the program.
     QVERIFY(m_runtimeDir.isValid());
@@ -231,17 +241,17 @@ void UpdatePromptTest::outcome_data()
     const auto no = QMessageBox::No;
 
     QTest::newRow("server unreachable") << Serve::Refuse << QByteArray() << yes << true
-                                        << QStringList{ CouldNotLocateHost } << QStringList{};
+                                        << QStringList{ couldNotLocateHost } << QStringList{};
     QTest::newRow("this build's stamp") << Serve::Reply << QByteArray("2003_05_12\r\n") << yes
-                                        << true << QStringList{ OldVersion } << QStringList{};
+                                        << true << QStringList{ oldVersion } << QStringList{};
     QTest::newRow("other stamp, Yes")
-      << Serve::Reply << QByteArray("2003_06_01") << yes << true << QStringList{ OfferDownload }
-      << QStringList{ DownloadPage };
+      << Serve::Reply << QByteArray("2003_06_01") << yes << true << QStringList{ offerDownload }
+      << QStringList{ downloadPage };
     QTest::newRow("other stamp, No") << Serve::Reply << QByteArray("2003_06_01") << no << true
-                                     << QStringList{ OfferDownload } << QStringList{};
+                                     << QStringList{ offerDownload } << QStringList{};
     QTest::newRow("other stamp, Yes, browser cannot start")
       << Serve::Reply << QByteArray("2002_01_01") << yes << false
-      << QStringList{ OfferDownload, BrowserDidNotStart } << QStringList{};
+      << QStringList{ offerDownload, browserDidNotStart } << QStringList{};
 }
 
 void UpdatePromptTest::outcome()
@@ -266,7 +276,7 @@ void UpdatePromptTest::outcome()
 
     QWidget window;
     MessageBoxAnswerer user(answer);
-    QPointer check = Started(new UpdateCheck(server.address()));
+    QPointer check = started(new UpdateCheck(server.address()));
     checkForUpdateAndTell(&window, check);
     // The check is dropped once the user has answered the last box.
     QTRY_VERIFY_WITH_TIMEOUT(check.isNull(), 30000);
@@ -293,13 +303,13 @@ void UpdatePromptTest::inputHeldWhileWaiting()
     QCOMPARE(window.clicks, 1);
     QCOMPARE(window.box->text(), QStringLiteral("a"));
     QCOMPARE(window.shortcuts, 1);
-    QVERIFY(!ShowsBusy());
+    QVERIFY(!showsBusy());
 
     MessageBoxAnswerer user(QMessageBox::No);
-    checkForUpdateAndTell(&window, Started(new UpdateCheck(server.address())));
+    checkForUpdateAndTell(&window, started(new UpdateCheck(server.address())));
     // The request is on the server, and the server keeps the answer back.
     QTRY_COMPARE(server.requestedPaths().size(), 1);
-    QVERIFY(ShowsBusy());
+    QVERIFY(showsBusy());
     const int paints = window.paints;
     window.update();
     QTRY_VERIFY(window.paints > paints);
@@ -314,9 +324,9 @@ void UpdatePromptTest::inputHeldWhileWaiting()
     QVERIFY(user.boxes.isEmpty());
 
     server.release();
-    QTRY_COMPARE(user.boxes, QStringList{ OldVersion });
+    QTRY_COMPARE(user.boxes, QStringList{ oldVersion });
     QCOMPARE(user.boxesShownBusy, 0);
-    QVERIFY(!ShowsBusy());
+    QVERIFY(!showsBusy());
 
     // The message box took the activation; shortcuts act in the active window.
     window.activateWindow();
@@ -341,7 +351,7 @@ void UpdatePromptTest::mainWindowHeldWhileWaiting()
 
     CannedHttpServer server(CannedHttpServer::Serve::Held, 200, {}, "2003_05_12");
     MessageBoxAnswerer user(QMessageBox::No);
-    checkForUpdateAndTell(&window, Started(new UpdateCheck(server.address())));
+    checkForUpdateAndTell(&window, started(new UpdateCheck(server.address())));
     QTRY_COMPARE(server.requestedPaths().size(), 1);
 
     const struct
@@ -371,7 +381,7 @@ void UpdatePromptTest::mainWindowHeldWhileWaiting()
     QVERIFY(user.boxes.isEmpty());
 
     server.release();
-    QTRY_COMPARE(user.boxes, QStringList{ OldVersion });
+    QTRY_COMPARE(user.boxes, QStringList{ oldVersion });
     QCOMPARE(server.requestedPaths().size(), 1);
 
     // The same shortcut acts once the answer is in.
@@ -382,18 +392,19 @@ void UpdatePromptTest::mainWindowHeldWhileWaiting()
     QVERIFY(off->isDown());
 }
 
-// The VER button's own check waits at most 10 s for the server, and goes
-// with its window, handing the input back.
+// The VER button's own check asks the update server, waits at most 10 s
+// for it, and goes with its window, handing the input back.
 void UpdatePromptTest::tenSecondBound()
 {
     {
         QWidget window;
         checkForUpdateAndTell(&window);
-        auto* reply = window.findChild<QNetworkReply*>();
-        QVERIFY(reply != nullptr);
-        QCOMPARE(reply->request().transferTimeout(), 10000);
-        QCOMPARE(reply->url().path(), QStringLiteral("/dload/ksmk/ver.txt"));
-        QVERIFY(ShowsBusy());
+        auto* helper = window.findChild<QProcess*>();
+        QVERIFY(helper != nullptr);
+        QCOMPARE(helper->program(), QStringLiteral(UPDATE_HELPER));
+        QCOMPARE(helper->arguments(),
+                 QStringList({ QString::fromLatin1(UpdateServer), QStringLiteral("10000") }));
+        QVERIFY(showsBusy());
     }
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }

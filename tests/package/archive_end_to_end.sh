@@ -32,15 +32,23 @@ if [ ${#top[@]} -ne 1 ] || [ ! -d "$work/unpacked/${top[0]}" ]; then
     fail "the archive holds ${top[*]} at its top, not one folder"
 fi
 folder=$work/unpacked/${top[0]}
-for f in kestrelmark README.txt LICENSE.txt add-to-menu.sh; do
+for f in kestrelmark kestrelmark-updatecheck README.txt LICENSE.txt add-to-menu.sh; do
     [ -f "$folder/$f" ] || fail "$f is missing from the folder"
 done
-[ -x "$folder/kestrelmark" ] || fail "kestrelmark is not executable"
-[ -x "$folder/add-to-menu.sh" ] || fail "add-to-menu.sh is not executable"
+for f in kestrelmark kestrelmark-updatecheck add-to-menu.sh; do
+    [ -x "$folder/$f" ] || fail "$f is not executable"
+done
 # The build tree is gone on the modder's machine; Qt comes from the system.
-if readelf -d "$folder/kestrelmark" | grep -E 'R(UN)?PATH'; then
-    fail "the shipped program carries a run path"
-fi
+for f in kestrelmark kestrelmark-updatecheck; do
+    if readelf -d "$folder/$f" | grep -E 'R(UN)?PATH'; then
+        fail "the shipped $f carries a run path"
+    fi
+done
+
+step "the update check's helper runs from the folder"
+# Port 9 on this machine refuses: the helper starts, asks and says so.
+answer=$("$folder/kestrelmark-updatecheck" 127.0.0.1:9 5000) || fail "the helper failed to run"
+[ "$answer" = Unreachable ] || fail "the helper answered '$answer' for a refused connection"
 
 step "started from another working directory, it shows its window"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
