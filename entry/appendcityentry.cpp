@@ -45,30 +45,30 @@ class Lines
 {
   public:
     Lines(int codePage, qsizetype expectedSize)
-      : codePage_(codePage)
+      : m_codePage(codePage)
     {
-        bytes_.reserve(expectedSize);
+        m_bytes.reserve(expectedSize);
     }
     template<typename... Parts>
     void add(const Parts&... parts)
     {
         (put(parts), ...);
-        bytes_.append("\r\n", 2);
+        m_bytes.append("\r\n", 2);
     }
-    QByteArray take() { return std::move(bytes_); }
+    QByteArray take() { return std::move(m_bytes); }
 
   private:
-    void put(const char* ascii) { bytes_.append(ascii); }
-    void put(const QString& field) { AppendInCodePage(bytes_, field, codePage_); }
+    void put(const char* ascii) { m_bytes.append(ascii); }
+    void put(const QString& field) { appendInCodePage(m_bytes, field, m_codePage); }
 
-    int codePage_;
-    QByteArray bytes_;
+    int m_codePage;
+    QByteArray m_bytes;
 };
 
 // The three fragments in the game's formats, in the order of fileNames. Each
 // starts with an empty line, which also ends a last line left without its
 // line break in the file.
-std::array<QByteArray, 3> Fragments(const CityEntry& e, int codePage)
+std::array<QByteArray, 3> fragmentsOf(const CityEntry& e, int codePage)
 {
     Lines maps(codePage, 160);
     maps.add();
@@ -104,7 +104,7 @@ std::array<QByteArray, 3> Fragments(const CityEntry& e, int codePage)
 // Where the first C0 control character or DEL stands in the text, or -1. No
 // line of the game's files can hold one: CR and LF would split the line, and
 // the others (a pasted NUL, TAB, ESC) are not text the game reads.
-qsizetype ControlCharacterIn(const QString& text)
+qsizetype controlCharacterIn(const QString& text)
 {
     const auto found = std::find_if(
       text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
@@ -116,7 +116,7 @@ qsizetype ControlCharacterIn(const QString& text)
 // make "/Maps.txt" of it. The system is asked whether the folder exists only
 // when `askSystem` is set, after the first file could not be opened there,
 // which saves the question on every click that succeeds.
-QString FolderProblem(const QString& directory, bool askSystem)
+QString folderProblem(const QString& directory, bool askSystem)
 {
     if (directory.isEmpty())
         return QStringLiteral("the program's folder could not be found");
@@ -135,7 +135,7 @@ QString FolderProblem(const QString& directory, bool askSystem)
     return {};
 }
 
-AppendResult FolderUnusable(const QString& nativeDirectory, QString problem)
+AppendResult folderUnusable(const QString& nativeDirectory, QString problem)
 {
     AppendResult result;
     result.status = AppendResult::Status::FolderUnusable;
@@ -146,7 +146,7 @@ AppendResult FolderUnusable(const QString& nativeDirectory, QString problem)
 
 // Puts back every file of `files`; those that cannot be are listed.
 template<typename Files>
-QList<AppendResult::Leftover> PutBack(Files& files)
+QList<AppendResult::Leftover> putBackAll(Files& files)
 {
     QList<AppendResult::Leftover> leftovers;
     for (AppendFile& file : files) {
@@ -158,7 +158,7 @@ QList<AppendResult::Leftover> PutBack(Files& files)
 }
 
 // The failure of `file`, taken before any putting back changes its error.
-AppendResult Failure(AppendResult::Status status, const AppendFile& file)
+AppendResult failure(AppendResult::Status status, const AppendFile& file)
 {
     AppendResult result;
     result.status = status;
@@ -168,7 +168,7 @@ AppendResult Failure(AppendResult::Status status, const AppendFile& file)
     return result;
 }
 
-QString NamedCharacter(char16_t c)
+QString namedCharacter(char16_t c)
 {
     switch (c) {
         case u'\r':
@@ -226,7 +226,7 @@ AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory)
     // touched.
     for (const LabelledField& labelled : labelledFields) {
         const QString& text = entry.*labelled.field;
-        if (const qsizetype at = ControlCharacterIn(text); at >= 0) {
+        if (const qsizetype at = controlCharacterIn(text); at >= 0) {
             AppendResult result;
             result.status = AppendResult::Status::ControlCharacterInField;
             result.field = QString::fromLatin1(labelled.label);
@@ -236,10 +236,10 @@ AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory)
     }
 
     const QString nativeDirectory = QDir::toNativeSeparators(directory);
-    if (QString problem = FolderProblem(directory, false); !problem.isEmpty())
-        return FolderUnusable(nativeDirectory, std::move(problem));
+    if (QString problem = folderProblem(directory, false); !problem.isEmpty())
+        return folderUnusable(nativeDirectory, std::move(problem));
 
-    const std::array<QByteArray, 3> fragments = Fragments(entry, SystemCodePage());
+    const std::array<QByteArray, 3> fragments = fragmentsOf(entry, systemCodePage());
 
     const QString prefix = nativeDirectory + QDir::separator();
     std::array<AppendFile, 3> files{ AppendFile(prefix + QLatin1StringView(fileNames[0])),
@@ -252,18 +252,18 @@ AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory)
     for (AppendFile& file : files) {
         if (!file.check()) {
             // Refused for what it is, not for its permissions.
-            AppendResult result = Failure(AppendResult::Status::CannotOpen, file);
+            AppendResult result = failure(AppendResult::Status::CannotOpen, file);
             result.notWritable = false;
             return result;
         }
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!files[i].open()) {
-            if (QString problem = FolderProblem(directory, i == 0); !problem.isEmpty())
-                return FolderUnusable(nativeDirectory, std::move(problem));
-            AppendResult result = Failure(AppendResult::Status::CannotOpen, files[i]);
+            if (QString problem = folderProblem(directory, i == 0); !problem.isEmpty())
+                return folderUnusable(nativeDirectory, std::move(problem));
+            AppendResult result = failure(AppendResult::Status::CannotOpen, files[i]);
             const std::span<AppendFile> opened(files.data(), i);
-            result.notPutBack = PutBack(opened);
+            result.notPutBack = putBackAll(opened);
             return result;
         }
     }
@@ -271,17 +271,17 @@ AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory)
     const FileSizeSignalIgnored sizeLimitIsAFailure;
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!files[i].write(fragments[i])) {
-            AppendResult result = Failure(AppendResult::Status::CannotWrite, files[i]);
-            result.notPutBack = PutBack(files);
+            AppendResult result = failure(AppendResult::Status::CannotWrite, files[i]);
+            result.notPutBack = putBackAll(files);
             return result;
         }
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!files[i].close()) {
-            AppendResult result = Failure(AppendResult::Status::CannotWrite, files[i]);
+            AppendResult result = failure(AppendResult::Status::CannotWrite, files[i]);
             for (std::size_t j = i + 1; j < files.size(); ++j)
                 files[j].close();
-            result.notPutBack = PutBack(files);
+            result.notPutBack = putBackAll(files);
             return result;
         }
     }
@@ -290,7 +290,7 @@ AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory)
 
 namespace {
 
-QString LeftoverSentences(const QList<AppendResult::Leftover>& leftovers)
+QString leftoverSentences(const QList<AppendResult::Leftover>& leftovers)
 {
     QString text;
     for (const AppendResult::Leftover& left : leftovers) {
@@ -324,7 +324,7 @@ QString AppendResult::message() const
         case Status::ControlCharacterInField:
             return QStringLiteral("The %1 box holds %2, which no line of the game's files can "
                                   "hold, so nothing was added to Maps.txt, City.txt or Map.msg.")
-              .arg(field, NamedCharacter(character));
+              .arg(field, namedCharacter(character));
         case Status::FolderUnusable:
             if (path.isEmpty())
                 return QStringLiteral("The program's folder could not be found, so nothing was "
@@ -335,14 +335,14 @@ QString AppendResult::message() const
         case Status::CannotOpen:
             if (!notPutBack.isEmpty())
                 return QStringLiteral("Could not open %1 (%2)").arg(path, reason) + putBackFailed +
-                       LeftoverSentences(notPutBack);
+                       leftoverSentences(notPutBack);
             return QStringLiteral("Could not open %1 (%2), so nothing was added to Maps.txt, "
                                   "City.txt or Map.msg.")
               .arg(path, reason);
         case Status::CannotWrite:
             if (!notPutBack.isEmpty())
                 return QStringLiteral("Could not write %1 (%2)").arg(path, reason) + putBackFailed +
-                       LeftoverSentences(notPutBack);
+                       leftoverSentences(notPutBack);
             return QStringLiteral("Could not write %1 (%2), so Maps.txt, City.txt and Map.msg were "
                                   "put back as they were and nothing was added.")
               .arg(path, reason);

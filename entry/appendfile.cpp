@@ -3,28 +3,28 @@
 #include <QFileInfo>
 
 AppendFile::AppendFile(const QString& nativePath)
-  : path_(nativePath)
-  , file_(nativePath)
+  : m_path(nativePath)
+  , m_file(nativePath)
 {
 }
 
 bool AppendFile::fail(const QString& reason)
 {
-    error_ = reason;
+    m_error = reason;
     return false;
 }
 
 bool AppendFile::check()
 {
     // Asked in this order, one lstat() answers for anything but a link.
-    const QFileInfo info(path_);
+    const QFileInfo info(m_path);
     const bool link = info.isSymLink();
-    exists_ = info.exists(); // follows a link to what it points at
-    if (link && !exists_)
+    m_exists = info.exists(); // follows a link to what it points at
+    if (link && !m_exists)
         return fail(QStringLiteral("it is a link to a file that does not exist"));
-    if (exists_ && info.isDir())
+    if (m_exists && info.isDir())
         return fail(QStringLiteral("it is a folder, not a file"));
-    if (exists_ && !info.isFile())
+    if (m_exists && !info.isFile())
         return fail(QStringLiteral("it is a pipe, device or socket, not a regular file"));
     return true;
 }
@@ -37,10 +37,10 @@ bool AppendFile::open()
     // look at its size and a seek to its end.
     const QIODevice::OpenMode mode =
       QIODevice::WriteOnly | QIODevice::Unbuffered |
-      (exists_ ? QIODevice::ExistingOnly | QIODevice::Append : QIODevice::NewOnly);
-    if (!file_.open(mode))
-        return fail(file_.errorString());
-    created_ = !exists_;
+      (m_exists ? QIODevice::ExistingOnly | QIODevice::Append : QIODevice::NewOnly);
+    if (!m_file.open(mode))
+        return fail(m_file.errorString());
+    m_created = !m_exists;
     return true;
 }
 
@@ -50,11 +50,11 @@ bool AppendFile::write(const QByteArray& bytes)
     // is tried again for the rest, and the part written must be counted.
     qint64 done = 0;
     while (done < bytes.size()) {
-        const qint64 n = file_.write(bytes.constData() + done, bytes.size() - done);
+        const qint64 n = m_file.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0)
-            return fail(file_.errorString());
+            return fail(m_file.errorString());
         done += n;
-        appended_ += n;
+        m_appended += n;
     }
     return true;
 }
@@ -62,37 +62,37 @@ bool AppendFile::write(const QByteArray& bytes)
 bool AppendFile::close()
 {
     // Closing can still fail (a delayed write error on a network file system).
-    file_.close();
-    if (file_.error() != QFileDevice::NoError)
-        return fail(file_.errorString());
+    m_file.close();
+    if (m_file.error() != QFileDevice::NoError)
+        return fail(m_file.errorString());
     return true;
 }
 
 bool AppendFile::putBack()
 {
-    if (created_) {
+    if (m_created) {
         // remove() closes the file first.
-        if (!file_.remove())
-            return fail(file_.errorString());
-        created_ = false;
-        appended_ = 0;
+        if (!m_file.remove())
+            return fail(m_file.errorString());
+        m_created = false;
+        m_appended = 0;
         return true;
     }
-    if (appended_ > 0) {
-        const qint64 size = file_.size();
-        if (size < appended_)
+    if (m_appended > 0) {
+        const qint64 size = m_file.size();
+        if (size < m_appended)
             return fail(QStringLiteral("it was cut shorter by something else meanwhile"));
-        if (!file_.resize(size - appended_))
-            return fail(file_.errorString());
-        appended_ = 0;
+        if (!m_file.resize(size - m_appended))
+            return fail(m_file.errorString());
+        m_appended = 0;
     }
-    file_.close();
+    m_file.close();
     return true;
 }
 
 bool AppendFile::notWritable() const
 {
-    const QFileInfo info(path_);
+    const QFileInfo info(m_path);
     if (info.exists())
         return !info.isWritable();
     return !QFileInfo(info.absolutePath()).isWritable();

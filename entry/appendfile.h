@@ -38,22 +38,22 @@ class AppendFile
     // leftoverBytes() more than before, or was created and holds them.
     bool putBack();
 
-    const QString& path() const { return path_; }
+    const QString& path() const { return m_path; }
     // The reason for the last failure, such as "Permission denied".
-    const QString& errorString() const { return error_; }
+    const QString& errorString() const { return m_error; }
     // After a failure: whether the file, or the folder where it was to be
     // created, is closed to writing (permissions, a read-only file system).
     bool notWritable() const;
-    bool created() const { return created_; }
-    qint64 leftoverBytes() const { return appended_; }
+    bool created() const { return m_created; }
+    qint64 leftoverBytes() const { return m_appended; }
 
   private:
     bool fail(const QString& reason);
 
-    QString path_;
-    QFile file_;
-    QString error_;
-    qint64 appended_ = 0; // bytes this object has written and not taken back
-    bool exists_ = false; // as check() found it
-    bool created_ = false;
+    QString m_path;
+    QFile m_file;
+    QString m_error;
+    qint64 m_appended = 0; // bytes this object has written and not taken back
+    bool m_exists = false; // as check() found it
+    bool m_created = false;
 };

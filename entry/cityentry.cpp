@@ -2,7 +2,7 @@
 
 namespace Choices {
 
-const QStringList& Music()
+const QStringList& music()
 {
     // The game's own track names, in the order the box has always offered them.
     static const QStringList list{
@@ -17,25 +17,25 @@ const QStringList& Music()
     return list;
 }
 
-const QStringList& Saved()
+const QStringList& saved()
 {
     static const QStringList list{ QStringLiteral("Yes"), QStringLiteral("No") };
     return list;
 }
 
-const QStringList& DeadBodies()
+const QStringList& deadBodies()
 {
     static const QStringList list{ QStringLiteral("Yes"), QStringLiteral("No") };
     return list;
 }
 
-const QStringList& StartState()
+const QStringList& startState()
 {
     static const QStringList list{ QStringLiteral("On"), QStringLiteral("Off") };
     return list;
 }
 
-const QStringList& Size()
+const QStringList& size()
 {
     static const QStringList list{ QStringLiteral("Small"),
                                    QStringLiteral("Medium"),

@@ -29,9 +29,9 @@ struct CityEntry
 // The choices offered by the five drop-down boxes, in the order shown.
 // The boxes are editable, so a field may hold text outside its list.
 namespace Choices {
-const QStringList& Music(); // the game's 21 music tracks, unsorted
-const QStringList& Saved();
-const QStringList& DeadBodies();
-const QStringList& StartState();
-const QStringList& Size();
+const QStringList& music(); // the game's 21 music tracks, unsorted
+const QStringList& saved();
+const QStringList& deadBodies();
+const QStringList& startState();
+const QStringList& size();
 }

@@ -85,7 +85,7 @@ constexpr LanguageRow codePageOfLanguage[] = {
     { "vi", "", "", 1258 },
 };
 
-bool SameLetters(std::string_view a, std::string_view b)
+bool sameLetters(std::string_view a, std::string_view b)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
@@ -94,7 +94,7 @@ bool SameLetters(std::string_view a, std::string_view b)
 }
 
 // "language_TERRITORY.codeset@modifier", each part but the language optional.
-int CodePageOfLocaleName(std::string_view name)
+int codePageOfLocaleName(std::string_view name)
 {
     const std::size_t at = name.find('@');
     const std::string_view modifier = at == name.npos ? std::string_view() : name.substr(at + 1);
@@ -106,9 +106,9 @@ int CodePageOfLocaleName(std::string_view name)
       underscore == name.npos ? std::string_view() : name.substr(underscore + 1);
 
     for (const LanguageRow& row : codePageOfLanguage) {
-        if (SameLetters(language, row.language) &&
-            (row.territory.empty() || SameLetters(territory, row.territory)) &&
-            (row.modifier.empty() || SameLetters(modifier, row.modifier)))
+        if (sameLetters(language, row.language) &&
+            (row.territory.empty() || sameLetters(territory, row.territory)) &&
+            (row.modifier.empty() || sameLetters(modifier, row.modifier)))
             return row.codePage;
     }
     return 1252;
@@ -116,20 +116,20 @@ int CodePageOfLocaleName(std::string_view name)
 
 } // namespace
 
-int CodePageForLocale(const QString& locale)
+int codePageForLocale(const QString& locale)
 {
     // Locale names are ASCII; anything else matches no row.
-    return CodePageOfLocaleName(locale.toLatin1().toStdString());
+    return codePageOfLocaleName(locale.toLatin1().toStdString());
 }
 
-int CodePageForLocale(const char* locale)
+int codePageForLocale(const char* locale)
 {
-    return CodePageOfLocaleName(locale ? std::string_view(locale) : std::string_view());
+    return codePageOfLocaleName(locale ? std::string_view(locale) : std::string_view());
 }
 
-void AppendInCodePage(QByteArray& bytes, QStringView text, int codePage)
+void appendInCodePage(QByteArray& bytes, QStringView text, int codePage)
 {
-    const std::span<const CodePageByte> upperHalf = UpperHalfOf(codePage);
+    const std::span<const CodePageByte> upperHalf = upperHalfOf(codePage);
     // One byte per UTF-16 unit at most, so the room is made once.
     const qsizetype start = bytes.size();
     bytes.resize(start + text.size());
@@ -152,9 +152,9 @@ void AppendInCodePage(QByteArray& bytes, QStringView text, int codePage)
     bytes.truncate(out - bytes.constData());
 }
 
-QByteArray EncodeInCodePage(QStringView text, int codePage)
+QByteArray encodeInCodePage(QStringView text, int codePage)
 {
     QByteArray bytes;
-    AppendInCodePage(bytes, text, codePage);
+    appendInCodePage(bytes, text, codePage);
     return bytes;
 }

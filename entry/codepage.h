@@ -11,19 +11,19 @@
 // other systems the ANSI code page Windows uses for the locale's language,
 // taken from LC_ALL, LC_CTYPE or LANG (the first one set and not empty) at
 // each call.
-int SystemCodePage();
+int systemCodePage();
 
 // The ANSI code page for a POSIX locale name such as "ru_RU.UTF-8", "pl_PL",
 // "sr_RS@latin", "C" or "": the language decides, and where the language is
 // written in more than one script, the modifier ("@latin", "@cyrillic") or the
 // territory. Unknown languages, C and POSIX give 1252.
-int CodePageForLocale(const QString& locale);
+int codePageForLocale(const QString& locale);
 // The same for a locale name as the environment holds it; nullptr counts as "".
-int CodePageForLocale(const char* locale);
+int codePageForLocale(const char* locale);
 
 // Encodes text in one of the code pages 874, 1250 to 1258. A character (one
 // code point, even where it takes two UTF-16 units) that has no byte in the
 // code page becomes one '?'. Any other code page keeps only ASCII.
-QByteArray EncodeInCodePage(QStringView text, int codePage);
+QByteArray encodeInCodePage(QStringView text, int codePage);
 // The same, appended to `bytes`.
-void AppendInCodePage(QByteArray& bytes, QStringView text, int codePage);
+void appendInCodePage(QByteArray& bytes, QStringView text, int codePage);

@@ -274,7 +274,7 @@ const CodePageByte cp1258[] = {
 
 } // namespace
 
-std::span<const CodePageByte> UpperHalfOf(int codePage)
+std::span<const CodePageByte> upperHalfOf(int codePage)
 {
     switch (codePage) {
         case 874:

@@ -12,4 +12,4 @@ struct CodePageByte
 // The characters that bytes 0x80 to 0xFF stand for in the ANSI code page 874
 // or 1250 to 1258, sorted by character; empty for any other code page.
 // Generated from Python's codecs by gen_codepagetables.py.
-std::span<const CodePageByte> UpperHalfOf(int codePage);
+std::span<const CodePageByte> upperHalfOf(int codePage);

@@ -134,7 +134,7 @@ bool IsTrack(QByteArrayView name)
 {
     static const QList<QByteArray> tracks = [] {
         QList<QByteArray> bytes;
-        for (const QString& track : Choices::Music())
+        for (const QString& track : Choices::music())
             bytes.append(track.toLatin1());
         return bytes;
     }();
@@ -197,7 +197,7 @@ class Checker
     }
 
     // The field as the writer puts it into the files.
-    QByteArray Bytes(Field field) const { return EncodeInCodePage(entry.*field, codePage); }
+    QByteArray Bytes(Field field) const { return encodeInCodePage(entry.*field, codePage); }
 
     void MapNumber()
     {

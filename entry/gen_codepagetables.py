@@ -44,7 +44,7 @@ def main():
     out += [
         "} // namespace",
         "",
-        "std::span<const CodePageByte> UpperHalfOf(int codePage)",
+        "std::span<const CodePageByte> upperHalfOf(int codePage)",
         "{",
         "    switch (codePage) {",
     ]

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-int SystemCodePage()
+int systemCodePage()
 {
     // The order in which the C library itself picks the character type locale.
     for (const char* name : { "LC_ALL", "LC_CTYPE", "LANG" }) {
         const char* value = std::getenv(name);
         if (value && *value)
-            return CodePageForLocale(value);
+            return codePageForLocale(value);
     }
-    return CodePageForLocale("");
+    return codePageForLocale("");
 }

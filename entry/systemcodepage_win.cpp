@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-int SystemCodePage();
+int systemCodePage();
 
-int SystemCodePage()
+int systemCodePage()
 {
     return int(GetACP());
 }

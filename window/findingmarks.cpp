@@ -37,7 +37,7 @@ FindingMarks::FindingMarks(QWidget* window, std::function<CityEntry()> entry)
     auto child = [window](const char* name) {
         return window->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     };
-    const auto check = [this] { Show(CheckCityEntry(entry_(), SystemCodePage())); };
+    const auto check = [this] { Show(CheckCityEntry(entry_(), systemCodePage())); };
     for (const Skin::Control& row : Skin::controls()) {
         if (!row.field)
             continue;

@@ -31,12 +31,12 @@ class TestAppendCityEntry : public QObject
     void linkToAFileIsFollowed();
 
   private:
-    std::optional<QTemporaryDir> dir_;
+    std::optional<QTemporaryDir> m_dir;
 };
 
 namespace {
 
-void WriteFile(const QString& path, const QByteArray& bytes)
+void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -47,8 +47,8 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 
 void TestAppendCityEntry::init()
 {
-    dir_.emplace();
-    QVERIFY(dir_->isValid());
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
 }
 
 void TestAppendCityEntry::writesFragments_data()
@@ -132,12 +132,12 @@ void TestAppendCityEntry::writesFragments()
     QFETCH(QByteArray, city);
     QFETCH(QByteArray, msg);
 
-    const AppendResult result = AppendCityEntry(entry, dir_->path());
+    const AppendResult result = AppendCityEntry(entry, m_dir->path());
     QVERIFY2(result.ok(), qPrintable(result.message()));
-    QCOMPARE(readFile(dir_->filePath("Maps.txt")), maps);
-    QCOMPARE(readFile(dir_->filePath("City.txt")), city);
-    QCOMPARE(readFile(dir_->filePath("Map.msg")), msg);
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
+    QCOMPARE(readFile(m_dir->filePath("Maps.txt")), maps);
+    QCOMPARE(readFile(m_dir->filePath("City.txt")), city);
+    QCOMPARE(readFile(m_dir->filePath("Map.msg")), msg);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
 }
 
 void TestAppendCityEntry::appendsAfterExistingContent_data()
@@ -158,43 +158,43 @@ void TestAppendCityEntry::appendsAfterExistingContent()
     QFETCH(QByteArray, maps);
     QFETCH(QByteArray, city);
     QFETCH(QByteArray, msg);
-    WriteFile(dir_->filePath("Maps.txt"), maps);
-    WriteFile(dir_->filePath("City.txt"), city);
-    WriteFile(dir_->filePath("Map.msg"), msg);
+    writeFile(m_dir->filePath("Maps.txt"), maps);
+    writeFile(m_dir->filePath("City.txt"), city);
+    writeFile(m_dir->filePath("Map.msg"), msg);
 
-    const AppendResult result = AppendCityEntry(workedExample(), dir_->path());
+    const AppendResult result = AppendCityEntry(workedExample(), m_dir->path());
     QVERIFY2(result.ok(), qPrintable(result.message()));
     // The fragment's leading empty line ends an unfinished last line.
-    QCOMPARE(readFile(dir_->filePath("Maps.txt")), maps + workedMaps);
-    QCOMPARE(readFile(dir_->filePath("City.txt")), city + workedCity);
-    QCOMPARE(readFile(dir_->filePath("Map.msg")), msg + workedMsg);
+    QCOMPARE(readFile(m_dir->filePath("Maps.txt")), maps + workedMaps);
+    QCOMPARE(readFile(m_dir->filePath("City.txt")), city + workedCity);
+    QCOMPARE(readFile(m_dir->filePath("Map.msg")), msg + workedMsg);
 }
 
 void TestAppendCityEntry::twoAppendsRepeatTheFragments()
 {
     for (int click = 0; click < 2; ++click) {
-        const AppendResult result = AppendCityEntry(workedExample(), dir_->path());
+        const AppendResult result = AppendCityEntry(workedExample(), m_dir->path());
         QVERIFY2(result.ok(), qPrintable(result.message()));
     }
-    QCOMPARE(readFile(dir_->filePath("Maps.txt")), workedMaps + workedMaps);
-    QCOMPARE(readFile(dir_->filePath("City.txt")), workedCity + workedCity);
-    QCOMPARE(readFile(dir_->filePath("Map.msg")), workedMsg + workedMsg);
+    QCOMPARE(readFile(m_dir->filePath("Maps.txt")), workedMaps + workedMaps);
+    QCOMPARE(readFile(m_dir->filePath("City.txt")), workedCity + workedCity);
+    QCOMPARE(readFile(m_dir->filePath("Map.msg")), workedMsg + workedMsg);
 }
 
 void TestAppendCityEntry::directoryEndingInSeparatorIsUsedAsGiven()
 {
-    const QString withSeparator = QDir::toNativeSeparators(dir_->path()) + QDir::separator();
+    const QString withSeparator = QDir::toNativeSeparators(m_dir->path()) + QDir::separator();
 
     const AppendResult written = AppendCityEntry(workedExample(), withSeparator);
     QVERIFY2(written.ok(), qPrintable(written.message()));
-    QCOMPARE(readFile(dir_->filePath("Maps.txt")), workedMaps);
-    QCOMPARE(readFile(dir_->filePath("City.txt")), workedCity);
-    QCOMPARE(readFile(dir_->filePath("Map.msg")), workedMsg);
+    QCOMPARE(readFile(m_dir->filePath("Maps.txt")), workedMaps);
+    QCOMPARE(readFile(m_dir->filePath("City.txt")), workedCity);
+    QCOMPARE(readFile(m_dir->filePath("Map.msg")), workedMsg);
 
     // The path the writer used shows in its report: the separator is doubled.
-    QVERIFY(QDir(dir_->path()).mkdir("Map.msg.d"));
-    QVERIFY(QFile::remove(dir_->filePath("Map.msg")));
-    QVERIFY(QDir(dir_->path()).rename("Map.msg.d", "Map.msg"));
+    QVERIFY(QDir(m_dir->path()).mkdir("Map.msg.d"));
+    QVERIFY(QFile::remove(m_dir->filePath("Map.msg")));
+    QVERIFY(QDir(m_dir->path()).rename("Map.msg.d", "Map.msg"));
     const AppendResult refused = AppendCityEntry(workedExample(), withSeparator);
     QCOMPARE(refused.status, AppendResult::Status::CannotOpen);
     QCOMPARE(refused.path, withSeparator + QDir::separator() + "Map.msg");
@@ -234,12 +234,12 @@ void TestAppendCityEntry::writesInTheLocalesCodePage()
 
     CityEntry entry = workedExample();
     entry.LookupName = entry.AreaName = entry.Label = text;
-    const AppendResult result = AppendCityEntry(entry, dir_->path());
+    const AppendResult result = AppendCityEntry(entry, m_dir->path());
     QVERIFY2(result.ok(), qPrintable(result.message()));
 
-    const QByteArray maps = readFile(dir_->filePath("Maps.txt"));
-    const QByteArray city = readFile(dir_->filePath("City.txt"));
-    const QByteArray msg = readFile(dir_->filePath("Map.msg"));
+    const QByteArray maps = readFile(m_dir->filePath("Maps.txt"));
+    const QByteArray city = readFile(m_dir->filePath("City.txt"));
+    const QByteArray msg = readFile(m_dir->filePath("Map.msg"));
     QVERIFY2(maps.contains("\r\nlookup_name=" + bytes + "\r\n"), maps.constData());
     QVERIFY2(city.contains("\r\narea_name=" + bytes + "\r\n"), city.constData());
     QVERIFY2(city.contains("\r\nentrance_0=On,130,410," + bytes + ",-1,-1,0\r\n"),
@@ -299,12 +299,12 @@ void TestAppendCityEntry::controlCharacterInFieldWritesNothing()
         &CityEntry::Label,
     };
     // Maps.txt already exists; the other two do not and must not appear.
-    WriteFile(dir_->filePath("Maps.txt"), "[Map 1]\r\n");
+    writeFile(m_dir->filePath("Maps.txt"), "[Map 1]\r\n");
 
     CityEntry entry = workedExample();
     QString& value = entry.*fields[field];
     value.insert(value.size() / 2, control);
-    const AppendResult result = AppendCityEntry(entry, dir_->path());
+    const AppendResult result = AppendCityEntry(entry, m_dir->path());
 
     QCOMPARE(result.status, AppendResult::Status::ControlCharacterInField);
     QCOMPARE(result.field, label);
@@ -312,8 +312,8 @@ void TestAppendCityEntry::controlCharacterInFieldWritesNothing()
              QStringLiteral("The %1 box holds %2, which no line of the game's files can hold, so "
                             "nothing was added to Maps.txt, City.txt or Map.msg.")
                .arg(label, named));
-    QCOMPARE(readFile(dir_->filePath("Maps.txt")), QByteArray("[Map 1]\r\n"));
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+    QCOMPARE(readFile(m_dir->filePath("Maps.txt")), QByteArray("[Map 1]\r\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{ "Maps.txt" });
 }
 
@@ -339,13 +339,13 @@ void TestAppendCityEntry::unusableFolderIsRefused()
 {
     QFETCH(QString, directory);
     QFETCH(QString, reason);
-    WriteFile(dir_->filePath("plain.txt"), "text");
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("Fallout \uFFFDdit")));
+    writeFile(m_dir->filePath("plain.txt"), "text");
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Fallout \uFFFDdit")));
     const QStringList before =
-      QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+      QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     const QString path =
-      directory.isEmpty() ? QString() : QDir::toNativeSeparators(dir_->filePath(directory));
+      directory.isEmpty() ? QString() : QDir::toNativeSeparators(m_dir->filePath(directory));
     const AppendResult result = AppendCityEntry(workedExample(), path);
 
     QCOMPARE(result.status, AppendResult::Status::FolderUnusable);
@@ -360,8 +360,8 @@ void TestAppendCityEntry::unusableFolderIsRefused()
                  QStringLiteral("Cannot write into the folder %1 (%2), so nothing was added to "
                                 "Maps.txt, City.txt or Map.msg.")
                    .arg(path, reason));
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-    QVERIFY(QDir(dir_->filePath(QStringLiteral("Fallout \uFFFDdit"))).isEmpty());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("Fallout \uFFFDdit"))).isEmpty());
 }
 
 void TestAppendCityEntry::linkToAFileIsFollowed()
@@ -370,16 +370,16 @@ void TestAppendCityEntry::linkToAFileIsFollowed()
     QSKIP("Links are made with the Unix call here.");
 #endif
     // A modder may link Maps.txt to the game's own file: the entry goes there.
-    QVERIFY(QDir(dir_->path()).mkdir("game"));
-    WriteFile(dir_->filePath("game/Maps.txt"), "[Map 1]\r\n");
-    QVERIFY(QDir(dir_->path()).mkdir("tool"));
-    QVERIFY(QFile::link("../game/Maps.txt", dir_->filePath("tool/Maps.txt")));
+    QVERIFY(QDir(m_dir->path()).mkdir("game"));
+    writeFile(m_dir->filePath("game/Maps.txt"), "[Map 1]\r\n");
+    QVERIFY(QDir(m_dir->path()).mkdir("tool"));
+    QVERIFY(QFile::link("../game/Maps.txt", m_dir->filePath("tool/Maps.txt")));
 
-    const AppendResult result = AppendCityEntry(workedExample(), dir_->filePath("tool"));
+    const AppendResult result = AppendCityEntry(workedExample(), m_dir->filePath("tool"));
     QVERIFY2(result.ok(), qPrintable(result.message()));
-    QCOMPARE(readFile(dir_->filePath("game/Maps.txt")), "[Map 1]\r\n" + workedMaps);
-    QVERIFY(QFileInfo(dir_->filePath("tool/Maps.txt")).isSymLink());
-    QCOMPARE(readFile(dir_->filePath("tool/City.txt")), workedCity);
+    QCOMPARE(readFile(m_dir->filePath("game/Maps.txt")), "[Map 1]\r\n" + workedMaps);
+    QVERIFY(QFileInfo(m_dir->filePath("tool/Maps.txt")).isSymLink());
+    QCOMPARE(readFile(m_dir->filePath("tool/City.txt")), workedCity);
 }
 
 QTEST_APPLESS_MAIN(TestAppendCityEntry)

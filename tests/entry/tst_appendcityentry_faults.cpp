@@ -75,7 +75,7 @@ constexpr qint64 largeFileSize = 4096;
 constexpr uid_t nobody = 65534;
 constexpr gid_t nogroup = 65534;
 
-void Prepare(const QString& path, TestAppendCityEntryFaults::Stand stand)
+void prepare(const QString& path, TestAppendCityEntryFaults::Stand stand)
 {
     using S = TestAppendCityEntryFaults;
     const QByteArray name = QFile::encodeName(path);
@@ -117,7 +117,7 @@ void Prepare(const QString& path, TestAppendCityEntryFaults::Stand stand)
 }
 
 // Everything in the directory, each entry with what it is and holds.
-QMap<QString, QByteArray> Snapshot(const QString& dirPath)
+QMap<QString, QByteArray> snapshot(const QString& dirPath)
 {
     QMap<QString, QByteArray> snapshot;
     const QDir dir(dirPath);
@@ -137,7 +137,7 @@ QMap<QString, QByteArray> Snapshot(const QString& dirPath)
     return snapshot;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes)
+bool writeAll(int fd, const QByteArray& bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -152,7 +152,7 @@ bool WriteAll(int fd, const QByteArray& bytes)
 // Makes the system refuse the calls that put a file back, for this process
 // from now on: truncation with EPERM (what an append-only file gives), removal
 // with EACCES (what a read-only folder gives).
-bool RefuseCalls(TestAppendCityEntryFaults::Refuse refuse)
+bool refuseCalls(TestAppendCityEntryFaults::Refuse refuse)
 {
     if (refuse == TestAppendCityEntryFaults::Nothing)
         return true;
@@ -186,7 +186,7 @@ constexpr unsigned hangSeconds = 60;
 // a process that writes past the limit, as a program started from a shell
 // under `ulimit -f` has it. Returns its result, or sets `problem` if the child
 // could not run, was ended by a signal, or did not return.
-AppendResult AppendInChild(const CityEntry& entry,
+AppendResult appendInChild(const CityEntry& entry,
                            const QString& directory,
                            rlim_t fileSizeLimit,
                            TestAppendCityEntryFaults::Refuse refuse,
@@ -208,7 +208,7 @@ AppendResult AppendInChild(const CityEntry& entry,
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 ::_exit(4);
         }
-        if (!RefuseCalls(refuse))
+        if (!refuseCalls(refuse))
             ::_exit(6);
         // The default action of the alarm ends the child.
         ::alarm(hangSeconds);
@@ -224,7 +224,7 @@ AppendResult AppendInChild(const CityEntry& entry,
             << result.notWritable << qsizetype(result.notPutBack.size());
         for (const AppendResult::Leftover& left : result.notPutBack)
             out << left.path << left.reason << left.bytes << left.created;
-        ::_exit(WriteAll(channel[1], bytes) ? 0 : 5);
+        ::_exit(writeAll(channel[1], bytes) ? 0 : 5);
     }
     ::close(channel[1]);
     if (child < 0) {
@@ -389,18 +389,18 @@ void TestAppendCityEntryFaults::faultChangesNothing()
     const OpenDirectory open;
     QVERIFY(open.dir.isValid());
     QCOMPARE(::chmod(open.name.constData(), 0777), 0);
-    Prepare(open.filePath("Maps.txt"), maps);
-    Prepare(open.filePath("City.txt"), city);
-    Prepare(open.filePath("Map.msg"), msg);
+    prepare(open.filePath("Maps.txt"), maps);
+    prepare(open.filePath("City.txt"), city);
+    prepare(open.filePath("Map.msg"), msg);
     if (QTest::currentTestFailed())
         return;
     if (readOnlyDirectory)
         QCOMPARE(::chmod(open.name.constData(), 0555), 0);
-    const QMap<QString, QByteArray> before = Snapshot(open.dir.path());
+    const QMap<QString, QByteArray> before = snapshot(open.dir.path());
 
     QString problem;
     const AppendResult result =
-      AppendInChild(workedExample(), open.dir.path(), fileSizeLimit, Nothing, problem);
+      appendInChild(workedExample(), open.dir.path(), fileSizeLimit, Nothing, problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     const QString path = open.dir.path() + QDir::separator() + failing;
@@ -417,7 +417,7 @@ void TestAppendCityEntryFaults::faultChangesNothing()
                : QStringLiteral("Could not write %1 (%2), so Maps.txt, City.txt and Map.msg were "
                                 "put back as they were and nothing was added.")
                    .arg(path, reason));
-    QCOMPARE(Snapshot(open.dir.path()), before);
+    QCOMPARE(snapshot(open.dir.path()), before);
 }
 
 void TestAppendCityEntryFaults::failedPutBackIsReported_data()
@@ -481,11 +481,11 @@ void TestAppendCityEntryFaults::failedPutBackIsReported()
     const OpenDirectory open;
     QVERIFY(open.dir.isValid());
     QCOMPARE(::chmod(open.name.constData(), 0777), 0);
-    Prepare(open.filePath("Maps.txt"), maps);
-    Prepare(open.filePath("City.txt"), city);
+    prepare(open.filePath("Maps.txt"), maps);
+    prepare(open.filePath("City.txt"), city);
     if (QTest::currentTestFailed())
         return;
-    const QMap<QString, QByteArray> before = Snapshot(open.dir.path());
+    const QMap<QString, QByteArray> before = snapshot(open.dir.path());
     QMap<QString, QByteArray> held;
     for (const QString& name : added.keys())
         if (before.contains(name))
@@ -493,7 +493,7 @@ void TestAppendCityEntryFaults::failedPutBackIsReported()
 
     QString problem;
     const AppendResult result =
-      AppendInChild(workedExample(), open.dir.path(), fileSizeLimit, refuse, problem);
+      appendInChild(workedExample(), open.dir.path(), fileSizeLimit, refuse, problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     const QString folder = open.dir.path();
@@ -506,7 +506,7 @@ void TestAppendCityEntryFaults::failedPutBackIsReported()
 
     // The folder is as the message says: the files named hold what they held
     // before and the bytes said, and the rest is as it was.
-    QMap<QString, QByteArray> after = Snapshot(open.dir.path());
+    QMap<QString, QByteArray> after = snapshot(open.dir.path());
     QMap<QString, QByteArray> unchanged = before;
     for (auto file = added.cbegin(); file != added.cend(); ++file) {
         QCOMPARE(readFile(open.dir.filePath(file.key())), held.value(file.key()) + file.value());

@@ -39,15 +39,15 @@ void TestCityEntry::choiceLists_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("music, unsorted")
-      << Choices::Music()
+      << Choices::music()
       << QStringList{ "01hub",    "03wrldmp", "05raider", "07desert", "08vats",   "10labone",
                       "12junktn", "13carvrn", "14necro",  "16follow", "17arroyo", "18modoc",
                       "19reno",   "20car",    "21sf",     "22vcity",  "23world",  "24redd",
                       "akiss",    "wind1",    "wind2" };
-    QTest::newRow("saved") << Choices::Saved() << QStringList{ "Yes", "No" };
-    QTest::newRow("bodies off") << Choices::DeadBodies() << QStringList{ "Yes", "No" };
-    QTest::newRow("visible") << Choices::StartState() << QStringList{ "On", "Off" };
-    QTest::newRow("size") << Choices::Size() << QStringList{ "Small", "Medium", "Large" };
+    QTest::newRow("saved") << Choices::saved() << QStringList{ "Yes", "No" };
+    QTest::newRow("bodies off") << Choices::deadBodies() << QStringList{ "Yes", "No" };
+    QTest::newRow("visible") << Choices::startState() << QStringList{ "On", "Off" };
+    QTest::newRow("size") << Choices::size() << QStringList{ "Small", "Medium", "Large" };
 }
 
 void TestCityEntry::choiceLists()

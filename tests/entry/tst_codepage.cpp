@@ -118,7 +118,7 @@ void TestCodePage::codePageForLocale()
 {
     QFETCH(QString, locale);
     QFETCH(int, codePage);
-    QCOMPARE(CodePageForLocale(locale), codePage);
+    QCOMPARE(::codePageForLocale(locale), codePage);
 }
 
 void TestCodePage::systemCodePageFollowsEnvironment_data()
@@ -154,11 +154,11 @@ void TestCodePage::systemCodePageFollowsEnvironment()
 
     const LocaleEnvironment environment(lcAll, lcCtype, lang);
     QCOMPARE(qEnvironmentVariableIsSet("LC_ALL"), !lcAll.isNull());
-    QCOMPARE(SystemCodePage(), codePage);
+    QCOMPARE(systemCodePage(), codePage);
 
     // Read again at each call, not once per process.
     const LocaleEnvironment turkish("tr_TR.UTF-8", QByteArray(), QByteArray());
-    QCOMPARE(SystemCodePage(), 1254);
+    QCOMPARE(systemCodePage(), 1254);
 }
 
 void TestCodePage::encode_data()
@@ -207,7 +207,7 @@ void TestCodePage::encode()
     QFETCH(QString, text);
     QFETCH(int, codePage);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(EncodeInCodePage(text, codePage), bytes);
+    QCOMPARE(encodeInCodePage(text, codePage), bytes);
 }
 
 void TestCodePage::tableShape_data()
@@ -244,7 +244,7 @@ void TestCodePage::tableShape()
     QFETCH(int, codePage);
     QFETCH(QList<int>, undefined);
 
-    const std::span<const CodePageByte> table = UpperHalfOf(codePage);
+    const std::span<const CodePageByte> table = upperHalfOf(codePage);
     QList<int> charactersOfByte(0x100, 0);
     for (std::size_t i = 0; i < table.size(); ++i) {
         const CodePageByte& entry = table[i];
@@ -255,7 +255,7 @@ void TestCodePage::tableShape()
             QVERIFY2(table[i - 1].character < entry.character,
                      qPrintable(QString::number(entry.character, 16)));
         ++charactersOfByte[entry.byte];
-        QCOMPARE(EncodeInCodePage(QString(QChar(entry.character)), codePage),
+        QCOMPARE(encodeInCodePage(QString(QChar(entry.character)), codePage),
                  QByteArray(1, char(entry.byte)));
     }
     for (int byte = 0x80; byte <= 0xFF; ++byte)

@@ -231,7 +231,7 @@ void TestFindingMarks::typingMarksThatBoxOnly()
     typeInto(name, typed);
     QCOMPARE(markOf(marked), mark);
     QStringList expected;
-    for (const EntryFinding& finding : CheckCityEntry(window->entry(), SystemCodePage()))
+    for (const EntryFinding& finding : CheckCityEntry(window->entry(), systemCodePage()))
         if (finding.field == marked.field)
             expected << finding.sentence;
     QCOMPARE(expected.size(), sentences);
@@ -272,7 +272,7 @@ void TestFindingMarks::pickingFromTheListClearsTheMark()
     QCOMPARE(markOf(size), Fails);
     // Down picks the next choice of the list, as a user may instead of typing.
     QTest::keyClick(editOf("Combo4"), Qt::Key_Down);
-    QCOMPARE(editOf("Combo4")->text(), Choices::Size().at(1));
+    QCOMPARE(editOf("Combo4")->text(), Choices::size().at(1));
     QCOMPARE(markOf(size), None);
     QVERIFY(box("Combo4")->toolTip().isEmpty());
 }

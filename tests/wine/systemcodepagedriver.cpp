@@ -4,10 +4,10 @@
 
 #include <cstdio>
 
-int SystemCodePage();
+int systemCodePage();
 
 int main()
 {
-    std::printf("%d\n", SystemCodePage());
+    std::printf("%d\n", systemCodePage());
     return 0;
 }
