@@ -1,7 +1,9 @@
 #include "addtargets.h"
 
 #include "caseinsensitivepaths.h"
+#include "enginebuild.h"
 #include "gamemodel.h"
+#include "gamesettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,4 +148,22 @@ AddTargets chooseAddTargets(const GameModel& game, const std::array<QByteArray, 
     }
     result.plan = std::move(plan);
     return result;
+}
+
+QString gameLooseFolder(const QString& gameFolder)
+{
+    // As FileChain places the master_patches folder.
+    const CaseInsensitivePaths paths;
+    const EngineBuild build = detectEngineBuild(gameFolder, paths);
+    const GameSettings settings = readGameSettings(gameFolder, build, paths);
+    if (const QString found = paths.resolve(gameFolder, settings.masterPatches); !found.isEmpty())
+        return found;
+    const QString slashed = withSlashes(settings.masterPatches);
+    return QDir::isAbsolutePath(slashed) ? QDir::cleanPath(slashed)
+                                         : QDir::cleanPath(gameFolder + u'/' + slashed);
+}
+
+RecoveryResult recoverGame(const QString& gameFolder)
+{
+    return recoverUnfinishedChange(gameLooseFolder(gameFolder));
 }

@@ -28,3 +28,12 @@ struct AddTargets
 // `fragments` in the order maps.txt, city.txt, map.msg; the plan's loose
 // folder (journal and backups) is the game's master_patches folder.
 AddTargets chooseAddTargets(const GameModel& game, const std::array<QByteArray, 3>& fragments);
+
+// The loose folder of the game in `gameFolder` that holds the journal and the
+// backups of its adds: its master_patches folder (data unless fallout2.cfg
+// says otherwise), where it is or where the engine would make it.
+QString gameLooseFolder(const QString& gameFolder);
+
+// Run when a game becomes known, before it is read: finishes what an add or
+// an undo interrupted in that game left behind (see recoverUnfinishedChange).
+RecoveryResult recoverGame(const QString& gameFolder);

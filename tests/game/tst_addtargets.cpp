@@ -27,6 +27,7 @@ class TestAddTargets : public QObject
   private slots:
     void addGoesToTheCopyTheBuildReads_data();
     void addGoesToTheCopyTheBuildReads();
+    void looseFolderFollowsTheConfig();
 };
 
 Q_DECLARE_METATYPE(FixtureGame::Build)
@@ -120,6 +121,7 @@ void TestAddTargets::addGoesToTheCopyTheBuildReads()
     QVERIFY2(chosen.plan, qPrintable(chosen.refusal));
     const AddPlan& plan = *chosen.plan;
     QCOMPARE(plan.looseFolder, game.path("data"));
+    QCOMPARE(gameLooseFolder(game.path()), plan.looseFolder);
     QCOMPARE(plan.targets.size(), 3);
     for (qsizetype i = 0; i < 3; ++i)
         QCOMPARE(plan.targets[i].path, game.path(targets[i]));
@@ -145,6 +147,28 @@ void TestAddTargets::addGoesToTheCopyTheBuildReads()
     QCOMPARE(after.maps[150].area, 50);
     QCOMPARE(after.mapMessages.value(1550), QByteArray("New Town"));
     QCOMPARE(after.cityTxt->path, game.path(targets[1]));
+}
+
+// fallout2.cfg moves the data folder; copies, journal and backups follow it,
+// and the start finds the journal there without reading the whole game.
+void TestAddTargets::looseFolderFollowsTheConfig()
+{
+    FixtureGame game(FixtureGame::Build::Sfall);
+    DatWriter master;
+    master.add("data\\city.txt", cityInGame);
+    master.add("data\\maps.txt", mapsInGame);
+    master.add("text\\english\\game\\map.msg", msgInGame);
+    game.writeDat("master.dat", master);
+    game.writeDat("critter.dat", DatWriter());
+    game.write("fallout2.cfg", "[system]\r\nmaster_patches=Mod\\Data\r\n");
+    game.mkdir("mod/DATA");
+
+    const AddTargets chosen = chooseAddTargets(loadGame(game.path()), workedFragments);
+    QVERIFY2(chosen.plan, qPrintable(chosen.refusal));
+    // The folder as it is spelled on the disk, matched ignoring case.
+    QCOMPARE(chosen.plan->looseFolder, game.path("mod/DATA"));
+    QCOMPARE(gameLooseFolder(game.path()), chosen.plan->looseFolder);
+    QCOMPARE(chosen.plan->targets[0].path, game.path("mod/DATA/data/maps.txt"));
 }
 
 QTEST_GUILESS_MAIN(TestAddTargets)
