@@ -1,7 +1,8 @@
-// CheckCityEntry, which the window runs on every keystroke, against the floor
+// checkCityEntry, which the window runs on every keystroke, against the floor
 // of what any look at the entry costs: a deep copy of its thirteen strings.
-// Both run in the same process on the same entries: the worked example (no
-// finding) and an entry with findings on every box (every sentence built).
+// Both run in the same process on the same entries: an entry with no finding,
+// the worked example (one: its area number) and an entry with findings on
+// every box (every sentence built, and every suggested value checked again).
 //
 //   kestrelmark_bench_entrycheck --benchmark_repetitions=5 --benchmark_report_aggregates_only
 #include "entrycheck.h"
@@ -18,7 +19,14 @@ constexpr QString CityEntry::*fields[] = {
     &CityEntry::Label,
 };
 
-CityEntry WorstCase()
+CityEntry cleanEntry()
+{
+    CityEntry e = workedExample();
+    e.AreaNumber = "49";
+    return e;
+}
+
+CityEntry worstCase()
 {
     CityEntry e;
     e.MapNumber = "15";
@@ -38,7 +46,7 @@ CityEntry WorstCase()
     return e;
 }
 
-void BM_CopyStrings(benchmark::State& state, const CityEntry& entry)
+void copyStrings(benchmark::State& state, const CityEntry& entry)
 {
     for (auto _ : state) {
         CityEntry copy = entry;
@@ -48,11 +56,11 @@ void BM_CopyStrings(benchmark::State& state, const CityEntry& entry)
     }
 }
 
-void BM_CheckCityEntry(benchmark::State& state, const CityEntry& entry)
+void checkEntry(benchmark::State& state, const CityEntry& entry)
 {
     std::size_t findings = 0;
     for (auto _ : state) {
-        const QList<EntryFinding> found = CheckCityEntry(entry, 1252);
+        const QList<EntryFinding> found = checkCityEntry(entry, 1252);
         findings = found.size();
         benchmark::DoNotOptimize(found);
     }
@@ -61,9 +69,11 @@ void BM_CheckCityEntry(benchmark::State& state, const CityEntry& entry)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_CopyStrings, worked_example, workedExample());
-BENCHMARK_CAPTURE(BM_CheckCityEntry, worked_example, workedExample());
-BENCHMARK_CAPTURE(BM_CopyStrings, worst_case, WorstCase());
-BENCHMARK_CAPTURE(BM_CheckCityEntry, worst_case, WorstCase());
+BENCHMARK_CAPTURE(copyStrings, clean_entry, cleanEntry());
+BENCHMARK_CAPTURE(checkEntry, clean_entry, cleanEntry());
+BENCHMARK_CAPTURE(copyStrings, worked_example, workedExample());
+BENCHMARK_CAPTURE(checkEntry, worked_example, workedExample());
+BENCHMARK_CAPTURE(copyStrings, worst_case, worstCase());
+BENCHMARK_CAPTURE(checkEntry, worst_case, worstCase());
 
 BENCHMARK_MAIN();

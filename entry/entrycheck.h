@@ -2,14 +2,18 @@
 
 #include "cityentry.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // Something the game will do with one value of an entry that the modder may
 // not expect.
 struct EntryFinding
 {
-    // Fails: the game does not start, or never reads the entry.
+    // Fails: the game does not start, or never reads the entry (or its area,
+    // or its label).
     // Differs: the game reads something other than what was typed.
     enum class Severity
     {
@@ -19,12 +23,58 @@ struct EntryFinding
 
     QString CityEntry::*field; // the value, and so the box, the finding is about
     Severity severity;
-    QString sentence; // what the game does and how to avoid it, naming the box
+    // What the game does, in the game's terms, and what to type instead,
+    // naming the box.
+    QString sentence;
+    // The value the sentence tells the modder to type instead, when it names
+    // one: the check marks nothing on the field with that value in it.
+    // Empty when the sentence gives a rule rather than a value.
+    QString suggestion;
 };
+
+// Everything the check's verdicts depend on that comes from the game the
+// entry goes into rather than from the engine's readers. The map and area
+// loaders read Map 000 and Area 00 upward and stop at the first number they
+// miss, so the maps below `firstFreeMap` and the areas below `firstFreeArea`
+// are the ones the game has.
+struct GameFacts
+{
+    enum class Build
+    {
+        Unknown, // no game known: the stock, sfall and CE engines all count
+        Stock,
+        Sfall,
+        CommunityEdition
+    };
+
+    // The sentences speak of "an unmodded game" when true, of "this game"
+    // when false.
+    bool unmodded = true;
+    Build build = Build::Unknown;
+    int firstFreeMap = 0;
+    int firstFreeArea = 0;
+    // The lookup names of the maps the loader reads, by map number, as bytes
+    // of Maps.txt; maps whose name is not known are missing.
+    QHash<int, QByteArray> lookupNames;
+    // Maps whose lookup name an entrance (City.txt) or an encounter table
+    // (worldmap.txt) names.
+    QSet<int> namedMaps;
+    // Message numbers Map.msg already uses.
+    QSet<int> messageNumbers;
+    // The music tracks the game's music folders hold, without ".acm".
+    QList<QByteArray> tracks;
+};
+
+// The unmodded game: maps 000 to 149, all named by its entrances, areas 00
+// to 48 with their labels 1500 to 1548, its 21 music tracks, and an engine
+// build that is not known. The stock maps' lookup names are not listed.
+const GameFacts& unmoddedGame();
 
 // Checks an entry against the way the game reads the lines the writer makes of
 // it in Maps.txt, City.txt and Map.msg, with text counted in bytes of
-// `codePage`, the code page the files are written in. An empty field gives no
-// finding. Findings come in the order of the fields. Cheap enough to run on
-// every keystroke.
-QList<EntryFinding> CheckCityEntry(const CityEntry& entry, int codePage);
+// `codePage`, the code page the files are written in, and against `game`.
+// Every field is judged, an empty one too. Findings come in the order of the
+// fields. A pure function, cheap enough to run on every keystroke.
+QList<EntryFinding> checkCityEntry(const CityEntry& entry,
+                                   int codePage,
+                                   const GameFacts& game = unmoddedGame());

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class OutlineShape;
@@ -20,17 +19,21 @@ class QWidget;
 // frame (the outline around a text box, the drop-down box's own rim), the
 // stronger colour where the game fails, and the findings' sentences as its
 // tooltip and accessible description. A box with none looks as the skin draws
-// it. Nothing is checked before the first change, so a fresh window carries
-// no mark and costs nothing at start-up.
+// it. A box is judged once it has been edited, and every box once MAKE NEW
+// CITY has been clicked, so a fresh window carries no mark and costs nothing
+// at start-up.
 class FindingMarks : public QObject
 {
   public:
-    // Watches the boxes of the skin table among `window`'s children and
-    // checks `entry()` after each change to one of them.
-    FindingMarks(QWidget* window, std::function<CityEntry()> entry);
+    // Takes the boxes of the skin table among `window`'s children, and checks
+    // the entry they make after each change to one of them.
+    explicit FindingMarks(QWidget* window);
 
-    // Marks the boxes for `findings`, clearing the marks of boxes it omits.
-    void Show(const QList<EntryFinding>& findings);
+    // The thirteen boxes as they read now.
+    CityEntry entry() const;
+
+    // From now on every box is judged, an untouched or empty one too.
+    void judgeEveryBox();
 
   private:
     struct Box
@@ -42,13 +45,14 @@ class FindingMarks : public QObject
         QColor frame;
         QString toolTip;
         QString description;
+        bool judged = false;
         // What it shows now.
         std::optional<EntryFinding::Severity> severity;
         QStringList sentences;
     };
 
-    void Mark(Box& box, std::optional<EntryFinding::Severity> severity, QStringList sentences);
+    void check();
+    void mark(Box& box, std::optional<EntryFinding::Severity> severity, QStringList sentences);
 
-    QList<Box> boxes_;
-    std::function<CityEntry()> entry_;
+    QList<Box> m_boxes;
 };

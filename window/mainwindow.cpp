@@ -53,13 +53,6 @@ QPalette boxPalette()
     return palette;
 }
 
-QString textOf(const QWidget* box)
-{
-    if (const auto* combo = qobject_cast<const QComboBox*>(box))
-        return combo->currentText();
-    return static_cast<const QLineEdit*>(box)->text();
-}
-
 // "map 150 (newmap.map)", as a screen reader says what MAKE NEW CITY added.
 QString spoken(const QString& what, const QString& number, const QString& name)
 {
@@ -87,7 +80,7 @@ MainWindow::MainWindow(std::function<bool()> isConnected, std::function<QString(
     setFixedSize(Skin::windowSize);
     createControls();
     connectButtons();
-    new FindingMarks(this, [this] { return entry(); });
+    m_findingMarks = new FindingMarks(this);
     load(isConnected);
 
     // Centred on the screen it first appears on.
@@ -269,15 +262,12 @@ void MainWindow::load(const std::function<bool()>& isConnected)
 
 CityEntry MainWindow::entry() const
 {
-    CityEntry entry;
-    for (const Skin::Control& row : Skin::controls())
-        if (row.field)
-            entry.*row.field = textOf(m_controls.value(row.name));
-    return entry;
+    return m_findingMarks->entry();
 }
 
 void MainWindow::makeNewCity()
 {
+    m_findingMarks->judgeEveryBox();
     const CityEntry written = entry();
     const AppendResult result = AppendCityEntry(written, m_programDirectory());
     if (!result.ok()) {

@@ -6,7 +6,7 @@
 //                      │  built from the skin table         Maps.txt, City.txt, Map.msg
 //                      │  (window/skin/): boxes, pictures,  beside the executable
 //                      │  buttons, layout, palette, names
-//                      ├──> FindingMarks (window/): CheckCityEntry (entry/) after
+//                      ├──> FindingMarks (window/): checkCityEntry (entry/) after
 //                      │    each change to a box, its findings marked on the boxes
 //                      ├──> IsConnected (net/): the status light at start-up
 //                      ├──> checkForUpdateAndTell (window/updateprompt): VER; asks
@@ -23,6 +23,7 @@
 
 class AboutPanel;
 class Announcer;
+class FindingMarks;
 class PictureButton;
 class QProgressBar;
 class SkinPicture;
@@ -85,6 +86,7 @@ class MainWindow : public QWidget
     AboutPanel* m_aboutPanel = nullptr;         // Form2, made at its first showing
     WorldMapWindow* m_worldMapWindow = nullptr; // made at its first showing
     SkinStyle* m_skinStyle = nullptr;
+    FindingMarks* m_findingMarks = nullptr; // reads the boxes into an entry, marks them
     QHash<QByteArray, QWidget*> m_controls; // every control of the skin table by name
     std::function<QString()> m_programDirectory;
     bool m_endedAtStart = false;

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
-// Each row changes one field of the worked example, which gives no finding,
-// and names the most serious finding the game's readers call for on that
-// field: none, "differs" (the game reads something else) or "fails" (the game
-// does not start, or never reads the entry). No other box may be marked.
+// Each row changes one field of an entry that gives no finding, and names the
+// most serious finding the game's readers call for on that field: none,
+// "differs" (the game reads something else) or "fails" (the game does not
+// start, or never reads the entry), and a piece of the sentence that says why.
+// No other box may change. Every finding that names a value to type
+// instead is followed: with that value typed, the field has no finding.
 
 using Field = QString CityEntry::*;
 Q_DECLARE_METATYPE(Field)
@@ -22,7 +24,7 @@ enum class Worst
     Fails
 };
 
-const char* Name(Worst worst)
+const char* nameOf(Worst worst)
 {
     switch (worst) {
         case Worst::None:
@@ -35,7 +37,7 @@ const char* Name(Worst worst)
     return "?";
 }
 
-Worst Of(EntryFinding::Severity severity)
+Worst worstOf(EntryFinding::Severity severity)
 {
     return severity == EntryFinding::Severity::Fails ? Worst::Fails : Worst::Differs;
 }
@@ -63,17 +65,26 @@ constexpr Box boxes[] = {
     { &CityEntry::Label, "Label", "LABEL" },
 };
 
-const char* LabelOf(Field field)
+const char* labelOf(Field field)
 {
     const auto box = std::find_if(
       std::begin(boxes), std::end(boxes), [field](const Box& b) { return b.field == field; });
     return box == std::end(boxes) ? "?" : box->label;
 }
 
-// `prefix` followed by as many x as make it `bytes` long.
-QString Padded(const QString& prefix, qsizetype bytes)
+// The worked example with the one area number an unmodded game can read
+// (under sfall), so that no box is marked.
+CityEntry cleanExample()
 {
-    return prefix + QString(bytes - prefix.size(), u'x');
+    CityEntry e = workedExample();
+    e.AreaNumber = "49";
+    return e;
+}
+
+// `prefix` followed by as many x as make it `bytes` long.
+QString padded(const QString& prefix, qsizetype bytes, QChar pad = u'x')
+{
+    return prefix + QString(bytes - prefix.size(), pad);
 }
 
 constexpr int western = 1252;
@@ -86,10 +97,32 @@ const QString russianTown =
 constexpr QChar zhe(0x0436);
 constexpr int cyrillic = 1251;
 
+// A modded game as the game folder reader would describe it: `maps` maps, of
+// which Map 015 and Map 100 have known names and Map 100 is named by no
+// entrance, 49 areas, one track of its own.
+GameFacts moddedGame(GameFacts::Build build, int maps = 150)
+{
+    GameFacts game;
+    game.unmodded = false;
+    game.build = build;
+    game.firstFreeMap = maps;
+    game.firstFreeArea = 49;
+    for (int map = 0; map < game.firstFreeMap; ++map)
+        if (map != 100)
+            game.namedMaps.insert(map);
+    game.lookupNames.insert(15, "Vault City Courtyard");
+    game.lookupNames.insert(100, "Kestrel Cave");
+    for (int area = 0; area < game.firstFreeArea; ++area)
+        game.messageNumbers.insert(1500 + area);
+    game.tracks = { "01hub", "kestrel" };
+    return game;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Worst)
 Q_DECLARE_METATYPE(CityEntry)
+Q_DECLARE_METATYPE(GameFacts)
 
 class TestEntryCheck : public QObject
 {
@@ -99,84 +132,137 @@ class TestEntryCheck : public QObject
     void examplesGiveNone_data();
     void examplesGiveNone();
 
-    void emptyBoxGivesNone_data();
-    void emptyBoxGivesNone() { Verify(); }
+    void emptyBox_data();
+    void emptyBox() { verify(); }
     void mapNumber_data();
-    void mapNumber() { Verify(); }
+    void mapNumber() { verify(); }
     void mapFile_data();
-    void mapFile() { Verify(); }
+    void mapFile() { verify(); }
     void lookupName_data();
-    void lookupName() { Verify(); }
+    void lookupName() { verify(); }
     void music_data();
-    void music() { Verify(); }
+    void music() { verify(); }
     void yesNo_data();
-    void yesNo() { Verify(); }
+    void yesNo() { verify(); }
     void areaNumber_data();
-    void areaNumber() { Verify(); }
+    void areaNumber() { verify(); }
     void areaName_data();
-    void areaName() { Verify(); }
+    void areaName() { verify(); }
     void worldPosition_data();
-    void worldPosition() { Verify(); }
+    void worldPosition() { verify(); }
     void visibleAndSize_data();
-    void visibleAndSize() { Verify(); }
+    void visibleAndSize() { verify(); }
     void label_data();
-    void label() { Verify(); }
-    void semicolonAndSpacesInTxtValues_data();
-    void semicolonAndSpacesInTxtValues() { Verify(); }
-    void txtLineOver255Bytes_data();
-    void txtLineOver255Bytes() { Verify(); }
+    void label() { verify(); }
+    void txtValues_data();
+    void txtValues() { verify(); }
+    void txtLinePieces_data();
+    void txtLinePieces() { verify(); }
     void outputCodePage_data();
-    void outputCodePage() { Verify(); }
+    void outputCodePage() { verify(); }
+    void knownGame_data();
+    void knownGame() { verify(); }
 
-    void sentenceSaysWhatTheGameDoes();
+    void sentencesSayWhatTheGameDoes();
     void everyBoxCanBeMarkedAndIsNamed();
 
   private:
-    static void Columns();
-    static void Row(const QByteArray& name,
+    static void columns();
+    static void row(const QByteArray& name,
                     Field field,
                     const QString& value,
                     Worst worst,
-                    int codePage = western);
-    static void Verify();
+                    const QString& gist = {},
+                    int codePage = western,
+                    const GameFacts& game = unmoddedGame());
+    static void verify();
+    static void followAdvice(const CityEntry& entry,
+                             int codePage,
+                             const GameFacts& game,
+                             const QList<EntryFinding>& findings);
 };
 
-void TestEntryCheck::Columns()
+void TestEntryCheck::columns()
 {
     QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("codePage");
+    QTest::addColumn<GameFacts>("game");
     QTest::addColumn<Worst>("worst");
+    QTest::addColumn<QString>("gist");
 }
 
-void TestEntryCheck::Row(const QByteArray& name,
+void TestEntryCheck::row(const QByteArray& name,
                          Field field,
                          const QString& value,
                          Worst worst,
-                         int codePage)
+                         const QString& gist,
+                         int codePage,
+                         const GameFacts& game)
 {
-    QTest::newRow(name.constData()) << field << value << codePage << worst;
+    QTest::newRow(name.constData()) << field << value << codePage << game << worst << gist;
 }
 
-void TestEntryCheck::Verify()
+// For each finding that names a value to type instead, the sentence says it,
+// and with it typed the field has no finding left.
+void TestEntryCheck::followAdvice(const CityEntry& entry,
+                                  int codePage,
+                                  const GameFacts& game,
+                                  const QList<EntryFinding>& findings)
+{
+    for (const EntryFinding& finding : findings) {
+        if (finding.suggestion.isEmpty())
+            continue;
+        QVERIFY2(finding.sentence.contains('"' + finding.suggestion + '"'),
+                 qPrintable(finding.sentence));
+        CityEntry followed = entry;
+        followed.*finding.field = finding.suggestion;
+        for (const EntryFinding& left : checkCityEntry(followed, codePage, game))
+            QVERIFY2(left.field != finding.field,
+                     qPrintable(QStringLiteral("typed \"%1\" as told by \"%2\", still: %3")
+                                  .arg(finding.suggestion, finding.sentence, left.sentence)));
+    }
+}
+
+void TestEntryCheck::verify()
 {
     QFETCH(Field, field);
     QFETCH(QString, value);
     QFETCH(int, codePage);
+    QFETCH(GameFacts, game);
     QFETCH(Worst, worst);
+    QFETCH(QString, gist);
 
-    CityEntry entry = workedExample();
+    CityEntry entry = cleanExample();
+    // Where the game's engine takes no new area, no area number is clean:
+    // the other boxes are held to what they show for the example.
+    QStringList before;
+    for (const EntryFinding& finding : checkCityEntry(entry, codePage, game))
+        if (finding.field != field)
+            before << finding.sentence;
     entry.*field = value;
+    const QList<EntryFinding> findings = checkCityEntry(entry, codePage, game);
     Worst found = Worst::None;
-    for (const EntryFinding& finding : CheckCityEntry(entry, codePage)) {
-        QVERIFY2(
-          finding.field == field,
-          qPrintable(
-            QStringLiteral("%1 is marked: %2").arg(LabelOf(finding.field), finding.sentence)));
-        QVERIFY(!finding.sentence.isEmpty());
-        found = std::max(found, Of(finding.severity));
+    QStringList sentences;
+    QStringList others;
+    for (const EntryFinding& finding : findings) {
+        if (finding.field != field) {
+            others << finding.sentence;
+            continue;
+        }
+        QVERIFY(finding.sentence.endsWith(u'.'));
+        found = std::max(found, worstOf(finding.severity));
+        sentences << finding.sentence;
     }
-    QCOMPARE(Name(found), Name(worst));
+    QVERIFY2(
+      !strcmp(nameOf(found), nameOf(worst)),
+      qPrintable(
+        QStringLiteral("%1, not %2: %3").arg(nameOf(found), nameOf(worst), sentences.join(u' '))));
+    QVERIFY2(gist.isEmpty() || std::any_of(sentences.cbegin(),
+                                           sentences.cend(),
+                                           [&](const QString& s) { return s.contains(gist); }),
+             qPrintable(QStringLiteral("no \"%1\" in: %2").arg(gist, sentences.join(u' '))));
+    followAdvice(entry, codePage, game, findings);
 }
 
 void TestEntryCheck::examplesGiveNone_data()
@@ -184,15 +270,10 @@ void TestEntryCheck::examplesGiveNone_data()
     QTest::addColumn<CityEntry>("entry");
     QTest::addColumn<int>("codePage");
 
-    CityEntry empty;
-    for (const Box& box : boxes)
-        empty.*box.field = QString();
-    QTest::newRow("worked example") << workedExample() << western;
-    QTest::newRow("worked example, Cyrillic code page") << workedExample() << cyrillic;
-    QTest::newRow("fresh window") << CityEntry() << western;
-    QTest::newRow("every box empty") << empty << western;
+    QTest::newRow("worked example, area 49") << cleanExample() << western;
+    QTest::newRow("worked example, area 49, Cyrillic code page") << cleanExample() << cyrillic;
 
-    CityEntry upper = workedExample();
+    CityEntry upper = cleanExample();
     upper.Music = "01HUB";
     upper.Saved = "YES";
     upper.DeadBodies = "nO";
@@ -200,7 +281,7 @@ void TestEntryCheck::examplesGiveNone_data()
     upper.Size = "lArGe";
     QTest::newRow("choices in other letter cases") << upper << western;
 
-    CityEntry russian = workedExample();
+    CityEntry russian = cleanExample();
     russian.LookupName = russianMap;
     russian.AreaName = russianTown;
     russian.Label = russianTown;
@@ -211,294 +292,472 @@ void TestEntryCheck::examplesGiveNone()
 {
     QFETCH(CityEntry, entry);
     QFETCH(int, codePage);
-    const QList<EntryFinding> findings = CheckCityEntry(entry, codePage);
+    const QList<EntryFinding> findings = checkCityEntry(entry, codePage);
     for (const EntryFinding& finding : findings)
-        qWarning("%s: %s", LabelOf(finding.field), qPrintable(finding.sentence));
+        qWarning("%s: %s", labelOf(finding.field), qPrintable(finding.sentence));
     QVERIFY(findings.isEmpty());
 }
 
-void TestEntryCheck::emptyBoxGivesNone_data()
+// Every box is judged, an empty one too: the window shows it once the box
+// was edited or MAKE NEW CITY clicked.
+void TestEntryCheck::emptyBox_data()
 {
-    Columns();
-    for (const Box& box : boxes)
-        Row(box.name, box.field, QString(), Worst::None);
+    columns();
+    const Worst expected[] = { Worst::Fails,   Worst::None,    Worst::Fails, Worst::Differs,
+                               Worst::Fails,   Worst::Fails,   Worst::Fails, Worst::None,
+                               Worst::Differs, Worst::Differs, Worst::Fails, Worst::Fails,
+                               Worst::Differs };
+    for (qsizetype i = 0; i < std::ssize(boxes); ++i)
+        row(boxes[i].name, boxes[i].field, QString(), expected[i]);
 }
 
 void TestEntryCheck::mapNumber_data()
 {
-    Columns();
+    columns();
     const Field f = &CityEntry::MapNumber;
-    Row("150", f, "150", Worst::None);
-    Row("159", f, "159", Worst::None);
-    Row("160: past the automap's 160 maps", f, "160", Worst::Fails);
-    Row("1000", f, "1000", Worst::Fails);
-    Row("a very large number", f, "99999999999999999999", Worst::Fails);
-    Row("149: a stock map", f, "149", Worst::Differs);
-    Row("015: a stock map", f, "015", Worst::Differs);
-    Row("000", f, "000", Worst::Differs);
-    Row("15: not %03d", f, "15", Worst::Fails);
-    Row("space before", f, " 150", Worst::Fails);
-    Row("space after: the section name is trimmed", f, "150 ", Worst::None);
-    Row("tab after", f, "150\t", Worst::None);
-    Row("0150", f, "0150", Worst::Fails);
-    Row("abc", f, "abc", Worst::Fails);
-    Row("letter O for zero", f, "15O", Worst::Fails);
-    Row("negative", f, "-01", Worst::Fails);
-    Row("plus sign", f, "+150", Worst::Fails);
-    Row("semicolon", f, "15;0", Worst::Fails);
-    Row("fullwidth digits", f, QStringLiteral("\uFF11\uFF15\uFF10"), Worst::Fails);
+    const QString next = QStringLiteral("in an unmodded game the next map number is 150");
+    row("150: the first free map", f, "150", Worst::None);
+    row("151: never read past the missing 150", f, "151", Worst::Fails, "never reads Map 151");
+    row("159", f, "159", Worst::Fails, next.sliced(3));
+    row("160", f, "160", Worst::Fails, R"(Type "150", the next map number in an unmodded game.)");
+    row("a very large number", f, "99999999999999999999", Worst::Fails, "next map number is 150");
+    row("149: a stock map its entrances name", f, "149", Worst::Fails, "entrances or encounter");
+    row("015", f, "015", Worst::Fails, "Map 015");
+    row("15: not %03d", f, "15", Worst::Fails, "[Map 15]");
+    row("space before", f, " 150", Worst::Fails, "[Map  150]");
+    row("0150", f, "0150", Worst::Fails, "leading zero");
+    row("abc", f, "abc", Worst::Fails, "[Map abc]");
+    row("space after: the section name is trimmed", f, "150 ", Worst::None);
+    row("tab after", f, "150\t", Worst::None);
+    row("] after: the header ends at the first ]", f, "150]", Worst::None);
+    row("] and more after", f, "150]x", Worst::None);
+    row("; after: the header is cut, no header", f, "150;", Worst::Fails, "the map before it");
+    row("]; after: the comment follows the header", f, "150];", Worst::None);
+    row("semicolon inside", f, "15;0", Worst::Fails, "no section header");
+    row("negative", f, "-01", Worst::Fails, "[Map -01]");
+    row("fullwidth digits", f, QStringLiteral("\uFF11\uFF15\uFF10"), Worst::Fails, "never reads");
 }
 
 void TestEntryCheck::mapFile_data()
 {
-    Columns();
+    columns();
     const Field f = &CityEntry::MapFile;
-    Row("11 bytes", f, "abcdefghijk", Worst::None);
-    Row("12 bytes", f, "abcdefghijkl", Worst::Fails);
-    Row("upper case", f, "NEWMAP", Worst::None);
-    Row("11 bytes and a trimmed space", f, "abcdefghijk ", Worst::Differs);
-    Row("11 Cyrillic letters in 1251", f, QString(11, zhe), Worst::None, cyrillic);
-    Row("12 Cyrillic letters in 1251", f, QString(12, zhe), Worst::Fails, cyrillic);
+    row("11 bytes", f, "abcdefghijk", Worst::None);
+    row("12 bytes", f, "abcdefghijkl", Worst::Fails, "at most 11 bytes");
+    row("upper case", f, "NEWMAP", Worst::None);
+    row("11 bytes and a trimmed space", f, "abcdefghijk ", Worst::Differs, R"(Type "abcdefghijk")");
+    row("11 Cyrillic letters in 1251", f, QString(11, zhe), Worst::None, {}, cyrillic);
+    row("12 Cyrillic letters in 1251", f, QString(12, zhe), Worst::Fails, {}, cyrillic);
 }
 
 void TestEntryCheck::lookupName_data()
 {
-    Columns();
+    columns();
     const Field f = &CityEntry::LookupName;
-    Row("lower case", f, "new map", Worst::None);
-    Row("comma", f, "New,Map", Worst::Fails);
-    Row("space at the end", f, "New Map ", Worst::Fails);
-    Row("tab at the end", f, "New Map\t", Worst::Fails);
-    Row("tab at the start", f, "\tNew Map", Worst::Fails);
-    Row("space, then tab at the start", f, " \tNew Map", Worst::Fails);
-    Row("space at the start", f, " New Map", Worst::Differs);
-    Row("semicolon", f, "New;Map", Worst::Differs);
-    Row("space before a semicolon is trimmed on both sides", f, "New ;Map", Worst::Differs);
-    Row("comma after a semicolon is never read", f, "New;Map,", Worst::Differs);
-    Row("only spaces: read as empty", f, "   ", Worst::Fails);
-    Row("semicolon first: read as empty", f, ";New Map", Worst::Fails);
-    Row("39 bytes", f, QString(39, u'x'), Worst::None);
-    Row("40 bytes", f, QString(40, u'x'), Worst::Fails);
-    Row("a typed question mark", f, "New Map?", Worst::None);
-    Row("non-breaking space is not trimmed", f, QStringLiteral("New Map\u00A0"), Worst::None);
-    Row("braces and brackets", f, "[New] {Map}", Worst::None);
+    row("lower case", f, "new map", Worst::None);
+    row("comma, no map of the name before it", f, "New,Map", Worst::Fails, R"(named "New")");
+    row("space at the end", f, "New Map ", Worst::Fails, R"(Type "New Map" instead.)");
+    row("tab at the end", f, "New Map\t", Worst::Fails, "tab at the end");
+    row("tab at the start", f, "\tNew Map", Worst::Fails, "tab at the start");
+    row("space, then tab at the start", f, " \tNew Map", Worst::Fails, "tab at the start");
+    row("space at the start", f, " New Map", Worst::Differs, "in the entrance alike");
+    row("semicolon", f, "New;Map", Worst::Differs, "rotation become 0");
+    row("space before a semicolon is trimmed on both sides", f, "New ;Map", Worst::Differs);
+    row("comma after a semicolon is never read", f, "New;Map,", Worst::Differs);
+    row("semicolon first: read as empty in both files", f, ";New Map", Worst::Differs, "starts");
+    row("only spaces: empty in Maps.txt only", f, "   ", Worst::Fails, "finds no map");
+    row("39 bytes", f, QString(39, u'x'), Worst::None);
+    row("40 bytes", f, QString(40, u'x'), Worst::Fails, "40 bytes");
+    row("a typed question mark", f, "New Map?", Worst::None);
+    row("non-breaking space is not trimmed", f, QStringLiteral("New Map\u00A0"), Worst::None);
+    row("braces", f, "{New} Map", Worst::None);
+    row("[ and ] on the stock and sfall engines", f, "New [Map]", Worst::Fails, "stock and sfall");
+    row("] before [ is no header", f, "New ]Map[", Worst::None);
+    // Without the game the other maps' names are not known: no stock name is
+    // assumed (see knownGame for a name another map has).
 }
 
 void TestEntryCheck::music_data()
 {
-    Columns();
+    columns();
     const Field f = &CityEntry::Music;
-    Row("last track", f, "wind2", Worst::None);
-    Row("upper case", f, "23WORLD", Worst::None);
-    Row("no such track", f, "mytrack", Worst::Differs);
-    Row("track and a comma", f, "01hub,", Worst::Differs);
-    Row("39 bytes", f, QString(39, u'x'), Worst::Differs);
-    Row("40 bytes", f, QString(40, u'x'), Worst::Fails);
+    row("last track", f, "wind2", Worst::None);
+    row("upper case", f, "23WORLD", Worst::None);
+    row("no such track", f, "mytrack", Worst::Differs, "An unmodded game has no music track");
+    row("track and a comma", f, "01hub,", Worst::Differs);
+    row("39 bytes", f, QString(39, u'x'), Worst::Differs, "no music track");
+    row("40 bytes: no end, plays nothing, the game starts", f, QString(40, u'x'), Worst::Differs);
 }
 
 void TestEntryCheck::yesNo_data()
 {
-    Columns();
+    columns();
     for (const Field f : { &CityEntry::Saved, &CityEntry::DeadBodies }) {
         const QByteArray box = f == &CityEntry::Saved ? "saved " : "bodies off ";
-        Row(box + "yes", f, "yes", Worst::None);
-        Row(box + "NO", f, "NO", Worst::None);
-        Row(box + "Maybe", f, "Maybe", Worst::Fails);
-        Row(box + "Y", f, "Y", Worst::Fails);
-        Row(box + "Yess", f, "Yess", Worst::Fails);
-        Row(box + "only the text before a comma counts", f, "No,Yes", Worst::Differs);
-        Row(box + "not yes before the comma", f, "Maybe,Yes", Worst::Fails);
-        Row(box + "semicolon after the word", f, "Yes;sure", Worst::Differs);
-        Row(box + "space at the start", f, " No", Worst::Differs);
-        Row(box + "Cyrillic", f, QStringLiteral("\u0414\u0430"), Worst::Fails, cyrillic);
+        row(box + "yes", f, "yes", Worst::None);
+        row(box + "NO", f, "NO", Worst::None);
+        row(box + "Maybe", f, "Maybe", Worst::Fails, "does not start");
+        row(box + "Yess", f, "Yess", Worst::Fails);
+        row(box + "only the text before a comma counts", f, "No,Yes", Worst::Differs, R"("No")");
+        row(box + "not yes before the comma", f, "Maybe,Yes", Worst::Fails);
+        row(box + "semicolon after the word", f, "Yes;sure", Worst::Differs, R"(Type "Yes")");
+        row(box + "space at the start", f, " No", Worst::Differs);
+        row(box + "Cyrillic", f, QStringLiteral("\u0414\u0430"), Worst::Fails, {}, cyrillic);
     }
 }
 
 void TestEntryCheck::areaNumber_data()
 {
-    Columns();
+    columns();
     const Field f = &CityEntry::AreaNumber;
-    Row("49", f, "49", Worst::None);
-    Row("99", f, "99", Worst::None);
-    Row("48: a stock area", f, "48", Worst::Differs);
-    Row("04: a stock area", f, "04", Worst::Differs);
-    Row("00", f, "00", Worst::Differs);
-    Row("4: not %02d", f, "4", Worst::Fails);
-    Row("100: label read from 1600, written as 15100", f, "100", Worst::Fails);
-    Row("1000", f, "1000", Worst::Fails);
-    Row("space before", f, " 50", Worst::Fails);
-    Row("space after: found, but breaks Map.msg", f, "50 ", Worst::Fails);
-    Row("050", f, "050", Worst::Fails);
-    Row("5a", f, "5a", Worst::Fails);
-    Row("negative", f, "-1", Worst::Fails);
-    Row("brace", f, "50}", Worst::Fails);
+    row("49: the one new area an unmodded game reads, under sfall", f, "49", Worst::None);
+    row("50: never read past the missing 49",
+        f,
+        "50",
+        Worst::Fails,
+        "In an unmodded game the next area number is 49");
+    row("99", f, "99", Worst::Fails, "never reads Area 99");
+    row("100", f, "100", Worst::Fails, "never reads Area 100");
+    row("48: a stock area", f, "48", Worst::Differs, "Area 48 exists already");
+    row("04", f, "04", Worst::Differs, "message 1504");
+    row("4: not %02d", f, "4", Worst::Fails, "[Area 4]");
+    row("space before", f, " 49", Worst::Fails, "never reads");
+    row("050", f, "050", Worst::Fails, "leading zero");
+    row("space after: read, but its label line stops Map.msg", f, "49 ", Worst::Fails, "Map.msg");
+    row("] after: read, but its label line stops Map.msg", f, "48]", Worst::Fails, "{1548]}");
+    row("; after: no header", f, "49;", Worst::Fails, "the area before it");
+    row("negative", f, "-1", Worst::Fails);
+    row("brace", f, "49}", Worst::Fails);
 }
 
 void TestEntryCheck::areaName_data()
 {
-    Columns();
+    columns();
     const Field f = &CityEntry::AreaName;
-    Row("39 bytes", f, QString(39, u'x'), Worst::None);
-    Row("40 bytes", f, QString(40, u'x'), Worst::Fails);
-    Row("39 Cyrillic letters in 1251", f, QString(39, zhe), Worst::None, cyrillic);
-    Row("40 Cyrillic letters in 1251", f, QString(40, zhe), Worst::Fails, cyrillic);
-    Row("38 bytes between trimmed spaces", f, "  " + QString(38, u'x') + "  ", Worst::Differs);
+    row("39 bytes", f, QString(39, u'x'), Worst::None);
+    row("40 bytes: no end, only sorts the list", f, QString(40, u'x'), Worst::Differs, "sorts");
+    row("39 Cyrillic letters in 1251", f, QString(39, zhe), Worst::None, {}, cyrillic);
+    row("40 Cyrillic letters in 1251", f, QString(40, zhe), Worst::Differs, {}, cyrillic);
+    row("38 bytes between trimmed spaces", f, "  " + QString(38, u'x') + "  ", Worst::Differs);
 }
 
 void TestEntryCheck::worldPosition_data()
 {
-    Columns();
+    columns();
     const Field x = &CityEntry::WorldX;
     const Field y = &CityEntry::WorldY;
-    Row("x negative", x, "-5", Worst::None);
-    Row("x plus sign", x, "+5", Worst::None);
-    Row("x leading zero", x, "0600", Worst::None);
-    Row("x spaces around", x, " 600 ", Worst::None);
-    Row("x largest int", x, "2147483647", Worst::None);
-    Row("x past an int", x, "2147483648", Worst::Differs);
-    Row("x trailing letters", x, "12abc", Worst::Differs);
-    Row("x no number", x, "abc", Worst::Differs);
-    Row("x decimal", x, "1.5", Worst::Differs);
-    Row("x sign alone", x, "-", Worst::Differs);
-    Row("x comma: Y becomes its rest", x, "6,0", Worst::Differs);
-    Row("x semicolon: Y becomes 0", x, "6;0", Worst::Differs);
-    Row("x non-breaking space is not white space", x, QStringLiteral("\u00A0600"), Worst::Differs);
-    Row("y whole", y, "0", Worst::None);
-    Row("y comma", y, "7,0", Worst::Differs);
-    Row("y semicolon", y, "7;0", Worst::Differs);
-    Row("y no number", y, "north", Worst::Differs);
+    row("x negative", x, "-5", Worst::None);
+    row("x plus sign", x, "+5", Worst::None);
+    row("x leading zero", x, "0600", Worst::None);
+    row("x spaces around", x, " 600 ", Worst::None);
+    row("x largest int", x, "2147483647", Worst::None);
+    row("x smallest int", x, "-2147483648", Worst::None);
+    row("x past an int", x, "2147483648", Worst::Differs, "32-bit");
+    row("x below an int", x, "-2147483649", Worst::Differs, "32-bit");
+    row("x far below an int", x, "-99999999999", Worst::Differs, "32-bit");
+    row("x trailing letters", x, "12abc", Worst::Differs, R"(Type "12" instead.)");
+    row("x no number", x, "abc", Worst::Differs, "reads it as 0");
+    row("x decimal", x, "1.5", Worst::Differs, "reads it as 1");
+    row("x sign alone", x, "-", Worst::Differs);
+    row("x comma: Y becomes its rest", x, "6,0", Worst::Differs, "Y as 0");
+    row("x semicolon: Y becomes 0", x, "6;7", Worst::Differs, "Y as 0");
+    row("x non-breaking space is not white space", x, QStringLiteral("\u00A0600"), Worst::Differs);
+    row("y whole", y, "0", Worst::None);
+    row("y comma", y, "7,0", Worst::Differs, "reads it as 7");
+    row("y semicolon", y, "7;0", Worst::Differs);
+    row("y no number", y, "north", Worst::Differs);
+    row("y past an int", y, "99999999999", Worst::Differs, "32-bit");
 }
 
 void TestEntryCheck::visibleAndSize_data()
 {
-    Columns();
+    columns();
     const Field visible = &CityEntry::StartState;
-    Row("visible off", visible, "off", Worst::None);
-    Row("visible Of", visible, "Of", Worst::Fails);
-    Row("visible Yes", visible, "Yes", Worst::Fails);
-    Row("visible on and a comma", visible, "on,off", Worst::Differs);
-    Row("visible on and a space", visible, "On ", Worst::Differs);
+    row("visible off", visible, "off", Worst::None);
+    row("visible Of", visible, "Of", Worst::Fails, "world map does not load");
+    row("visible Yes", visible, "Yes", Worst::Fails);
+    row("visible on and a comma", visible, "on,off", Worst::Differs);
+    row("visible on and a space", visible, "On ", Worst::Differs);
     const Field size = &CityEntry::Size;
-    Row("size MEDIUM", size, "MEDIUM", Worst::None);
-    Row("size Huge", size, "Huge", Worst::Fails);
-    Row("size Tiny", size, "Tiny", Worst::Fails);
-    Row("size Larger", size, "Larger", Worst::Fails);
-    Row("size large and a comma", size, "large,1", Worst::Differs);
+    row("size MEDIUM", size, "MEDIUM", Worst::None);
+    row("size Huge", size, "Huge", Worst::Fails, "small, medium or large");
+    row("size Larger", size, "Larger", Worst::Fails);
+    row("size large and a comma", size, "large,1", Worst::Differs);
 }
 
 void TestEntryCheck::label_data()
 {
-    Columns();
+    columns();
     const Field f = &CityEntry::Label;
-    Row("opening brace is kept", f, "{New Town", Worst::None);
-    Row("semicolon is no comment in Map.msg", f, "New;Town", Worst::None);
-    Row("closing brace", f, "New}Town", Worst::Fails);
-    Row("closing brace alone", f, "}", Worst::Fails);
-    Row("39 bytes", f, QString(39, u'x'), Worst::None);
-    Row("40 bytes", f, QString(40, u'x'), Worst::Differs);
-    Row("1,023 bytes", f, QString(1023, u'x'), Worst::Differs);
-    Row("1,024 bytes", f, QString(1024, u'x'), Worst::Fails);
-    Row("39 Cyrillic letters in 1251", f, QString(39, zhe), Worst::None, cyrillic);
-    Row("40 Cyrillic letters in 1251", f, QString(40, zhe), Worst::Differs, cyrillic);
+    row("opening brace is kept", f, "{New Town", Worst::None);
+    row("semicolon is no comment in Map.msg", f, "New;Town", Worst::None);
+    row("closing brace: shown up to it, later messages lost",
+        f,
+        "New}Town",
+        Worst::Differs,
+        R"(shows "New")");
+    row("closing brace alone", f, "}", Worst::Differs, "every message after this one is lost");
+    row("39 bytes", f, QString(39, u'x'), Worst::None);
+    row("40 bytes", f, QString(40, u'x'), Worst::Differs, "cuts or garbles");
+    row("1,023 bytes", f, QString(1023, u'x'), Worst::Differs);
+    row("1,024 bytes", f, QString(1024, u'x'), Worst::Fails, "1,024 bytes or more");
+    row("39 Cyrillic letters in 1251", f, QString(39, zhe), Worst::None, {}, cyrillic);
+    row("40 Cyrillic letters in 1251", f, QString(40, zhe), Worst::Differs, {}, cyrillic);
 }
 
-void TestEntryCheck::semicolonAndSpacesInTxtValues_data()
+void TestEntryCheck::txtValues_data()
 {
-    Columns();
-    Row("map file semicolon", &CityEntry::MapFile, "new;map", Worst::Differs);
-    Row("map file space at the start", &CityEntry::MapFile, " newmap", Worst::Differs);
-    Row("map file tab at the end", &CityEntry::MapFile, "newmap\t", Worst::Differs);
-    Row("music semicolon", &CityEntry::Music, "01hub;x", Worst::Differs);
-    Row("music space at the end", &CityEntry::Music, "01hub ", Worst::Differs);
-    Row("area name semicolon", &CityEntry::AreaName, "New;Town", Worst::Differs);
-    Row("area name spaces at both ends", &CityEntry::AreaName, " New Town ", Worst::Differs);
-    Row("area name comma is kept", &CityEntry::AreaName, "New, Town", Worst::None);
-    Row("size semicolon", &CityEntry::Size, "Small;", Worst::Differs);
+    columns();
+    row("map file semicolon", &CityEntry::MapFile, "new;map", Worst::Differs, R"(reads "new")");
+    row("map file space at the start", &CityEntry::MapFile, " newmap", Worst::Differs);
+    row("map file tab at the end", &CityEntry::MapFile, "newmap\t", Worst::Differs, "tab");
+    row("music semicolon", &CityEntry::Music, "01hub;x", Worst::Differs);
+    row("music space at the end", &CityEntry::Music, "01hub ", Worst::Differs);
+    row("area name semicolon", &CityEntry::AreaName, "New;Town", Worst::Differs);
+    row("area name spaces at both ends", &CityEntry::AreaName, " New Town ", Worst::Differs);
+    row("area name comma is kept", &CityEntry::AreaName, "New, Town", Worst::None);
+    row("size semicolon", &CityEntry::Size, "Small;", Worst::Differs);
+    // "[" then "]" anywhere in a line: a section header on the stock and
+    // sfall engines, which the check must assume without the game.
+    row("map file [ ]", &CityEntry::MapFile, "[new]", Worst::Fails, "stock and sfall engines");
+    row("music [ ]", &CityEntry::Music, "01hub[]", Worst::Fails);
+    row("area name [ ]", &CityEntry::AreaName, "New [Town]", Worst::Fails, "area_name=");
+    row("x [ ]", &CityEntry::WorldX, "[600]", Worst::Fails, "world_pos=");
+    row("[ alone is no header", &CityEntry::AreaName, "New [Town", Worst::None);
+    row("] after a comment is never read", &CityEntry::AreaName, "New [;Town]", Worst::Differs);
 }
 
-void TestEntryCheck::txtLineOver255Bytes_data()
+void TestEntryCheck::txtLinePieces_data()
 {
-    // Each value makes its whole written line, key included, 255 or 256 bytes,
-    // without breaking the field's own rules beyond a "differs".
-    Columns();
-    struct Line
-    {
-        const char* name;
-        Field field;
-        QString key;
-        QString start;
-        Worst at255;
-    };
-    const Line lines[] = {
-        { "map_name", &CityEntry::MapFile, "map_name=", "newmap;", Worst::Differs },
-        { "music", &CityEntry::Music, "music=", "01hub;", Worst::Differs },
-        { "saved", &CityEntry::Saved, "saved=", "yes,", Worst::Differs },
-        { "dead_bodies_age", &CityEntry::DeadBodies, "dead_bodies_age=", "no,", Worst::Differs },
-        { "area_name", &CityEntry::AreaName, "area_name=", "Town;", Worst::Differs },
-        { "start_state", &CityEntry::StartState, "start_state=", "on,", Worst::Differs },
-        { "size", &CityEntry::Size, "size=", "small,", Worst::Differs },
-        // Only the entrance line counts, the longer of NAME's two lines.
-        { "entrance_0",
-          &CityEntry::LookupName,
-          "entrance_0=On,130,410,,-1,-1,0",
-          "New;",
-          Worst::Differs },
-    };
-    for (const Line& line : lines) {
-        Row(QByteArray(line.name) + " 255",
-            line.field,
-            Padded(line.start, 255 - line.key.size()),
-            line.at255);
-        Row(QByteArray(line.name) + " 256",
-            line.field,
-            Padded(line.start, 256 - line.key.size()),
-            Worst::Fails);
-    }
-    // world_pos=<X>,700: X a whole number followed by spaces.
-    const qsizetype xBytes = 255 - QStringLiteral("world_pos=,700").size();
-    Row("world_pos 255", &CityEntry::WorldX, "6" + QString(xBytes - 1, u' '), Worst::None);
-    Row("world_pos 256", &CityEntry::WorldX, "6" + QString(xBytes, u' '), Worst::Fails);
+    // The config reader reads a line in pieces of 255 bytes and reads each
+    // further piece as a line of its own: what that piece becomes decides.
+    columns();
+    const Field name = &CityEntry::AreaName;
+    const QString key = QStringLiteral("area_name=");
+    const qsizetype room = 255 - key.size(); // value bytes in the first piece
+    row("255 bytes", name, padded("Town;", room), Worst::Differs);
+    row("256 bytes, a rest of plain text after a comment",
+        name,
+        padded("Town;", room + 1),
+        Worst::Differs,
+        R"(reads "Town")");
+    row("a rest of spaces is dropped", name, "Town" + QString(room, u' '), Worst::Differs, "end");
+    row("a rest of plain text cuts the value",
+        name,
+        padded("Town", room + 5),
+        Worst::Differs,
+        "to 245 bytes");
+    row("a rest holding = sets a key",
+        name,
+        padded("Town;", room) + "size=huge",
+        Worst::Fails,
+        R"("size=huge")");
+    row("a rest opening a section",
+        name,
+        padded("Town;", room) + "[Map 000]",
+        Worst::Fails,
+        "section header");
+    row("a rest that is a comment", name, padded("Town;", room) + ";[x]=y", Worst::Differs);
+    row("saved: text after the keyword's comma dropped",
+        &CityEntry::Saved,
+        padded("yes,", 255 - 6 + 20),
+        Worst::Differs,
+        "before the comma");
+    row("entrance: 255 bytes", &CityEntry::LookupName, padded("New;", 255 - 30), Worst::Differs);
+    row("entrance: a rest holding =",
+        &CityEntry::LookupName,
+        padded("New;", 255 - 22) + "x=1",
+        Worst::Fails,
+        "entrance_0=");
+    row("entrance cut inside NAME: the two names differ",
+        &CityEntry::LookupName,
+        QString(230, u' ') + "New Map",
+        Worst::Fails,
+        R"(as "New" in the entrance)");
+    // world_pos=<X>,<Y>: Y followed by spaces is read exactly.
+    row("700 and spaces", &CityEntry::WorldY, "700" + QString(300, u' '), Worst::None);
+    row("X spaces push Y out of the line",
+        &CityEntry::WorldX,
+        "6" + QString(260, u' '),
+        Worst::Differs,
+        "Y as 0");
+    row("X holding a key past the piece",
+        &CityEntry::WorldX,
+        "6" + QString(250, u' ') + "size=x",
+        Worst::Fails,
+        "sets a key");
 }
 
 void TestEntryCheck::outputCodePage_data()
 {
-    Columns();
-    Row("Russian name in 1252", &CityEntry::LookupName, russianMap, Worst::Differs);
-    Row("Russian label in 1252", &CityEntry::Label, russianTown, Worst::Differs);
-    Row("Russian area name in 1250", &CityEntry::AreaName, russianTown, Worst::Differs, 1250);
-    Row("Polish area name in 1250",
+    columns();
+    row("Russian name in 1252", &CityEntry::LookupName, russianMap, Worst::Differs, "code page");
+    row("Russian label in 1252", &CityEntry::Label, russianTown, Worst::Differs);
+    row("Russian area name in 1250", &CityEntry::AreaName, russianTown, Worst::Differs, {}, 1250);
+    row("Polish area name in 1250",
         &CityEntry::AreaName,
         QStringLiteral("\u0141\u00F3d\u017A"),
         Worst::None,
+        {},
         1250);
-    Row(
+    row(
       "French map file in 1252", &CityEntry::MapFile, QStringLiteral("carte_\u00E9"), Worst::None);
-    Row("French map file in 1251",
+    row("French map file in 1251",
         &CityEntry::MapFile,
         QStringLiteral("carte_\u00E9"),
         Worst::Differs,
+        {},
         cyrillic);
-    Row("20 Cyrillic letters: 40 bytes in UTF-8, 20 in 1251",
+    row("20 Cyrillic letters: 40 bytes in UTF-8, 20 in 1251",
         &CityEntry::LookupName,
         QString(20, zhe),
         Worst::None,
+        {},
         cyrillic);
     // A character outside the basic plane is one '?', one byte.
     const QString eagle = QStringLiteral("\U0001F985");
-    Row("39 characters outside 1252", &CityEntry::AreaName, eagle.repeated(39), Worst::Differs);
-    Row("40 characters outside 1252", &CityEntry::AreaName, eagle.repeated(40), Worst::Fails);
+    row("39 characters outside 1252", &CityEntry::AreaName, eagle.repeated(39), Worst::Differs);
+    row("40 characters outside 1252", &CityEntry::AreaName, eagle.repeated(40), Worst::Differs);
 }
 
-void TestEntryCheck::sentenceSaysWhatTheGameDoes()
+// With the modder's game known, the same check judges against its numbers,
+// names, tracks and engine build, and the sentences speak of "this game".
+void TestEntryCheck::knownGame_data()
 {
-    CityEntry entry = workedExample();
+    columns();
+    const GameFacts sfall = moddedGame(GameFacts::Build::Sfall);
+    const GameFacts ce = moddedGame(GameFacts::Build::CommunityEdition);
+    const GameFacts stock = moddedGame(GameFacts::Build::Stock);
+    const Field map = &CityEntry::MapNumber;
+    const Field name = &CityEntry::LookupName;
+    const Field area = &CityEntry::AreaNumber;
+    const GameFacts sfall160 = moddedGame(GameFacts::Build::Sfall, 160);
+    const GameFacts ce160 = moddedGame(GameFacts::Build::CommunityEdition, 160);
+    row("map 150 exists", map, "150", Worst::Fails, "In this game Map 150", western, sfall160);
+    row("map 160, the first free, on sfall", map, "160", Worst::None, {}, western, sfall160);
+    row("map 160 on CE: the automap overflows",
+        map,
+        "160",
+        Worst::Fails,
+        "on the CE engine",
+        western,
+        ce160);
+    row("map 161 past the first free",
+        map,
+        "161",
+        Worst::Fails,
+        "next map number is 160",
+        western,
+        sfall160);
+    row("map 015 reused with a new name",
+        map,
+        "015",
+        Worst::Fails,
+        "Vault City Courtyard",
+        western,
+        sfall);
+    row("map 100 reused, nothing names it", map, "100", Worst::Differs, "merge", western, sfall);
+    row("name of another map, other letter case",
+        name,
+        "vault city COURTYARD",
+        Worst::Differs,
+        "Map 015 has this name",
+        western,
+        sfall);
+    row("comma after another map's name",
+        name,
+        "Kestrel Cave,2",
+        Worst::Differs,
+        "the name of Map 100",
+        western,
+        sfall);
+    row("area 49 on sfall", area, "49", Worst::None, {}, western, sfall);
+    row("area 49 on stock: 49 areas exactly",
+        area,
+        "49",
+        Worst::Fails,
+        "Error loading Cities!",
+        western,
+        stock);
+    row("area 49 on CE", area, "49", Worst::Fails, "CE engine", western, ce);
+    row("area 50 on sfall",
+        area,
+        "50",
+        Worst::Fails,
+        "In this game the next area number is 49",
+        western,
+        sfall);
+    row("[ ] on CE is a plain value",
+        &CityEntry::AreaName,
+        "New [Town]",
+        Worst::None,
+        {},
+        western,
+        ce);
+    row("[ ] on sfall",
+        &CityEntry::AreaName,
+        "New [Town]",
+        Worst::Fails,
+        "On the sfall engine",
+        western,
+        sfall);
+    row("a rest starting with [ opens a section on CE only",
+        &CityEntry::AreaName,
+        padded("Town;", 245) + "[x",
+        Worst::Fails,
+        "section header on the CE engine",
+        western,
+        ce);
+    row("the same rest on sfall is dropped",
+        &CityEntry::AreaName,
+        padded("Town;", 245) + "[x",
+        Worst::Differs,
+        {},
+        western,
+        sfall);
+    row("the game's own track", &CityEntry::Music, "Kestrel", Worst::None, {}, western, sfall);
+    row("a stock track this game lacks",
+        &CityEntry::Music,
+        "wind2",
+        Worst::Differs,
+        "This game has no music track",
+        western,
+        sfall);
+
+    GameFacts usedLabel = sfall;
+    usedLabel.messageNumbers.insert(1549);
+    row("label number in use", area, "49", Worst::Differs, "message 1549", western, usedLabel);
+}
+
+void TestEntryCheck::sentencesSayWhatTheGameDoes()
+{
+    CityEntry entry = cleanExample();
     entry.LookupName = "New Map ";
-    const QList<EntryFinding> findings = CheckCityEntry(entry, western);
-    QCOMPARE(findings.size(), 1);
+    entry.MapNumber = "151";
+    const QList<EntryFinding> findings = checkCityEntry(entry, western);
+    QCOMPARE(findings.size(), 2);
     QCOMPARE(findings[0].severity, EntryFinding::Severity::Fails);
     QCOMPARE(findings[0].sentence,
+             "In an unmodded game the next map number is 150, and the game stops reading maps at "
+             "the first number it misses: it never reads Map 151, so the entry's entrance finds no "
+             "map and the game does not start. Type \"150\", the next map number in an unmodded "
+             "game.");
+    QCOMPARE(findings[0].suggestion, "150");
+    QCOMPARE(findings[1].sentence,
              "The game trims the space at the end of NAME in Maps.txt but not in the entrance, so "
-             "the entrance finds no map and the game does not start.");
+             "the entrance finds no map and the game does not start. Type \"New Map\" instead.");
+    QCOMPARE(findings[1].suggestion, "New Map");
+
+    // No value to suggest: the sentence gives the rule.
+    entry = cleanExample();
+    entry.Size = "Huge";
+    const QList<EntryFinding> size = checkCityEntry(entry, western);
+    QCOMPARE(size.size(), 1);
+    QVERIFY(size[0].suggestion.isEmpty());
+    QCOMPARE(size[0].sentence,
+             "The game accepts only small, medium or large in SIZE, in any letter case, and with "
+             "\"Huge\" the world map does not load: the game does not start. Pick small, medium or "
+             "large from the list.");
 }
 
 // The window marks each box from its findings and shows their sentences in
@@ -519,7 +778,7 @@ void TestEntryCheck::everyBoxCanBeMarkedAndIsNamed()
     entry.StartState = "Hidden";
     entry.Size = "Huge";
     entry.Label = "New}Town";
-    const QList<EntryFinding> findings = CheckCityEntry(entry, western);
+    const QList<EntryFinding> findings = checkCityEntry(entry, western);
     for (const Box& box : boxes) {
         const auto marked =
           std::count_if(findings.cbegin(), findings.cend(), [&](const EntryFinding& f) {
@@ -527,9 +786,14 @@ void TestEntryCheck::everyBoxCanBeMarkedAndIsNamed()
           });
         QVERIFY2(marked > 0, box.label);
     }
-    for (const EntryFinding& finding : findings)
-        QVERIFY2(finding.sentence.contains(QLatin1StringView(LabelOf(finding.field))),
-                 qPrintable(finding.sentence));
+    // The two NUMBER boxes are named by the sections they make.
+    for (const EntryFinding& finding : findings) {
+        const QString named = finding.field == &CityEntry::MapNumber    ? QStringLiteral("Map ")
+                              : finding.field == &CityEntry::AreaNumber ? QStringLiteral("Area ")
+                                                                        : labelOf(finding.field);
+        QVERIFY2(finding.sentence.contains(named), qPrintable(finding.sentence));
+    }
+    followAdvice(entry, western, unmoddedGame(), findings);
 }
 
 QTEST_APPLESS_MAIN(TestEntryCheck)

@@ -1,7 +1,8 @@
 // The game-rule hints on the main window's boxes, driven by key events on
 // the offscreen platform: a box whose text the game reads wrongly shows it on
-// its frame, in its tooltip and in its accessible description; every other
-// box looks as the skin draws it; MAKE NEW CITY still writes what is typed.
+// its frame, in its tooltip and in its accessible description, once it has
+// been edited or MAKE NEW CITY clicked; every other box looks as the skin
+// draws it; MAKE NEW CITY still writes what is typed.
 //
 // Run with the name of the test function marksAreWhole, the test checks only
 // that the marks are drawn whole at the scale factor it is run with.
@@ -30,37 +31,37 @@
 namespace {
 
 // The marks as the table below names them.
-const QString None = QStringLiteral("none");
-const QString Differs = QStringLiteral("differs");
-const QString Fails = QStringLiteral("fails");
+const QString none = QStringLiteral("none");
+const QString differs = QStringLiteral("differs");
+const QString fails = QStringLiteral("fails");
 
 // The frame of a box as shown: its outline for a text box, the drop-down
 // box itself (whose rim is its frame) otherwise.
-QWidget* FrameOf(QWidget* window, const Skin::Control& row)
+QWidget* frameOf(QWidget* window, const Skin::Control& row)
 {
     return window->findChild<QWidget*>(QLatin1String(row.outline ? row.outline : row.name));
 }
 
-QImage Shown(QWidget* w)
+QImage grabbed(QWidget* w)
 {
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QString Described(QWidget* box)
+QString described(QWidget* box)
 {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
     return a ? a->text(QAccessible::Description) : QStringLiteral("(no accessible interface)");
 }
 
 // What the tooltip says, as the user reads it.
-QString ToolTipText(const QWidget* box)
+QString toolTipText(const QWidget* box)
 {
     QTextDocument document;
     document.setHtml(box->toolTip());
     return document.toPlainText();
 }
 
-const QString LongLabel = QStringLiteral("The Kestrel Ridge trading post and its well"); // 43
+const QString longLabel = QStringLiteral("The Kestrel Ridge trading post and its well"); // 43
 
 } // namespace
 
@@ -74,6 +75,8 @@ class TestFindingMarks : public QObject
     void cleanup();
 
     void freshWindowCarriesNoMark();
+    void clearingSavedMarksIt();
+    void makeNewCityJudgesEveryBox();
     void typingMarksThatBoxOnly_data();
     void typingMarksThatBoxOnly();
     void pickingFromTheListClearsTheMark();
@@ -109,18 +112,18 @@ class TestFindingMarks : public QObject
             QTest::keyClicks(edit, text);
         QCOMPARE(edit->text(), text);
     }
-    // The mark the box's frame shows: None only where the frame is drawn in
+    // The mark the box's frame shows: none only where the frame is drawn in
     // the skin's own colour, the colour itself where it is neither.
     QString markOf(const Skin::Control& row)
     {
-        const QRgb shown = Shown(FrameOf(window.get(), row)).pixel(0, 0);
+        const QRgb shown = grabbed(frameOf(window.get(), row)).pixel(0, 0);
         if (shown == Skin::Colour::fails)
-            return Fails;
+            return fails;
         if (shown == Skin::Colour::differs)
-            return Differs;
+            return differs;
         // A drop-down box's rim is light while it has the focus.
         if (shown == Skin::Colour::frame || (!row.outline && shown == Skin::Colour::edge))
-            return None;
+            return none;
         return QString::number(shown, 16);
     }
     // The frames and tooltips of all boxes, to find what changed.
@@ -129,7 +132,7 @@ class TestFindingMarks : public QObject
         QList<std::pair<QImage, QString>> all;
         for (const Skin::Control& row : Skin::controls())
             if (row.field)
-                all.append({ Shown(FrameOf(window.get(), row)), box(row.name)->toolTip() });
+                all.append({ grabbed(frameOf(window.get(), row)), box(row.name)->toolTip() });
         return all;
     }
 
@@ -164,10 +167,62 @@ void TestFindingMarks::freshWindowCarriesNoMark()
     for (const Skin::Control& row : Skin::controls()) {
         if (!row.field)
             continue;
-        QCOMPARE(markOf(row), None);
+        QCOMPARE(markOf(row), none);
         QVERIFY2(box(row.name)->toolTip().isEmpty(), row.name);
-        QVERIFY2(Described(box(row.name)).isEmpty(), row.name);
+        QVERIFY2(described(box(row.name)).isEmpty(), row.name);
     }
+}
+
+// An empty box the game needs is marked once the user has emptied it.
+void TestFindingMarks::clearingSavedMarksIt()
+{
+    const Skin::Control& saved = Skin::find("Combo1");
+    QCOMPARE(markOf(saved), none);
+    typeInto("Combo1", QString());
+    QCOMPARE(markOf(saved), fails);
+    QVERIFY2(toolTipText(box("Combo1")).contains("SAVED empty"),
+             qPrintable(toolTipText(box("Combo1"))));
+    for (const Skin::Control& row : Skin::controls())
+        if (row.field && row.name != saved.name)
+            QVERIFY2(markOf(row) == none, row.name);
+}
+
+// After MAKE NEW CITY every box is judged: on a fresh window the empty boxes
+// the game needs are marked, and the files hold what the boxes hold.
+void TestFindingMarks::makeNewCityJudgesEveryBox()
+{
+    QTest::mouseClick(box("Image2"), Qt::LeftButton);
+    const std::pair<const char*, QString> expected[] = {
+        { "Text1", fails },   // map NUMBER: "[Map ]" is never read
+        { "Text2", none },    // MAP FILE
+        { "Text3", fails },   // NAME: the entrance names no map
+        { "Combo5", none },   // MUSIC 01hub
+        { "Combo1", none },   // SAVED Yes
+        { "Combo2", none },   // BODIES OFF No
+        { "Text4", fails },   // area NUMBER: "[Area ]" is never read
+        { "Text5", none },    // area NAME
+        { "Text6", differs }, // WORLDMAP X read as 0
+        { "Text7", differs }, // WORLDMAP Y read as 0
+        { "Combo3", none },   // VISIBLE On
+        { "Combo4", none },   // SIZE Small
+        { "Text8", differs }, // LABEL empty
+    };
+    for (const auto& [name, mark] : expected)
+        QVERIFY2(markOf(Skin::find(name)) == mark, name);
+    QCOMPARE(readFile(programDirectory.filePath("Maps.txt")),
+             QByteArray("\r\n; Generated by KSMK\r\n[Map ]\r\nlookup_name=\r\nmap_name=\r\n"
+                        "music=01hub\r\nsaved=Yes\r\ndead_bodies_age=No\r\n"));
+    QCOMPARE(readFile(programDirectory.filePath("City.txt")),
+             QByteArray("\r\n; Generated by KSMK\r\n[Area ]\r\narea_name=\r\nworld_pos=,\r\n"
+                        "start_state=On\r\nsize=Small\r\ntownmap_art_idx=-1\r\n"
+                        "townmap_label_art_idx=-1\r\nentrance_0=On,130,410,,-1,-1,0\r\n"));
+    QCOMPARE(readFile(programDirectory.filePath("Map.msg")),
+             QByteArray("\r\n# Generated by KSMK\r\n{15}{}{}\r\n"));
+
+    // Typing a number the game reads clears that box alone.
+    typeInto("Text1", "150");
+    QCOMPARE(markOf(Skin::find("Text1")), none);
+    QCOMPARE(markOf(Skin::find("Text3")), fails);
 }
 
 void TestFindingMarks::typingMarksThatBoxOnly_data()
@@ -179,39 +234,41 @@ void TestFindingMarks::typingMarksThatBoxOnly_data()
     QTest::addColumn<QString>("corrected");
 
     QTest::newRow("map NUMBER of two digits") << "Text1"
-                                              << "15" << Fails << 1 << "150";
+                                              << "15" << fails << 1 << "150";
     QTest::newRow("map NUMBER of a stock map") << "Text1"
-                                               << "149" << Differs << 1 << "150";
+                                               << "149" << fails << 1 << "150";
     QTest::newRow("MAP FILE of 12 bytes") << "Text2"
-                                          << "newmap123456" << Fails << 1 << "newmap12345";
+                                          << "newmap123456" << fails << 1 << "newmap12345";
     QTest::newRow("NAME with a space at the end") << "Text3"
-                                                  << "New Map " << Fails << 1 << "New Map";
+                                                  << "New Map " << fails << 1 << "New Map";
     QTest::newRow("NAME with a space at each end: fails and differs")
       << "Text3"
-      << " New Map " << Fails << 2 << "New Map";
+      << " New Map " << fails << 2 << "New Map";
     QTest::newRow("NAME with a semicolon") << "Text3"
-                                           << "New;Map" << Differs << 1 << "New Map";
+                                           << "New;Map" << differs << 1 << "New Map";
     QTest::newRow("area NUMBER of one digit") << "Text4"
-                                              << "4" << Fails << 1 << "50";
+                                              << "4" << fails << 1 << "49";
+    QTest::newRow("area NUMBER 50, past the missing 49") << "Text4"
+                                                         << "50" << fails << 1 << "49";
     QTest::newRow("area NAME of 40 bytes")
-      << "Text5" << QString(40, 'n') << Fails << 1 << QString(39, 'n');
+      << "Text5" << QString(40, 'n') << differs << 1 << QString(39, 'n');
     QTest::newRow("WORLDMAP X not whole") << "Text6"
-                                          << "12abc" << Differs << 1 << "12";
+                                          << "12abc" << differs << 1 << "12";
     QTest::newRow("WORLDMAP Y not whole") << "Text7"
-                                          << "7.5" << Differs << 1 << "7";
+                                          << "7.5" << differs << 1 << "7";
     QTest::newRow("LABEL with a brace") << "Text8"
-                                        << "New}Town" << Fails << 1 << "New Town";
-    QTest::newRow("LABEL of 43 bytes") << "Text8" << LongLabel << Differs << 1 << "New Town";
+                                        << "New}Town" << differs << 1 << "New Town";
+    QTest::newRow("LABEL of 43 bytes") << "Text8" << longLabel << differs << 1 << "New Town";
     QTest::newRow("MUSIC not a track") << "Combo5"
-                                       << "wind9" << Differs << 1 << "wind2";
+                                       << "wind9" << differs << 1 << "wind2";
     QTest::newRow("SAVED Maybe") << "Combo1"
-                                 << "Maybe" << Fails << 1 << "no";
+                                 << "Maybe" << fails << 1 << "no";
     QTest::newRow("BODIES OFF with a semicolon") << "Combo2"
-                                                 << "No;" << Differs << 1 << "NO";
+                                                 << "No;" << differs << 1 << "NO";
     QTest::newRow("VISIBLE Yes") << "Combo3"
-                                 << "Yes" << Fails << 1 << "off";
+                                 << "Yes" << fails << 1 << "off";
     QTest::newRow("SIZE Huge") << "Combo4"
-                               << "Huge" << Fails << 1 << "LARGE";
+                               << "Huge" << fails << 1 << "LARGE";
 }
 
 // The box takes the mark of its most serious finding and every finding's
@@ -231,12 +288,12 @@ void TestFindingMarks::typingMarksThatBoxOnly()
     typeInto(name, typed);
     QCOMPARE(markOf(marked), mark);
     QStringList expected;
-    for (const EntryFinding& finding : CheckCityEntry(window->entry(), systemCodePage()))
+    for (const EntryFinding& finding : checkCityEntry(window->entry(), systemCodePage()))
         if (finding.field == marked.field)
             expected << finding.sentence;
     QCOMPARE(expected.size(), sentences);
-    QCOMPARE(Described(box(name)), expected.join('\n'));
-    QCOMPARE(ToolTipText(box(name)), expected.join('\n'));
+    QCOMPARE(described(box(name)), expected.join('\n'));
+    QCOMPARE(toolTipText(box(name)), expected.join('\n'));
 
     const auto after = looks();
     qsizetype index = -1;
@@ -248,32 +305,32 @@ void TestFindingMarks::typingMarksThatBoxOnly()
             index = i;
         } else {
             QVERIFY2(after[i] == before[i], row.name);
-            QVERIFY2(Described(box(row.name)).isEmpty(), row.name);
+            QVERIFY2(described(box(row.name)).isEmpty(), row.name);
         }
         ++i;
     }
 
     // Corrected, the frame is drawn as before it was marked.
     typeInto(name, corrected);
-    QCOMPARE(markOf(marked), None);
-    const QImage frame = Shown(FrameOf(window.get(), marked));
+    QCOMPARE(markOf(marked), none);
+    const QImage frame = grabbed(frameOf(window.get(), marked));
     if (marked.outline)
         QCOMPARE(frame, before[index].first);
     else
         QCOMPARE(frame.pixel(0, 0), before[index].first.pixel(0, 0));
     QVERIFY(box(name)->toolTip().isEmpty());
-    QVERIFY(Described(box(name)).isEmpty());
+    QVERIFY(described(box(name)).isEmpty());
 }
 
 void TestFindingMarks::pickingFromTheListClearsTheMark()
 {
     const Skin::Control& size = Skin::find("Combo4");
     typeInto("Combo4", "Huge");
-    QCOMPARE(markOf(size), Fails);
+    QCOMPARE(markOf(size), fails);
     // Down picks the next choice of the list, as a user may instead of typing.
     QTest::keyClick(editOf("Combo4"), Qt::Key_Down);
     QCOMPARE(editOf("Combo4")->text(), Choices::size().at(1));
-    QCOMPARE(markOf(size), None);
+    QCOMPARE(markOf(size), none);
     QVERIFY(box("Combo4")->toolTip().isEmpty());
 }
 
@@ -313,12 +370,12 @@ void TestFindingMarks::makeNewCityWritesMarkedBoxesVerbatim()
     e.LookupName = "New Map ";
     e.Saved = "Maybe";
     e.Size = "Huge";
-    e.Label = LongLabel;
+    e.Label = longLabel;
     for (const Skin::Control& row : Skin::controls())
         if (row.field)
             typeInto(row.name, e.*row.field);
     for (const char* name : { "Text1", "Text3", "Combo1", "Combo4", "Text8" })
-        QVERIFY2(markOf(Skin::find(name)) != None, name);
+        QVERIFY2(markOf(Skin::find(name)) != none, name);
 
     QTest::mouseClick(box("Image2"), Qt::LeftButton);
     QCOMPARE(readFile(programDirectory.filePath("Maps.txt")),
@@ -346,7 +403,7 @@ void TestFindingMarks::makeNewCityWritesMarkedBoxesVerbatim()
                         "# Generated by KSMK\r\n"
                         "{1550}{}{The Kestrel Ridge trading post and its well}\r\n"));
     // The boxes keep their texts and their marks.
-    QCOMPARE(markOf(Skin::find("Text1")), Fails);
+    QCOMPARE(markOf(Skin::find("Text1")), fails);
 }
 
 // Each marked frame, outline or drop-down rim, is one closed rectangle of its
@@ -354,13 +411,13 @@ void TestFindingMarks::makeNewCityWritesMarkedBoxesVerbatim()
 void TestFindingMarks::marksAreWhole()
 {
     typeInto("Text3", "New Map ");
-    typeInto("Text8", LongLabel);
+    typeInto("Text8", longLabel);
     typeInto("Combo1", "Maybe");
     typeInto("Combo4", "Huge");
     editOf("Text1")->setFocus();
     const qreal scale = window->devicePixelRatio();
     qInfo("scale factor %g", scale);
-    const QImage shown = Shown(window.get());
+    const QImage shown = grabbed(window.get());
 
     const std::pair<const char*, QRgb> marked[] = { { "Shape3", Skin::Colour::fails },
                                                     { "Shape8", Skin::Colour::differs },
