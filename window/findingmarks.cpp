@@ -1,14 +1,18 @@
 #include "findingmarks.h"
 
+#include "announcer.h"
 #include "codepage.h"
 #include "outlineshape.h"
 #include "skin.h"
 #include "skinstyle.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -35,10 +39,110 @@ QString textOf(const QWidget* box)
     return static_cast<const QLineEdit*>(box)->text();
 }
 
+// The captions the sentences name boxes by, in each column: a sentence about
+// a box names the boxes of its own column.
+struct Caption
+{
+    QLatin1StringView text;
+    QString CityEntry::*field;
+};
+
+const Caption mapColumn[] = {
+    { QLatin1StringView("NUMBER"), &CityEntry::MapNumber },
+    { QLatin1StringView("MAP FILE"), &CityEntry::MapFile },
+    { QLatin1StringView("NAME"), &CityEntry::LookupName },
+    { QLatin1StringView("MUSIC"), &CityEntry::Music },
+    { QLatin1StringView("SAVED"), &CityEntry::Saved },
+    { QLatin1StringView("BODIES OFF"), &CityEntry::DeadBodies },
+};
+
+const Caption markerColumn[] = {
+    { QLatin1StringView("NUMBER"), &CityEntry::AreaNumber },
+    { QLatin1StringView("NAME"), &CityEntry::AreaName },
+    { QLatin1StringView("WORLDMAP X"), &CityEntry::WorldX },
+    { QLatin1StringView("WORLDMAP Y"), &CityEntry::WorldY },
+    { QLatin1StringView("VISIBLE"), &CityEntry::StartState },
+    { QLatin1StringView("SIZE"), &CityEntry::Size },
+    { QLatin1StringView("LABEL"), &CityEntry::Label },
+};
+
+QString accessibleNameOf(QString CityEntry::*field)
+{
+    for (const Skin::Control& row : Skin::controls())
+        if (row.field == field)
+            return QLatin1String(row.accessibleName);
+    return {};
+}
+
+// What a sentence says once the values it quotes and the figures in it are
+// left out: a mark whose sentences keep their kind only counts or quotes
+// again, and is not told again.
+QStringList kindOf(const QStringList& sentences)
+{
+    static const QRegularExpression quotedOrFigure(QStringLiteral("\"[^\"]*\"|[0-9]+"));
+    QStringList kinds;
+    for (QString sentence : sentences)
+        kinds.append(sentence.replace(quotedOrFigure, QString()));
+    return kinds;
+}
+
+bool holdsFocus(const QWidget* box)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == box || box->isAncestorOf(focus));
+}
+
 } // namespace
 
-FindingMarks::FindingMarks(QWidget* window)
+QString FindingMarks::spoken(const QString& sentence, QString CityEntry::*field)
+{
+    const bool inMapColumn = std::any_of(std::begin(mapColumn),
+                                         std::end(mapColumn),
+                                         [field](const Caption& c) { return c.field == field; });
+    const auto column =
+      inMapColumn ? std::span<const Caption>(mapColumn) : std::span<const Caption>(markerColumn);
+    // A caption as a whole word, with the column's own "map" or "area" before
+    // it, which the box's name says already.
+    QStringList alternatives;
+    for (const Caption& caption : column)
+        alternatives.append(QRegularExpression::escape(caption.text));
+    const QRegularExpression captions(QStringLiteral("\\b(?:(?:[Mm]ap|[Aa]rea) )?(%1)\\b")
+                                        .arg(alternatives.join(QLatin1Char('|'))));
+
+    QString result;
+    // Quoted text is the game's or the user's, never a caption: only the
+    // parts outside quotes (the even ones) are read for captions.
+    const QStringList parts = sentence.split(QLatin1Char('"'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            result += QLatin1Char('"');
+        if (i % 2) {
+            result += parts[i];
+            continue;
+        }
+        qsizetype done = 0;
+        for (const QRegularExpressionMatch& m : captions.globalMatch(parts[i])) {
+            result += parts[i].mid(done, m.capturedStart() - done);
+            const auto caption = std::find_if(column.begin(), column.end(), [&m](const Caption& c) {
+                return c.text == m.capturedView(1);
+            });
+            QString name = accessibleNameOf(caption->field);
+            // Lower case within a sentence, as the reader's name stands at
+            // the start of one.
+            const QString before = result.trimmed();
+            if (!before.isEmpty() && !before.endsWith(QLatin1Char('.')))
+                name[0] = name[0].toLower();
+            result += name;
+            done = m.capturedEnd();
+        }
+        result += parts[i].mid(done);
+    }
+    return result;
+}
+
+FindingMarks::FindingMarks(QWidget* window, Announcer* announcer)
   : QObject(window)
+  , m_announcer(announcer)
 {
     auto child = [window](const char* name) {
         return window->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
@@ -115,8 +219,16 @@ void FindingMarks::mark(Box& box,
         box.box->update();
     }
     box.box->setToolTip(severity ? toolTip(sentences) : box.toolTip);
-    box.box->setAccessibleDescription(severity ? sentences.join(QLatin1Char('\n'))
+    QStringList spokenSentences;
+    for (const QString& sentence : sentences)
+        spokenSentences.append(spoken(sentence, box.field));
+    box.box->setAccessibleDescription(severity ? spokenSentences.join(QLatin1Char('\n'))
                                                : box.description);
+    // Told to whoever types in the box, as the mark appears, changes or goes;
+    // other boxes' descriptions are read as the reader reaches them.
+    if (m_announcer && holdsFocus(box.box) && kindOf(sentences) != kindOf(box.sentences))
+        m_announcer->announce(severity ? spokenSentences.join(QLatin1Char(' '))
+                                       : QStringLiteral("Mark cleared."));
     box.severity = severity;
     box.sentences = std::move(sentences);
 }

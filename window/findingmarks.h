@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class Announcer;
 class OutlineShape;
 class QWidget;
 
@@ -19,15 +20,21 @@ class QWidget;
 // frame (the outline around a text box, the drop-down box's own rim), the
 // stronger colour where the game fails, and the findings' sentences as its
 // tooltip and accessible description. A box with none looks as the skin draws
-// it. A box is judged once it has been edited, and every box once MAKE NEW
-// CITY has been clicked, so a fresh window carries no mark and costs nothing
-// at start-up.
+// it. The description names the boxes as screen readers do ("Map lookup
+// name" where the sentence says NAME), and when the box being typed in gains,
+// changes or loses its mark, the announcer says so once. A box is judged once it has been edited,
+// and every box once MAKE NEW CITY has been clicked, so a fresh window carries no mark and costs
+// nothing at start-up.
 class FindingMarks : public QObject
 {
   public:
     // Takes the boxes of the skin table among `window`'s children, and checks
     // the entry they make after each change to one of them.
-    explicit FindingMarks(QWidget* window);
+    FindingMarks(QWidget* window, Announcer* announcer);
+
+    // `sentence`, about a box of `field`'s column, with each box it names by
+    // its caption named as screen readers name that box.
+    static QString spoken(const QString& sentence, QString CityEntry::*field);
 
     // The thirteen boxes as they read now.
     CityEntry entry() const;
@@ -55,4 +62,5 @@ class FindingMarks : public QObject
     void mark(Box& box, std::optional<EntryFinding::Severity> severity, QStringList sentences);
 
     QList<Box> m_boxes;
+    Announcer* m_announcer;
 };

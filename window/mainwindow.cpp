@@ -80,7 +80,7 @@ MainWindow::MainWindow(std::function<bool()> isConnected, std::function<QString(
     setFixedSize(Skin::windowSize);
     createControls();
     connectButtons();
-    m_findingMarks = new FindingMarks(this);
+    m_findingMarks = new FindingMarks(this, m_announcer);
     load(isConnected);
 
     // Centred on the screen it first appears on.

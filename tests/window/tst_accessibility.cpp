@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
@@ -91,6 +92,10 @@ class TestAccessibility : public QObject
     void aboutCardReadsAsItsText();
     void dropDownListIsItsBoxsChild();
     void openedListSaysItsItems();
+    void markIsToldOnceAsItComesAndGoes();
+    void markOfAnotherBoxIsNotTold();
+    void descriptionNamesTheBoxAsTheReaderDoes_data();
+    void descriptionNamesTheBoxAsTheReaderDoes();
     void makeNewCityTellsWhatItAdded();
     void failedMakeNewCityLeavesItToTheMessage();
 
@@ -273,6 +278,100 @@ void TestAccessibility::openedListSaysItsItems()
     QTest::keyClick(box->view(), Qt::Key_Escape);
 }
 
+QString described(QWidget* box)
+{
+    return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+}
+
+// Typing in a box tells the reader of its mark the moment it appears, changes
+// in kind or goes, once each time; a keystroke that leaves the findings as
+// they were tells nothing. The focus stays in the box.
+void TestAccessibility::markIsToldOnceAsItComesAndGoes()
+{
+    auto* number = control<QLineEdit>("Text1");
+    number->setFocus();
+    m_heard.clear();
+    QTest::keyClick(number, Qt::Key_1); // too few digits for the game's map numbers
+    QVERIFY(!described(number).isEmpty());
+    QCOMPARE(announcements(m_heard), QStringList{ described(number).replace('\n', ' ') });
+    QCOMPARE(QApplication::focusWidget(), number);
+
+    m_heard.clear();
+    QTest::keyClick(number, Qt::Key_5); // still too few
+    QCOMPARE(announcements(m_heard), QStringList{});
+    QTest::keyClick(number, Qt::Key_0);
+    QVERIFY(described(number).isEmpty());
+    QCOMPARE(announcements(m_heard), QStringList{ "Mark cleared." });
+
+    // Keystrokes that mark nothing tell nothing.
+    m_heard.clear();
+    typeInto("Text3", "NewMap");
+    QCOMPARE(announcements(m_heard), QStringList{});
+
+    // A label too long for the game: each further letter changes the count
+    // in the sentence, not the mark, and is not told.
+    typeInto("Text8", QString(45, 'a'));
+    m_heard.clear();
+    const QString before = described(control<QWidget>("Text8"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+    QVERIFY(!before.isEmpty());
+    QVERIFY(described(control<QWidget>("Text8")) != before);
+    QCOMPARE(announcements(m_heard), QStringList{});
+}
+
+// A mark on a box the user is not in is left for the reader to find there.
+void TestAccessibility::markOfAnotherBoxIsNotTold()
+{
+    control<QWidget>("Text1")->setFocus();
+    m_heard.clear();
+    control<QLineEdit>("Text3")->setText("New Map ");
+    QVERIFY(!described(control<QWidget>("Text3")).isEmpty());
+    QCOMPARE(announcements(m_heard), QStringList{});
+}
+
+void TestAccessibility::descriptionNamesTheBoxAsTheReaderDoes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");   // empty: the box emptied
+    QTest::addColumn<QString>("caption"); // as the tooltip keeps it
+    QTest::addColumn<QString>("name");    // as the description says it
+    QTest::newRow("map's NAME") << "Text3"
+                                << "New Map "
+                                << "NAME"
+                                << "map lookup name";
+    QTest::newRow("map's NUMBER") << "Text1"
+                                  << ""
+                                  << "NUMBER"
+                                  << "empty map number";
+    QTest::newRow("area's NAME") << "Text5" << QString(45, 'a') << "NAME"
+                                 << "area name";
+    QTest::newRow("MUSIC") << "Combo5"
+                           << ""
+                           << "MUSIC"
+                           << "music";
+}
+
+// The sentences name boxes by the captions drawn beside them, which the two
+// columns share; in the description each is the name the reader gives the
+// box, in the column of the box the sentence is about.
+void TestAccessibility::descriptionNamesTheBoxAsTheReaderDoes()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    typeInto(qPrintable(box), typed.isEmpty() ? QString("1") : typed);
+    if (typed.isEmpty())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QWidget* marked = control<QWidget>(qPrintable(box));
+    const QString description = described(marked);
+    QVERIFY2(description.contains(name), qPrintable(description));
+    static const QRegularExpression anyCaption(
+      "\\b(NUMBER|MAP FILE|NAME|MUSIC|SAVED|BODIES OFF|WORLDMAP [XY]|VISIBLE|SIZE|LABEL)\\b");
+    QVERIFY2(!description.contains(anyCaption), qPrintable(description));
+    QVERIFY2(marked->toolTip().contains(caption), qPrintable(marked->toolTip()));
+}
+
 // After a click that worked, one sentence names the map and the area and the
 // three files; the focus stays where it was.
 void TestAccessibility::makeNewCityTellsWhatItAdded()
@@ -303,7 +402,7 @@ void TestAccessibility::makeNewCityTellsWhatItAdded()
 }
 
 // A click that fails says so in its message box, which the reader speaks;
-// nothing is announced beside it.
+// no outcome is announced beside it.
 void TestAccessibility::failedMakeNewCityLeavesItToTheMessage()
 {
     QVERIFY(QDir(m_folder->path()).mkpath("City.txt"));
@@ -311,7 +410,8 @@ void TestAccessibility::failedMakeNewCityLeavesItToTheMessage()
     m_heard.clear();
     QTest::mouseClick(control<QWidget>("Image2"), Qt::LeftButton);
     QTRY_VERIFY(watcher.seen);
-    QVERIFY(announcements(m_heard).isEmpty());
+    for (const QString& told : announcements(m_heard))
+        QVERIFY2(!told.contains("Map.msg"), qPrintable(told));
 }
 
 QTEST_MAIN(TestAccessibility)

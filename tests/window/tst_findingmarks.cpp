@@ -11,6 +11,7 @@
 #include "cityentry.h"
 #include "codepage.h"
 #include "entrycheck.h"
+#include "findingmarks.h"
 #include "mainwindow.h"
 #include "privateruntimedir.h"
 #include "skin.h"
@@ -288,11 +289,14 @@ void TestFindingMarks::typingMarksThatBoxOnly()
     typeInto(name, typed);
     QCOMPARE(markOf(marked), mark);
     QStringList expected;
+    QStringList spoken; // the boxes named as screen readers name them
     for (const EntryFinding& finding : checkCityEntry(window->entry(), systemCodePage()))
-        if (finding.field == marked.field)
+        if (finding.field == marked.field) {
             expected << finding.sentence;
+            spoken << FindingMarks::spoken(finding.sentence, marked.field);
+        }
     QCOMPARE(expected.size(), sentences);
-    QCOMPARE(described(box(name)), expected.join('\n'));
+    QCOMPARE(described(box(name)), spoken.join('\n'));
     QCOMPARE(toolTipText(box(name)), expected.join('\n'));
 
     const auto after = looks();
