@@ -1,32 +1,211 @@
 #include "singlecopy.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace Platform {
+
+namespace {
+
+const QString lockName = QStringLiteral("kestrelmark.lock");
+
+#ifdef Q_OS_UNIX
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A folder of this user that nobody else may enter or write to.
+bool isPrivateFolder(const QByteArray& path)
+{
+    struct stat info = {};
+    return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 0777) == 0700;
+}
+
+// The folder for the lock, or an empty string with `problem` set. The user's
+// runtime folder serves when it is theirs alone; one that is missing, set
+// relative, not theirs or open to others (where another user could leave a
+// file at the lock's name) is passed over for the program's folder in the
+// user's cache, made only for this user.
+QString lockFolder(QString& problem)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && isPrivateFolder(runtime))
+        return QFile::decodeName(runtime);
+
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty()) {
+        problem = QStringLiteral("neither the runtime folder nor a cache folder of this user "
+                                 "could be found");
+        return {};
+    }
+    const QString folder = cache + QStringLiteral("/kestrelmark");
+    const QByteArray name = QFile::encodeName(folder);
+    QDir().mkpath(cache);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+        problem = QStringLiteral("the folder %1 could not be made (%2)")
+                    .arg(QDir::toNativeSeparators(folder), systemReason(errno));
+        return {};
+    }
+    struct stat info = {};
+    if (::lstat(name.constData(), &info) != 0) {
+        problem = QStringLiteral("the folder %1 cannot be looked at (%2)")
+                    .arg(QDir::toNativeSeparators(folder), systemReason(errno));
+        return {};
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        problem = QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder));
+        return {};
+    }
+    if (info.st_uid != ::geteuid()) {
+        problem = QStringLiteral("the folder %1 belongs to another user")
+                    .arg(QDir::toNativeSeparators(folder));
+        return {};
+    }
+    if ((info.st_mode & 0777) != 0700 && ::chmod(name.constData(), 0700) != 0) {
+        problem = QStringLiteral("the folder %1 cannot be closed to other users (%2)")
+                    .arg(QDir::toNativeSeparators(folder), systemReason(errno));
+        return {};
+    }
+    return folder;
+}
+
+// Removes from the lock's name whatever no copy of the program leaves there,
+// before the lock file is opened: a folder, a link, a pipe (opening one waits
+// for a writer), a socket or device, a file of another user or one this user
+// cannot read and write. A regular file of this user is left for the lock to
+// judge. False, with `problem` set, when such a thing cannot be removed.
+bool clearLockName(const QString& path, QString& problem)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info = {};
+    if (::lstat(name.constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return true;
+        problem = QStringLiteral("the lock file %1 cannot be looked at (%2)")
+                    .arg(QDir::toNativeSeparators(path), systemReason(errno));
+        return false;
+    }
+    const mode_t readWrite = S_IRUSR | S_IWUSR;
+    if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+        (info.st_mode & readWrite) == readWrite)
+        return true;
+    const bool removed =
+      S_ISDIR(info.st_mode) ? QDir(path).removeRecursively() : ::unlink(name.constData()) == 0;
+    if (!removed) {
+        problem = QStringLiteral("%1 is in the way of the lock file and cannot be removed")
+                    .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return true;
+}
+
+// Whether the process a lock file names is gone. Where the file system keeps
+// no locks for the lock file, this is what tells a crashed copy's file.
+bool holderIsGone(const QLockFile& lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return lock.getLockInfo(&pid, &host, &application) && pid > 0 && ::kill(pid_t(pid), 0) != 0 &&
+           errno == ESRCH;
+}
+
+#else
+
+QString lockFolder(QString& problem)
+{
+    // The user's own temporary folder, which other users cannot write to.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    if (folder.isEmpty())
+        problem = QStringLiteral("no folder of this user was found for it");
+    return folder;
+}
+
+bool clearLockName(const QString&, QString&)
+{
+    return true;
+}
+
+bool holderIsGone(const QLockFile&)
+{
+    return false;
+}
+
+#endif
+
+SingleCopyClaim claim(std::unique_ptr<QLockFile>& lock)
+{
+    SingleCopyClaim result;
+    QString problem;
+    const QString folder = lockFolder(problem);
+    if (folder.isEmpty()) {
+        result.state = SingleCopyClaim::State::Unguarded;
+        result.reason = problem;
+        return result;
+    }
+    result.lockPath = folder + QLatin1Char('/') + lockName;
+    if (!clearLockName(result.lockPath, problem)) {
+        result.state = SingleCopyClaim::State::Unguarded;
+        result.reason = problem;
+        return result;
+    }
+
+    lock = std::make_unique<QLockFile>(result.lockPath);
+    // A running copy holds the system's lock on its file, which keeps it from
+    // being taken over however old it is; any other lock file is taken over
+    // at once.
+    lock->setStaleLockTime(1);
+    if (lock->tryLock(0))
+        return result;
+    if (lock->error() == QLockFile::LockFailedError && holderIsGone(*lock) &&
+        QFile::remove(result.lockPath) && lock->tryLock(0))
+        return result;
+    if (lock->error() == QLockFile::LockFailedError) {
+        result.state = SingleCopyClaim::State::AnotherCopyRunning;
+        return result;
+    }
+    // No lock could be made (a folder that cannot be written, a full disk):
+    // no sign of another copy, so this one runs, unguarded.
+    result.state = SingleCopyClaim::State::Unguarded;
+    result.reason = lock->error() == QLockFile::PermissionError
+                      ? QStringLiteral("the lock file %1 cannot be made (permission denied)")
+                          .arg(QDir::toNativeSeparators(result.lockPath))
+                      : QStringLiteral("the lock file %1 cannot be made")
+                          .arg(QDir::toNativeSeparators(result.lockPath));
+    lock.reset();
+    return result;
+}
+
+} // namespace
+
+SingleCopyClaim claimSingleCopy()
+{
+    // Held until the program ends, when the lock file is removed.
+    static std::unique_ptr<QLockFile> lock;
+    static const SingleCopyClaim result = claim(lock);
+    return result;
+}
 
 bool isAnotherCopyRunning()
 {
-    // A lock file in the user's runtime folder, which a running copy also
-    // holds the system's lock on.
-    static QLockFile* claim = nullptr;
-    if (claim)
-        return false;
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    static QLockFile lock(dir + QStringLiteral("/kestrelmark.lock"));
-    // The system's lock keeps a running copy's file however old it is, so
-    // any other (left by a crash or a kill, or unreadable) is taken at once.
-    lock.setStaleLockTime(1);
-    if (lock.tryLock(0)) {
-        claim = &lock;
-        return false;
-    }
-    // A lock that cannot even be made (no such folder, no rights) is no
-    // sign of another copy: better to run than to refuse.
-    return lock.error() == QLockFile::LockFailedError;
+    return claimSingleCopy().state == SingleCopyClaim::State::AnotherCopyRunning;
 }
 
 } // namespace Platform

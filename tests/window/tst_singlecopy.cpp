@@ -1,0 +1,419 @@
+// The single-copy guard against what may stand at its lock's name and in its
+// folders. Each claim is made in a child process of its own, as a fresh start
+// of the program would make it, by the user nobody when the tests run as
+// root (whose rights would hide permission faults), and with an alarm: a
+// claim that hangs (opening a pipe waits for a writer) fails its row.
+
+#include "singlecopy.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using State = Platform::SingleCopyClaim::State;
+
+class TestSingleCopy : public QObject
+{
+    Q_OBJECT
+
+  public:
+    // What stands at the lock's name before the start.
+    enum Stand
+    {
+        Nothing,
+        OwnFile,          // a lock file of a copy that is gone
+        Garbage,          // a file of this user that no lock file holds
+        UnreadableFile,   // a file of this user with mode 000
+        OtherUsersFile,   // a file of another user (root)
+        Folder,           // a folder with a file in it
+        Fifo,             // a named pipe
+        DanglingLink,     // a link to nothing
+        LinkToFolder,     // a link to a folder
+        LinkToOthersFile, // a link to a file of another user elsewhere
+    };
+    Q_ENUM(Stand)
+
+    // The user's runtime folder as the environment gives it.
+    enum Runtime
+    {
+        Private,      // this user's, mode 0700
+        Unset,        // XDG_RUNTIME_DIR unset
+        OpenToAll,    // this user's, mode 0777
+        OthersFolder, // another user's (root's), mode 0755
+        Relative,     // a relative path
+    };
+    Q_ENUM(Runtime)
+
+  private slots:
+    void initTestCase();
+    void takesOverWhatIsNotALiveCopy_data();
+    void takesOverWhatIsNotALiveCopy();
+    void lockFolder_data();
+    void lockFolder();
+    void onlyALiveCopyBlocks();
+    void noFolderForTheLockStillStarts();
+
+  private:
+    QString m_base;
+    QTemporaryDir m_dir{ QStringLiteral("/tmp/kestrelmark-singlecopy-XXXXXX") };
+};
+
+namespace {
+
+constexpr uid_t nobody = 65534;
+constexpr gid_t nogroup = 65534;
+constexpr unsigned hangSeconds = 20;
+
+bool asRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// The user the claims are made by: nobody when the tests run as root.
+uid_t claimer()
+{
+    return asRoot() ? nobody : ::geteuid();
+}
+
+bool giveTo(const QString& path, uid_t user, gid_t group)
+{
+    return ::lchown(QFile::encodeName(path).constData(), user, group) == 0;
+}
+
+bool makeFolder(const QString& path, mode_t mode, uid_t user)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::mkdir(name.constData(), mode) == 0 && ::chmod(name.constData(), mode) == 0 &&
+           (!asRoot() || giveTo(path, user, user == 0 ? 0 : nogroup));
+}
+
+// A file holding `bytes`, given to `user` with `mode`.
+bool makeFile(const QString& path, const QByteArray& bytes, mode_t mode, uid_t user)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0 &&
+           (!asRoot() || giveTo(path, user, user == 0 ? 0 : nogroup));
+}
+
+struct ChildClaim
+{
+    static ChildClaim failed(const QString& why)
+    {
+        ChildClaim claim;
+        claim.problem = why;
+        return claim;
+    }
+
+    State state = State::Claimed;
+    QString lockPath;
+    QString reason;
+    QString problem; // the child itself failed
+};
+
+// Makes the claim in a child process with the given environment, as the
+// claiming user; `holdFd`, when not -1, keeps the child (and its claim)
+// alive until something is written to it or it is closed.
+ChildClaim claimInChild(const QByteArray& runtime,
+                        const QByteArray& home,
+                        int holdFd = -1,
+                        int* readyFd = nullptr)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return ChildClaim::failed(QStringLiteral("pipe failed"));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (asRoot() &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0))
+            ::_exit(3);
+        if (runtime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        qputenv("HOME", home);
+        qunsetenv("XDG_CACHE_HOME");
+        ::alarm(hangSeconds);
+        const Platform::SingleCopyClaim claim = Platform::claimSingleCopy();
+        ::alarm(0);
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << int(claim.state) << claim.lockPath << claim.reason;
+        if (::write(channel[1], bytes.constData(), size_t(bytes.size())) != bytes.size())
+            ::_exit(5);
+        ::close(channel[1]);
+        if (holdFd >= 0) {
+            char c;
+            while (::read(holdFd, &c, 1) < 0 && errno == EINTR) {
+            }
+        }
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    if (child < 0) {
+        ::close(channel[0]);
+        return ChildClaim::failed(QStringLiteral("fork failed"));
+    }
+    QByteArray bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(channel[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    ::close(channel[0]);
+    ChildClaim result;
+    if (holdFd < 0) {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+            return ChildClaim::failed(
+              QStringLiteral("the claim did not return within %1 seconds").arg(hangSeconds));
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return ChildClaim::failed(QStringLiteral("the child ended with status %1").arg(status));
+    } else if (readyFd) {
+        *readyFd = child;
+    }
+    if (bytes.isEmpty())
+        return ChildClaim::failed(QStringLiteral("the child said nothing"));
+    int state = 0;
+    QDataStream in(bytes);
+    in >> state >> result.lockPath >> result.reason;
+    result.state = State(state);
+    return result;
+}
+
+// What the claiming user's lock file holds: the claim is this copy's.
+bool isLockFileOf(const QString& path)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+} // namespace
+
+void TestSingleCopy::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_base = m_dir.path();
+    // Reachable by the claiming user.
+    QCOMPARE(::chmod(QFile::encodeName(m_base).constData(), 0755), 0);
+}
+
+void TestSingleCopy::takesOverWhatIsNotALiveCopy_data()
+{
+    QTest::addColumn<Stand>("stand");
+    QTest::newRow("nothing") << Nothing;
+    QTest::newRow("lock file of a copy that is gone") << OwnFile;
+    QTest::newRow("a file that is no lock file") << Garbage;
+    QTest::newRow("a file of mode 000") << UnreadableFile;
+    QTest::newRow("a file of another user") << OtherUsersFile;
+    QTest::newRow("a folder") << Folder;
+    QTest::newRow("a named pipe") << Fifo;
+    QTest::newRow("a dangling link") << DanglingLink;
+    QTest::newRow("a link to a folder") << LinkToFolder;
+    QTest::newRow("a link to a file of another user") << LinkToOthersFile;
+}
+
+// Whatever stands at the lock's name in the user's private runtime folder,
+// if it is not a running copy's lock, the start takes it over and claims.
+void TestSingleCopy::takesOverWhatIsNotALiveCopy()
+{
+    QFETCH(Stand, stand);
+    if ((stand == OtherUsersFile || stand == LinkToOthersFile) && !asRoot())
+        QSKIP("Making a file of another user needs root.");
+
+    const QString run = m_base + QStringLiteral("/run-") + QString::number(int(stand));
+    const QString home = m_base + QStringLiteral("/home-") + QString::number(int(stand));
+    QVERIFY(makeFolder(run, 0700, claimer()));
+    QVERIFY(makeFolder(home, 0700, claimer()));
+    const QString lock = run + QStringLiteral("/kestrelmark.lock");
+    const QByteArray name = QFile::encodeName(lock);
+    const QString elsewhere = m_base + QStringLiteral("/elsewhere-") + QString::number(int(stand));
+
+    switch (stand) {
+        case Nothing:
+            break;
+        case OwnFile:
+            // As a copy writes it: its process, program and host; the
+            // process is long gone.
+            QVERIFY(makeFile(lock, "2147483646\nkestrelmark\nhost\n", 0644, claimer()));
+            break;
+        case Garbage:
+            QVERIFY(makeFile(lock, "not a lock\n", 0644, claimer()));
+            break;
+        case UnreadableFile:
+            QVERIFY(makeFile(lock, "", 0000, claimer()));
+            break;
+        case OtherUsersFile:
+            QVERIFY(makeFile(lock, "", 0600, 0));
+            break;
+        case Folder:
+            QVERIFY(makeFolder(lock, 0700, claimer()));
+            QVERIFY(makeFile(lock + QStringLiteral("/inside"), "x", 0600, claimer()));
+            break;
+        case Fifo:
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+            if (asRoot())
+                QVERIFY(giveTo(lock, nobody, nogroup));
+            break;
+        case DanglingLink:
+            QCOMPARE(::symlink("nowhere", name.constData()), 0);
+            break;
+        case LinkToFolder:
+            QVERIFY(makeFolder(elsewhere, 0755, claimer()));
+            QCOMPARE(::symlink(QFile::encodeName(elsewhere).constData(), name.constData()), 0);
+            break;
+        case LinkToOthersFile:
+            QVERIFY(makeFile(elsewhere, "root's\n", 0644, 0));
+            QCOMPARE(::symlink(QFile::encodeName(elsewhere).constData(), name.constData()), 0);
+            break;
+    }
+
+    const ChildClaim claim = claimInChild(QFile::encodeName(run), QFile::encodeName(home));
+    QVERIFY2(claim.problem.isEmpty(), qPrintable(claim.problem));
+    QCOMPARE(claim.state, State::Claimed);
+    QCOMPARE(claim.lockPath, lock);
+    QVERIFY(claim.reason.isEmpty());
+    // In its place, the claim's own lock file (left by a copy that ended
+    // without giving it back); what a link led to is untouched.
+    QVERIFY(isLockFileOf(lock));
+    if (stand == LinkToFolder)
+        QVERIFY(QFileInfo(elsewhere).isDir());
+    if (stand == LinkToOthersFile) {
+        QFile file(elsewhere);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("root's\n"));
+    }
+}
+
+void TestSingleCopy::lockFolder_data()
+{
+    QTest::addColumn<Runtime>("runtime");
+    QTest::newRow("runtime folder of this user alone") << Private;
+    QTest::newRow("no runtime folder") << Unset;
+    QTest::newRow("runtime folder open to all") << OpenToAll;
+    QTest::newRow("runtime folder of another user") << OthersFolder;
+    QTest::newRow("runtime folder given relative") << Relative;
+}
+
+// The lock lives in the runtime folder only when it is the user's alone;
+// otherwise in the program's folder in the user's cache, made 0700.
+void TestSingleCopy::lockFolder()
+{
+    QFETCH(Runtime, runtime);
+    if (runtime == OthersFolder && !asRoot())
+        QSKIP("Making a folder of another user needs root.");
+
+    const QString tag = QStringLiteral("-folder-") + QString::number(int(runtime));
+    const QString run = m_base + QStringLiteral("/run") + tag;
+    const QString home = m_base + QStringLiteral("/home") + tag;
+    QVERIFY(makeFolder(home, 0700, claimer()));
+    QByteArray runtimeValue = QFile::encodeName(run);
+    switch (runtime) {
+        case Private:
+            QVERIFY(makeFolder(run, 0700, claimer()));
+            break;
+        case Unset:
+            runtimeValue = QByteArray();
+            break;
+        case OpenToAll:
+            QVERIFY(makeFolder(run, 0777, claimer()));
+            break;
+        case OthersFolder:
+            QVERIFY(makeFolder(run, 0755, 0));
+            break;
+        case Relative:
+            runtimeValue = "run";
+            break;
+    }
+
+    const ChildClaim claim = claimInChild(runtimeValue, QFile::encodeName(home));
+    QVERIFY2(claim.problem.isEmpty(), qPrintable(claim.problem));
+    QCOMPARE(claim.state, State::Claimed);
+    const QString cacheFolder = home + QStringLiteral("/.cache/kestrelmark");
+    QCOMPARE(claim.lockPath,
+             (runtime == Private ? run : cacheFolder) + QStringLiteral("/kestrelmark.lock"));
+    if (runtime != Private) {
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(cacheFolder).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0700));
+        QCOMPARE(info.st_uid, claimer());
+    }
+}
+
+// A running copy blocks the next start; once it has ended, its lock is no
+// obstacle, even though its file may still be there.
+void TestSingleCopy::onlyALiveCopyBlocks()
+{
+    const QString run = m_base + QStringLiteral("/run-live");
+    const QString home = m_base + QStringLiteral("/home-live");
+    QVERIFY(makeFolder(run, 0700, claimer()));
+    QVERIFY(makeFolder(home, 0700, claimer()));
+
+    int hold[2];
+    QCOMPARE(::pipe(hold), 0);
+    int firstPid = -1;
+    const ChildClaim first =
+      claimInChild(QFile::encodeName(run), QFile::encodeName(home), hold[0], &firstPid);
+    QVERIFY2(first.problem.isEmpty(), qPrintable(first.problem));
+    QCOMPARE(first.state, State::Claimed);
+    QVERIFY(isLockFileOf(first.lockPath));
+
+    const ChildClaim second = claimInChild(QFile::encodeName(run), QFile::encodeName(home));
+    QVERIFY2(second.problem.isEmpty(), qPrintable(second.problem));
+    QCOMPARE(second.state, State::AnotherCopyRunning);
+
+    // The first copy is killed: nothing removes its lock file.
+    QCOMPARE(::kill(firstPid, SIGKILL), 0);
+    int status = 0;
+    QCOMPARE(::waitpid(firstPid, &status, 0), firstPid);
+    ::close(hold[0]);
+    ::close(hold[1]);
+    QVERIFY(isLockFileOf(first.lockPath));
+
+    const ChildClaim third = claimInChild(QFile::encodeName(run), QFile::encodeName(home));
+    QVERIFY2(third.problem.isEmpty(), qPrintable(third.problem));
+    QCOMPARE(third.state, State::Claimed);
+}
+
+// Neither the runtime folder nor the cache can take the lock: the program
+// still starts, unguarded, and can say why; it never takes that for a
+// running copy.
+void TestSingleCopy::noFolderForTheLockStillStarts()
+{
+    const QString run = m_base + QStringLiteral("/run-closed");
+    const QString home = m_base + QStringLiteral("/home-closed");
+    // The user's own folders, closed to writing.
+    QVERIFY(makeFolder(run, 0500, claimer()));
+    QVERIFY(makeFolder(home, 0500, claimer()));
+
+    const ChildClaim claim = claimInChild(QFile::encodeName(run), QFile::encodeName(home));
+    QVERIFY2(claim.problem.isEmpty(), qPrintable(claim.problem));
+    QCOMPARE(claim.state, State::Unguarded);
+    QVERIFY2(claim.reason.contains(home), qPrintable(claim.reason));
+
+    // Open again, so that the folders can be removed.
+    QCOMPARE(::chmod(QFile::encodeName(run).constData(), 0700), 0);
+    QCOMPARE(::chmod(QFile::encodeName(home).constData(), 0700), 0);
+}
+
+QTEST_GUILESS_MAIN(TestSingleCopy)
+#include "tst_singlecopy.moc"
