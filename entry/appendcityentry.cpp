@@ -165,6 +165,7 @@ AppendResult failure(AppendResult::Status status, const AppendFile& file)
     result.path = file.path();
     result.reason = file.errorString();
     result.notWritable = file.notWritable();
+    result.folderNotWritable = result.notWritable && file.folderNotWritable();
     return result;
 }
 

@@ -34,7 +34,8 @@ struct AppendResult
     QString path;             // the folder (FolderUnusable) or file's full path, native separators
     QString reason;           // why: the system's reason ("Permission denied") or a description
     bool notWritable = false; // the folder or the file is closed to writing: permissions, read-only
-    QList<Leftover> notPutBack; // CannotOpen, CannotWrite: files left changed; usually empty
+    bool folderNotWritable = false; // notWritable, and it is the folder that is closed
+    QList<Leftover> notPutBack;     // CannotOpen, CannotWrite: files left changed; usually empty
 
     bool ok() const { return status == Status::Written; }
     // A sentence for the user that names the field, the folder or the file and

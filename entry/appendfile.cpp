@@ -90,6 +90,11 @@ bool AppendFile::putBack()
     return true;
 }
 
+bool AppendFile::folderNotWritable() const
+{
+    return !QFileInfo(QFileInfo(m_path).absolutePath()).isWritable();
+}
+
 bool AppendFile::notWritable() const
 {
     const QFileInfo info(m_path);

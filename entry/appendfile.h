@@ -44,6 +44,8 @@ class AppendFile
     // After a failure: whether the file, or the folder where it was to be
     // created, is closed to writing (permissions, a read-only file system).
     bool notWritable() const;
+    // Whether the folder the file is in is closed to writing.
+    bool folderNotWritable() const;
     bool created() const { return m_created; }
     qint64 leftoverBytes() const { return m_appended; }
 

@@ -25,6 +25,8 @@
 #include "worldmapwindow.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -32,6 +34,8 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
+
+#include <limits>
 
 namespace {
 
@@ -133,6 +137,10 @@ void MainWindow::createControls()
                 box->setFrame(false);
                 box->setAlignment(Qt::AlignCenter);
                 box->setValidator(new SingleLineValidator(box));
+                // What is pasted is taken whole; the finding marks say what
+                // the game makes of a long text.
+                box->setMaxLength(std::numeric_limits<int>::max());
+                box->installEventFilter(this);
                 control = box;
                 break;
             }
@@ -150,6 +158,9 @@ void MainWindow::createControls()
                 box->setCurrentText(CityEntry().*row.field);
                 box->lineEdit()->setAlignment(Qt::AlignCenter);
                 box->setValidator(new SingleLineValidator(box));
+                box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+                box->lineEdit()->installEventFilter(this);
+                box->installEventFilter(this);
                 ComboBoxAccessible::sayItemOnOpening(box);
                 control = box;
                 break;
@@ -220,6 +231,9 @@ void MainWindow::connectButtons()
         { m_worldMap, QKeySequence(Qt::CTRL | Qt::Key_M), {} },
     };
     for (const Keys& k : keys) {
+        m_shortcuts << k.shortcut;
+        if (!k.alsoShortcut.isEmpty())
+            m_shortcuts << k.alsoShortcut;
         k.button->setShortcut(k.shortcut);
         if (!k.alsoShortcut.isEmpty()) {
             auto* also = new QShortcut(k.alsoShortcut, this);
@@ -237,14 +251,42 @@ void MainWindow::connectButtons()
     connect(m_worldMap, &PictureButton::clicked, this, &MainWindow::openWorldMap);
 }
 
+// A box claims some Ctrl keys for its own editing before any shortcut sees
+// them: on Linux a line edit takes Ctrl+U to erase up to the start of the
+// line. The buttons' shortcuts come first, from every box, and leave its
+// text alone.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(
+          QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+        if (m_shortcuts.contains(pressed)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void MainWindow::load(const std::function<bool()>& isConnected)
 {
-    if (Platform::isAnotherCopyRunning()) {
+    const Platform::SingleCopyClaim claim = Platform::claimSingleCopy();
+    if (claim.state == Platform::SingleCopyClaim::State::AnotherCopyRunning) {
         Platform::showMessage(QStringLiteral("Program is already working!"));
         Platform::endProgram();
         m_endedAtStart = true;
         return;
     }
+    if (claim.state == Platform::SingleCopyClaim::State::Unguarded)
+        Platform::showMessage(
+          QStringLiteral("%1 starts without its guard against a second copy, because %2. "
+                         "Do not start it twice: two copies could mix their entries in the "
+                         "same files.")
+            .arg(Skin::programName(), claim.reason),
+          Platform::Buttons::Ok,
+          {},
+          Platform::Icon::Warning);
     Platform::setProgressBarColours(
       m_progressBar, QColor(Skin::Colour::frame), QColor(Skin::Colour::boxBackground));
     const bool online = isConnected();
@@ -288,10 +330,14 @@ void MainWindow::makeNewCity()
 void MainWindow::tellAppendFailure(const AppendResult& result)
 {
     QString text = result.message();
-    if (result.notWritable)
+    if (result.notWritable && result.folderNotWritable)
         text += QStringLiteral("\n\nMove the %1 folder to a place you can write to, such as "
                                "your home folder, and start the program from there.")
                   .arg(Skin::programName());
+    else if (result.notWritable)
+        text += QStringLiteral("\n\n%1 is read-only. Make it writable (or delete it, if its "
+                               "entries are in the game already), then click MAKE NEW CITY again.")
+                  .arg(QFileInfo(result.path).fileName());
     Platform::showMessage(text, Platform::Buttons::Ok, {}, Platform::Icon::Warning);
 }
 
@@ -300,6 +346,9 @@ void MainWindow::openAbout()
     if (!m_aboutPanel) {
         m_aboutPanel = new AboutPanel;
         connect(m_aboutPanel, &AboutPanel::returnRequested, this, &MainWindow::returnFromAbout);
+        // OFF's shortcut ends the program from the card too.
+        auto* exit = new QShortcut(m_exit->shortcut(), m_aboutPanel);
+        connect(exit, &QShortcut::activated, m_exit, [this] { m_exit->animateClick(); });
     }
     hide();
     m_aboutPanel->show();

@@ -17,6 +17,8 @@
 // Everything runs on the one GUI thread, one event at a time.
 
 #include <QHash>
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -57,6 +59,7 @@ class MainWindow : public QWidget
     CityEntry entry() const;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -84,6 +87,7 @@ class MainWindow : public QWidget
     Announcer* m_announcer = nullptr; // tells screen readers what the window shows nothing of
 
     AboutPanel* m_aboutPanel = nullptr;         // Form2, made at its first showing
+    QList<QKeySequence> m_shortcuts;            // the buttons' shortcuts, which no box may take
     WorldMapWindow* m_worldMapWindow = nullptr; // made at its first showing
     SkinStyle* m_skinStyle = nullptr;
     FindingMarks* m_findingMarks = nullptr; // reads the boxes into an entry, marks them

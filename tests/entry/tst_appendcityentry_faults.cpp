@@ -221,7 +221,8 @@ AppendResult appendInChild(const CityEntry& entry,
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << int(result.status) << result.field << result.path << result.reason
-            << result.notWritable << qsizetype(result.notPutBack.size());
+            << result.notWritable << result.folderNotWritable
+            << qsizetype(result.notPutBack.size());
         for (const AppendResult::Leftover& left : result.notPutBack)
             out << left.path << left.reason << left.bytes << left.created;
         ::_exit(writeAll(channel[1], bytes) ? 0 : 5);
@@ -265,7 +266,7 @@ AppendResult appendInChild(const CityEntry& entry,
     qsizetype leftovers = 0;
     QDataStream in(bytes);
     in >> resultStatus >> result.field >> result.path >> result.reason >> result.notWritable >>
-      leftovers;
+      result.folderNotWritable >> leftovers;
     for (qsizetype i = 0; i < leftovers; ++i) {
         AppendResult::Leftover left;
         in >> left.path >> left.reason >> left.bytes >> left.created;
@@ -288,6 +289,7 @@ void TestAppendCityEntryFaults::faultChangesNothing_data()
     QTest::addColumn<QString>("failing");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("notWritable");
+    QTest::addColumn<bool>("folderNotWritable");
 
     const auto cannotOpen = AppendResult::Status::CannotOpen;
     const auto cannotWrite = AppendResult::Status::CannotWrite;
@@ -297,58 +299,60 @@ void TestAppendCityEntryFaults::faultChangesNothing_data()
     const QString dangling = "it is a link to a file that does not exist";
 
     // Nothing may be opened for writing: no file is created, none is written.
-    QTest::newRow("read-only directory")
-      << Missing << Missing << Missing << true << 0ll << cannotOpen << "Maps.txt" << denied << true;
+    QTest::newRow("read-only directory") << Missing << Missing << Missing << true << 0ll
+                                         << cannotOpen << "Maps.txt" << denied << true << true;
     QTest::newRow("read-only directory, Map.msg to be created")
-      << File << File << Missing << true << 0ll << cannotOpen << "Map.msg" << denied << true;
+      << File << File << Missing << true << 0ll << cannotOpen << "Map.msg" << denied << true
+      << true;
     QTest::newRow("read-only City.txt, Maps.txt to be created")
       << Missing << ReadOnlyFile << File << false << 0ll << cannotOpen << "City.txt" << denied
-      << true;
-    QTest::newRow("read-only Map.msg")
-      << File << File << ReadOnlyFile << false << 0ll << cannotOpen << "Map.msg" << denied << true;
+      << true << false;
+    QTest::newRow("read-only Map.msg") << File << File << ReadOnlyFile << false << 0ll << cannotOpen
+                                       << "Map.msg" << denied << true << false;
 
     // What is not a regular file is refused before anything is opened: a
     // pipe would hold the click until something reads it and then lose the
     // fragment into it, and opening through a dangling link finds no file
     // yet cannot create one (nor should it, somewhere else).
-    QTest::newRow("directory named Maps.txt") << Directory << Missing << Missing << false << 0ll
-                                              << cannotOpen << "Maps.txt" << folder << false;
-    QTest::newRow("directory named Map.msg")
-      << Missing << File << Directory << false << 0ll << cannotOpen << "Map.msg" << folder << false;
+    QTest::newRow("directory named Maps.txt")
+      << Directory << Missing << Missing << false << 0ll << cannotOpen << "Maps.txt" << folder
+      << false << false;
+    QTest::newRow("directory named Map.msg") << Missing << File << Directory << false << 0ll
+                                             << cannotOpen << "Map.msg" << folder << false << false;
     QTest::newRow("dangling link named Maps.txt")
       << DanglingLink << Missing << Missing << false << 0ll << cannotOpen << "Maps.txt" << dangling
-      << false;
+      << false << false;
     QTest::newRow("dangling link named Map.msg, others there")
       << File << File << DanglingLink << false << 0ll << cannotOpen << "Map.msg" << dangling
-      << false;
-    QTest::newRow("pipe named City.txt")
-      << File << Pipe << Missing << false << 0ll << cannotOpen << "City.txt" << special << false;
+      << false << false;
+    QTest::newRow("pipe named City.txt") << File << Pipe << Missing << false << 0ll << cannotOpen
+                                         << "City.txt" << special << false << false;
     QTest::newRow("link to a device named City.txt")
       << File << FullDevice << Missing << false << 0ll << cannotOpen << "City.txt" << special
-      << false;
+      << false << false;
 
     // The writes fail after Maps.txt (and City.txt) took their fragments, and
     // the failing one took part of its own: all of it must be taken back.
     QTest::newRow("City.txt grows past the size limit")
       << Missing << Missing << Missing << false << qint64(workedMaps.size() + 10) << cannotWrite
       << "City.txt"
-      << "File too large" << false;
+      << "File too large" << false << false;
     QTest::newRow("Map.msg grows past the size limit")
       << File << Missing << LargeFile << false << largeFileSize + 10 << cannotWrite << "Map.msg"
-      << "File too large" << false;
+      << "File too large" << false << false;
     QTest::newRow("City.txt near the size limit, the others to be created")
       << Missing << LargeFile << Missing << false << largeFileSize + 10 << cannotWrite << "City.txt"
-      << "File too large" << false;
+      << "File too large" << false << false;
 
     // An empty file that was there goes back to empty; it is not taken for
     // one the click created.
     QTest::newRow("empty Maps.txt, City.txt grows past the size limit")
       << EmptyFile << Missing << Missing << false << qint64(workedMaps.size() + 10) << cannotWrite
       << "City.txt"
-      << "File too large" << false;
+      << "File too large" << false << false;
     QTest::newRow("empty Maps.txt, read-only Map.msg")
       << EmptyFile << EmptyFile << ReadOnlyFile << false << 0ll << cannotOpen << "Map.msg" << denied
-      << true;
+      << true << false;
 }
 
 namespace {
@@ -381,6 +385,7 @@ void TestAppendCityEntryFaults::faultChangesNothing()
     QFETCH(QString, failing);
     QFETCH(QString, reason);
     QFETCH(bool, notWritable);
+    QFETCH(bool, folderNotWritable);
 
     if ((maps == FullDevice || city == FullDevice || msg == FullDevice) &&
         !QFileInfo::exists("/dev/full"))
@@ -408,6 +413,7 @@ void TestAppendCityEntryFaults::faultChangesNothing()
     QCOMPARE(result.path, path);
     QCOMPARE(result.reason, reason);
     QCOMPARE(result.notWritable, notWritable);
+    QCOMPARE(result.folderNotWritable, folderNotWritable);
     QVERIFY(result.notPutBack.isEmpty());
     QCOMPARE(result.message(),
              status == AppendResult::Status::CannotOpen

@@ -132,6 +132,27 @@ type_into "$main" Text8 "Hill Gate"
 click_on "$main" Image2
 expect_files "$worked_maps$distinct_maps" "$worked_city$distinct_city" "$worked_msg$distinct_msg"
 
+step "Ctrl+U in a box asks for an update and leaves the box's text alone"
+# On X11 a line edit takes Ctrl+U to erase to the start of the line; the
+# window's shortcut comes first. Whatever the update check finds, it says so
+# in a box; the text typed stays and goes into the next entry.
+type_into "$main" Text1 155
+xdotool key ctrl+u
+box=$(wait_for_window "$first" any) || fail "Ctrl+U brought up no message"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+for _ in $(seq 600); do
+    [ -z "$(windows_of "$first" | while read -r w; do [ "$(size_of "$w")" != "$main_size" ] && echo "$w"; done)" ] && break
+    sleep 0.1
+done
+xdotool windowfocus --sync "$main"
+click_on "$main" Image2
+for _ in $(seq 600); do
+    grep -q '^\[Map 155\]' "$work/app/Maps.txt" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q '^\[Map 155\]' "$work/app/Maps.txt" || fail "the map number box lost its text to Ctrl+U"
+
 step "a second copy says so and ends; the first keeps running"
 start_copy second
 second=$last_pid

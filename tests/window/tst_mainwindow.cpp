@@ -114,11 +114,12 @@ class TestMainWindow : public QObject
     void failingWriteShowsWarningAndKeepsRunning();
 
     void editableListsKeepTypedText();
-    void pastedTextKeepsFirstLine_data();
-    void pastedTextKeepsFirstLine();
+    void pastedTextTakenWhole_data();
+    void pastedTextTakenWhole();
 
     void aboutPanelRoundTrip_data();
     void aboutPanelRoundTrip();
+    void ctrlQFromTheAboutCard();
     void aboutPanelClosedOtherwiseBringsWindowBack();
     void dragWithLeftButtonOnly();
 
@@ -504,18 +505,29 @@ void TestMainWindow::shortcutsPressTheirButtons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("Ctrl+Return from a text box")
-      << "Image2" << QKeySequence(Qt::CTRL | Qt::Key_Return) << "Text8";
-    QTest::newRow("Ctrl+Enter from a text box")
-      << "Image2" << QKeySequence(Qt::CTRL | Qt::Key_Enter) << "Text3";
-    QTest::newRow("Ctrl+Enter from a drop-down box")
-      << "Image2" << QKeySequence(Qt::CTRL | Qt::Key_Enter) << "Combo4";
-    QTest::newRow("F1") << "Image5" << QKeySequence(Qt::Key_F1) << "Text1";
-    QTest::newRow("Ctrl+Q") << "Image6" << QKeySequence(Qt::CTRL | Qt::Key_Q) << "Combo1";
+    const struct
+    {
+        const char* button;
+        QKeySequence keys;
+    } shortcuts[] = {
+        { "Image2", QKeySequence(Qt::CTRL | Qt::Key_Return) },
+        { "Image2", QKeySequence(Qt::CTRL | Qt::Key_Enter) },
+        { "Image4", QKeySequence(Qt::CTRL | Qt::Key_U) },
+        { "Image5", QKeySequence(Qt::Key_F1) },
+        { "Image6", QKeySequence(Qt::CTRL | Qt::Key_Q) },
+    };
+    // Every shortcut from each kind of box: a text box and the editable box
+    // of a drop-down list.
+    for (const auto& shortcut : shortcuts) {
+        for (const char* focus : { "Text1", "Combo1" })
+            QTest::newRow(qPrintable(shortcut.keys.toString() + " from " + focus))
+              << shortcut.button << shortcut.keys << focus;
+    }
 }
 
 // The shortcut presses the button: its pressed face shows, then its action
-// runs as a click would.
+// runs as a click would. The box the key was pressed in keeps its text (a
+// line edit takes Ctrl+U for its own editing, where no window would see it).
 void TestMainWindow::shortcutsPressTheirButtons()
 {
     QFETCH(QString, button);
@@ -531,8 +543,14 @@ void TestMainWindow::shortcutsPressTheirButtons()
     auto* target = control<PictureButton>(qPrintable(button));
     int clicks = 0;
     connect(target, &PictureButton::clicked, this, [&clicks] { ++clicks; });
+    const QString textBefore = static_cast<QLineEdit*>(box)->text();
+    QVERIFY(!textBefore.isEmpty());
+    // VER tells its outcome in a box (the update check's helper is not
+    // beside the test, so the server counts as out of reach).
+    MessageBoxWatcher watcher(QMessageBox::Ok);
 
     QTest::keySequence(box, keys);
+    QCOMPARE(static_cast<QLineEdit*>(box)->text(), textBefore);
     QVERIFY(target->isDown());
     QCOMPARE(target->currentPicture(),
              QLatin1String(Skin::find(qPrintable(button)).picture) + "_pressed");
@@ -543,6 +561,9 @@ void TestMainWindow::shortcutsPressTheirButtons()
         QCOMPARE(readOutput("Maps.txt"), workedMaps);
         QCOMPARE(readOutput("City.txt"), workedCity);
         QCOMPARE(readOutput("Map.msg"), workedMsg);
+    } else if (button == "Image4") {
+        QTRY_VERIFY(watcher.seen);
+        QCOMPARE(watcher.title, QString("Updating..."));
     } else if (button == "Image5") {
         QVERIFY(aboutPanel() && aboutPanel()->isVisible());
         QVERIFY(!m_window->isVisible());
@@ -635,31 +656,41 @@ void TestMainWindow::editableListsKeepTypedText()
     QVERIFY(readOutput("Maps.txt").contains("music=wind\r\nsaved=yes\r\n"));
 }
 
-void TestMainWindow::pastedTextKeepsFirstLine_data()
+void TestMainWindow::pastedTextTakenWhole_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("after");
+    // Line breaks are dropped like the other control characters; the rest
+    // of what is pasted is kept, however long.
     QTest::newRow("LF into empty") << "Text2"
                                    << "" << 0 << "first\nsecond"
-                                   << "first";
+                                   << "firstsecond";
     QTest::newRow("CR LF into empty") << "Text3"
                                       << "" << 0 << "New Map\r\n"
                                       << "New Map";
+    QTest::newRow("Den, line break, Klamath") << "Text5"
+                                              << "" << 0 << "Den\nKlamath"
+                                              << "DenKlamath";
     QTest::newRow("CR between") << "Text5"
                                 << "ab" << 1 << "X\rY"
-                                << "aXb";
+                                << "aXYb";
     QTest::newRow("leading break") << "Text8"
                                    << "abc" << 3 << "\nrest"
-                                   << "abc";
+                                   << "abcrest";
     QTest::newRow("into a list box") << "Combo5"
                                      << "" << 0 << "wind1\nwind2"
-                                     << "wind1";
+                                     << "wind1wind2";
+    const QString long40k = QString(40000, QLatin1Char('k'));
+    QTest::newRow("40,000 characters into a text box") << "Text3"
+                                                       << "" << 0 << long40k << long40k;
+    QTest::newRow("40,000 characters into a list box") << "Combo1"
+                                                       << "" << 0 << long40k << long40k;
 }
 
-void TestMainWindow::pastedTextKeepsFirstLine()
+void TestMainWindow::pastedTextTakenWhole()
 {
     QFETCH(QString, box);
     QFETCH(QString, before);
@@ -723,6 +754,23 @@ void TestMainWindow::aboutPanelRoundTrip()
     }
     click(control<QWidget>("Image2"));
     QCOMPARE(readOutput("City.txt"), distinctCity);
+}
+
+// OFF's shortcut ends the program from the about card as from the window.
+void TestMainWindow::ctrlQFromTheAboutCard()
+{
+    click(control<QWidget>("Image5"));
+    AboutPanel* about = aboutPanel();
+    QVERIFY(about && about->isVisible());
+    QCOMPARE(about->windowTitle(), QString("Form2"));
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    auto* off = control<PictureButton>("Image6");
+    int clicks = 0;
+    connect(off, &PictureButton::clicked, this, [&clicks] { ++clicks; });
+    QTest::keySequence(about, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // OFF pressed: its click ends the program.
+    QTRY_COMPARE(clicks, 1);
 }
 
 void TestMainWindow::aboutPanelClosedOtherwiseBringsWindowBack()

@@ -23,6 +23,7 @@ class TestReadOnlyFolder : public QObject
   private slots:
     void initTestCase();
     void failureBoxAdvisesMovingTheFolder();
+    void readOnlyFileInWritableFolder();
 
   private:
 };
@@ -80,6 +81,41 @@ void TestReadOnlyFolder::failureBoxAdvisesMovingTheFolder()
 
     QVERIFY(window.isVisible());
     QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A City.txt made read-only in a folder that can be written to: moving the
+// folder would not help; making the file writable does.
+void TestReadOnlyFolder::readOnlyFileInWritableFolder()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString city = folder.filePath("City.txt");
+    {
+        QFile file(city);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[old]\r\n");
+    }
+    QVERIFY(QFile::setPermissions(city, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    QFile probe(city);
+    if (probe.open(QIODevice::Append))
+        QFAIL("the file can still be written to: run this test as an unprivileged user");
+
+    const QString directory = QDir::toNativeSeparators(folder.path());
+    MainWindow window([] { return false; }, [directory] { return directory; });
+    QVERIFY(!window.endedAtStart());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    MessageBoxWatcher watcher(QMessageBox::Ok);
+    QWidget* make = window.findChild<QWidget*>("Image2");
+    QTest::mouseClick(make, Qt::LeftButton, {}, make->rect().center());
+    QTRY_VERIFY(watcher.seen);
+    QCOMPARE(watcher.icon, QMessageBox::Warning);
+    QVERIFY2(watcher.text.contains(QDir::toNativeSeparators(city)), qPrintable(watcher.text));
+    const QString advice = watcher.text.mid(watcher.text.indexOf("\n\n") + 2);
+    QVERIFY2(advice.startsWith("City.txt is read-only. Make it writable"), qPrintable(advice));
+    QVERIFY2(!watcher.text.contains("Move the"), qPrintable(watcher.text));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{ "City.txt" });
 }
 
 QTEST_MAIN(TestReadOnlyFolder)

@@ -10,7 +10,7 @@
 
 // A single-line box holds no control character however text reaches it:
 // pasted, typed on the keyboard or committed by an input method. Line breaks
-// keep only the first line of what is pasted; the other controls are dropped.
+// are dropped like the other controls, and the rest of what is pasted kept.
 class TestSingleLineValidator : public QObject
 {
     Q_OBJECT
@@ -59,11 +59,13 @@ void TestSingleLineValidator::pastedTextLosesControls_data()
                                           "a\x1f"
                                        << "a" << 1;
     QTest::newRow("every control at once") << false << "ab" << 1 << "x" + allControls() + "y"
-                                           << "axb" << 2;
+                                           << "axyb" << 3;
     QTest::newRow("controls only") << false << "abc" << 3 << "\t\x1b"
                                    << "abc" << 3;
-    QTest::newRow("line break keeps the first line") << false << "ab" << 1 << "x\ty\nz"
-                                                     << "axyb" << 3;
+    QTest::newRow("line break dropped, the lines after kept") << false << "ab" << 1 << "x\ty\nz"
+                                                              << "axyzb" << 4;
+    QTest::newRow("Den, line break, Klamath") << false << "" << 0 << "Den\r\nKlamath"
+                                              << "DenKlamath" << 10;
     QTest::newRow("into a list box") << true << "" << 0 << "wind1\t"
                                      << "wind1" << 5;
 }
@@ -120,8 +122,7 @@ void TestSingleLineValidator::typedControlsAreNotInserted()
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("x") + control + "y");
     QApplication::sendEvent(&edit, &commit);
-    const bool lineBreak = control == u'\r' || control == u'\n';
-    QCOMPARE(edit.text(), QString(lineBreak ? "axb" : "axyb"));
+    QCOMPARE(edit.text(), QString("axyb"));
 }
 
 QTEST_MAIN(TestSingleLineValidator)
