@@ -220,7 +220,7 @@ class FileSizeSignalIgnored
 
 } // namespace
 
-AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory)
+AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory, int codePage)
 {
     // Such a character would break a line of the game's file or leave bytes
     // in it that no line holds, so the entry is refused before any file is
@@ -240,7 +240,7 @@ AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory)
     if (QString problem = folderProblem(directory, false); !problem.isEmpty())
         return folderUnusable(nativeDirectory, std::move(problem));
 
-    const std::array<QByteArray, 3> fragments = fragmentsOf(entry, systemCodePage());
+    const std::array<QByteArray, 3> fragments = fragmentsOf(entry, codePage);
 
     const QString prefix = nativeDirectory + QDir::separator();
     std::array<AppendFile, 3> files{ AppendFile(prefix + QLatin1StringView(fileNames[0])),

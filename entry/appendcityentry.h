@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cityentry.h"
+#include "codepage.h"
 
 #include <QList>
 #include <QString>
@@ -49,6 +50,8 @@ struct AppendResult
 // already ends in a separator gives a doubled one. A directory that is empty,
 // not an existing folder, or holds U+FFFD (bytes of a file name the system
 // could not decode, so that the string names another folder) is refused. Text
-// is written in the system's 8-bit code page (see codepage.h) with CR LF line
-// ends.
-AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory);
+// is written in `codePage` (see codepage.h; the system's 8-bit code page
+// unless the game's is known) with CR LF line ends.
+AppendResult AppendCityEntry(const CityEntry& entry,
+                             const QString& directory,
+                             int codePage = systemCodePage());

@@ -186,9 +186,17 @@ void FindingMarks::judgeEveryBox()
     check();
 }
 
+void FindingMarks::setGame(std::optional<GameFacts> game, int codePage)
+{
+    m_game = std::move(game);
+    m_codePage = codePage;
+    check();
+}
+
 void FindingMarks::check()
 {
-    const QList<EntryFinding> findings = checkCityEntry(entry(), systemCodePage());
+    const QList<EntryFinding> findings = checkCityEntry(
+      entry(), m_codePage ? m_codePage : systemCodePage(), m_game ? *m_game : unmoddedGame());
     for (Box& box : m_boxes) {
         std::optional<EntryFinding::Severity> severity;
         QStringList sentences;

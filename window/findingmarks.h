@@ -42,6 +42,11 @@ class FindingMarks : public QObject
     // From now on every box is judged, an untouched or empty one too.
     void judgeEveryBox();
 
+    // Judges against the modder's game from now on (nothing: the unmodded
+    // game, as without one), with text counted in `codePage` (0: the
+    // system's), and marks the boxes again.
+    void setGame(std::optional<GameFacts> game, int codePage);
+
   private:
     struct Box
     {
@@ -63,4 +68,6 @@ class FindingMarks : public QObject
 
     QList<Box> m_boxes;
     Announcer* m_announcer;
+    std::optional<GameFacts> m_game;
+    int m_codePage = 0;
 };

@@ -5,11 +5,15 @@
 #include "appendcityentry.h"
 #include "application.h"
 #include "cityentry.h"
+#include "codepage.h"
 #include "comboboxaccessible.h"
 #include "connectionprobe.h"
 #include "devicepixels.h"
 #include "dragmove.h"
 #include "findingmarks.h"
+#include "gamefacts.h"
+#include "gamelocation.h"
+#include "gamereader.h"
 #include "messagebox.h"
 #include "outlineshape.h"
 #include "picturebutton.h"
@@ -25,15 +29,21 @@
 #include "worldmapwindow.h"
 
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include <limits>
 
@@ -53,6 +63,8 @@ QPalette boxPalette()
         palette.setColor(group, QPalette::ButtonText, QColor(Skin::Colour::ink));
         palette.setColor(group, QPalette::Highlight, QColor(Skin::Colour::edge));
         palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        // The next free numbers of the modder's game: grey, not a value.
+        palette.setColor(group, QPalette::PlaceholderText, QColor(Skin::Colour::offline));
     }
     return palette;
 }
@@ -86,6 +98,11 @@ MainWindow::MainWindow(std::function<bool()> isConnected, std::function<QString(
     connectButtons();
     m_findingMarks = new FindingMarks(this, m_announcer);
     load(isConnected);
+    if (!m_endedAtStart) {
+        m_gameReader = new GameReader(m_programDirectory(), this);
+        connect(m_gameReader, &GameReader::gameRead, this, &MainWindow::showGame);
+        setAcceptDrops(true);
+    }
 
     // Centred on the screen it first appears on.
     if (const QScreen* screen = this->screen())
@@ -179,6 +196,19 @@ void MainWindow::createControls()
                 control = new QWidget(this);
                 control->setToolTip(Skin::versionText());
                 break;
+            case Skin::Kind::GameLine: {
+                auto* line = new QLabel(this);
+                line->setTextFormat(Qt::PlainText);
+                QFont small = Skin::boxFont(); // the title bar's room is short
+                small.setPointSizeF(small.pointSizeF() - 1.25);
+                line->setFont(small);
+                line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                QPalette quiet = line->palette();
+                quiet.setColor(QPalette::WindowText, QColor(Skin::Colour::offline));
+                line->setPalette(quiet);
+                control = line;
+                break;
+            }
             case Skin::Kind::ProgressBar: {
                 auto* bar = new QProgressBar(this);
                 bar->setRange(0, 100);
@@ -202,6 +232,7 @@ void MainWindow::createControls()
     m_worldMap = made<PictureButton>("WorldMap");
     m_statusLight = made<SkinPicture>("Image7");
     m_progressBar = made<QProgressBar>("ProgressBar1");
+    m_gameLine = made<QLabel>("GameLine");
 
     const auto order = Skin::tabOrder();
     for (size_t i = 1; i < order.size(); ++i)
@@ -242,6 +273,19 @@ void MainWindow::connectButtons()
         k.button->setToolTip(QStringLiteral("%1 (%2)").arg(
           k.button->accessibleName(), k.shortcut.toString(QKeySequence::NativeText)));
     }
+
+    // The game: Ctrl+O points at its folder, Ctrl+Shift+O forgets it.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this),
+            &QShortcut::activated,
+            this,
+            &MainWindow::chooseGame);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), this),
+            &QShortcut::activated,
+            this,
+            [this] {
+                if (m_gameReader)
+                    m_gameReader->forget();
+            });
 
     connect(m_makeNewCity, &PictureButton::clicked, this, &MainWindow::makeNewCity);
     connect(
@@ -311,7 +355,7 @@ void MainWindow::makeNewCity()
 {
     m_findingMarks->judgeEveryBox();
     const CityEntry written = entry();
-    const AppendResult result = AppendCityEntry(written, m_programDirectory());
+    const AppendResult result = AppendCityEntry(written, m_programDirectory(), codePage());
     if (!result.ok()) {
         tellAppendFailure(result);
         return;
@@ -372,7 +416,143 @@ void MainWindow::openWorldMap()
                                               made<QLineEdit>("Text7"),
                                               made<QComboBox>("Combo4"),
                                               made<QLineEdit>("Text8"));
+    if (const auto model = m_gameReader ? m_gameReader->model() : nullptr; model && model->isGame)
+        m_worldMapWindow->setGame(model);
     m_worldMapWindow->toggle();
+}
+
+int MainWindow::codePage() const
+{
+    const auto model = m_gameReader ? m_gameReader->model() : nullptr;
+    return model && model->isGame && model->codePage ? model->codePage : systemCodePage();
+}
+
+void MainWindow::chooseGame()
+{
+    if (!m_gameReader)
+        return;
+    const QString start =
+      m_gameReader->folder().isEmpty() ? m_programDirectory() : m_gameReader->folder();
+    const QString folder =
+      QFileDialog::getExistingDirectory(this, QStringLiteral("The game's folder"), start);
+    if (!folder.isEmpty())
+        useGame(folder);
+}
+
+void MainWindow::useGame(const QString& path)
+{
+    if (m_gameReader->choose(path))
+        return;
+    Platform::showMessage(QStringLiteral("%1 holds no fallout2.exe, fallout2-ce, master.dat or "
+                                         "fallout2.cfg: it is not a Fallout 2 folder.")
+                            .arg(QDir::toNativeSeparators(path)),
+                          Platform::Buttons::Ok,
+                          {},
+                          Platform::Icon::Warning);
+}
+
+// The game as read: the next numbers the engine reads as the number boxes'
+// placeholders, the check judging against the game in its code page, and one
+// line in the title bar. Without a game all of it is as before.
+void MainWindow::showGame()
+{
+    const auto model = m_gameReader ? m_gameReader->model() : nullptr;
+    auto boxOf = [this](QString CityEntry::*field) {
+        for (const Skin::Control& row : Skin::controls())
+            if (row.field == field)
+                return qobject_cast<QLineEdit*>(m_controls.value(row.name));
+        return static_cast<QLineEdit*>(nullptr);
+    };
+    QLineEdit* mapNumber = boxOf(&CityEntry::MapNumber);
+    QLineEdit* areaNumber = boxOf(&CityEntry::AreaNumber);
+    QString mapPlaceholder;
+    QString areaPlaceholder;
+    QString line;
+    QStringList details;
+    bool troubled = false;
+    if (model && model->isGame) {
+        mapPlaceholder = QString::asprintf("%03d", model->nextMapNumber());
+        const bool takesArea = model->canAddArea() ||
+                               model->nextAreaNumber() < model->build.exactAreaCount().value_or(0);
+        areaPlaceholder = takesArea ? QString::asprintf("%02d", model->nextAreaNumber())
+                                    : QStringLiteral("no new area");
+        // The code page the check and MAKE NEW CITY now write in.
+        const QString language = QStringLiteral("%1 %2").arg(model->language).arg(codePage());
+        line = QStringLiteral("%1 \u00b7 %2 maps \u00b7 %3 areas \u00b7 %4")
+                 .arg(model->build.name())
+                 .arg(model->maps.size())
+                 .arg(model->areas.size())
+                 .arg(language);
+        if (!model->problems.isEmpty()) {
+            line = QStringLiteral("%1 %2 \u00b7 ")
+                     .arg(model->problems.size())
+                     .arg(model->problems.size() == 1 ? QStringLiteral("problem")
+                                                      : QStringLiteral("problems")) +
+                   line;
+            troubled = true;
+        }
+        details << QDir::toNativeSeparators(model->folder) << model->problems;
+    } else if (model) {
+        line = model->problems.value(0);
+        details = model->problems;
+        troubled = true;
+    }
+    mapNumber->setPlaceholderText(mapPlaceholder);
+    areaNumber->setPlaceholderText(areaPlaceholder);
+
+    QPalette palette = m_gameLine->palette();
+    palette.setColor(QPalette::WindowText,
+                     QColor(troubled ? Skin::Colour::differs : Skin::Colour::offline));
+    m_gameLine->setPalette(palette);
+    m_gameLine->setText(
+      m_gameLine->fontMetrics().elidedText(line, Qt::ElideRight, m_gameLine->width()));
+    QString tip;
+    for (const QString& detail : std::as_const(details))
+        tip += QStringLiteral("<p>") + detail.toHtmlEscaped() + QStringLiteral("</p>");
+    m_gameLine->setToolTip(model ? QStringLiteral("<p>") + line.toHtmlEscaped() +
+                                     QStringLiteral("</p>") + tip
+                                 : QString());
+    m_gameLine->setAccessibleDescription(model ? (QStringList{ line } + details).join(u'\n')
+                                               : QString());
+    m_findingMarks->setGame(model && model->isGame ? std::optional(gameFactsOf(*model))
+                                                   : std::nullopt,
+                            model && model->isGame ? model->codePage : 0);
+    if (m_worldMapWindow)
+        m_worldMapWindow->setGame(model && model->isGame ? model : nullptr);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    // Coming back to the window after working on the game's files.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_gameReader)
+        m_gameReader->refreshIfChanged();
+    QWidget::changeEvent(event);
+}
+
+namespace {
+
+QString droppedPath(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1)
+        return {};
+    return mime->urls().first().toLocalFile();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (m_gameReader && !droppedPath(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedPath(event->mimeData());
+    if (!m_gameReader || path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    useGame(path);
 }
 
 void MainWindow::paintEvent(QPaintEvent*)
@@ -381,6 +561,10 @@ void MainWindow::paintEvent(QPaintEvent*)
     const QRect target = DevicePixels::snap(painter, rect());
     DevicePixels::begin(painter);
     DevicePixels::drawPicture(painter, target, QLatin1String(Skin::backgroundPicture));
+    // The game is read once the window has been drawn: on a busy machine its
+    // reading, though on another thread, would otherwise delay the first paint.
+    if (m_gameReader && !std::exchange(m_gameReaderStarted, true))
+        QTimer::singleShot(0, m_gameReader, &GameReader::start);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event)

@@ -8,13 +8,17 @@
 //                      │  buttons, layout, palette, names
 //                      ├──> FindingMarks (window/): checkCityEntry (entry/) after
 //                      │    each change to a box, its findings marked on the boxes
+//                      ├──> GameReader (window/): loadGame (game/) on a worker
+//                      │    thread; the model back on the GUI thread: placeholders,
+//                      │    the game line, the code page, the world map
 //                      ├──> IsConnected (net/): the status light at start-up
 //                      ├──> checkForUpdateAndTell (window/updateprompt): VER; asks
 //                      │    UpdateCheck (net/), which only answers, then tells the user
 //                      └──> Platform:: (window/platform/): message boxes, single
 //                           copy, program directory, pictures, drag
 //
-// Everything runs on the one GUI thread, one event at a time.
+// Everything runs on the one GUI thread, one event at a time, but the reading
+// of the modder's game (and of the world map's art).
 
 #include <QHash>
 #include <QKeySequence>
@@ -26,6 +30,8 @@
 class AboutPanel;
 class Announcer;
 class FindingMarks;
+class GameReader;
+class QLabel;
 class PictureButton;
 class QProgressBar;
 class SkinPicture;
@@ -58,10 +64,20 @@ class MainWindow : public QWidget
     // The thirteen boxes as they read now.
     CityEntry entry() const;
 
+    // The modder's game: read in the background from the folder chosen with
+    // Ctrl+O or a drop (remembered), or the game the program sits in.
+    GameReader* gameReader() const { return m_gameReader; }
+    // The code page the check and MAKE NEW CITY write in: the game's, where
+    // a game is known and its language has one, otherwise the system's.
+    int codePage() const;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void createControls();
@@ -70,6 +86,9 @@ class MainWindow : public QWidget
     void makeNewCity();
     void tellAppendFailure(const AppendResult& result);
     void openAbout();
+    void chooseGame();
+    void useGame(const QString& path);
+    void showGame();
     void returnFromAbout();
     void openWorldMap();
     template<typename T>
@@ -85,6 +104,9 @@ class MainWindow : public QWidget
     SkinPicture* m_statusLight = nullptr;      // Image7
     QProgressBar* m_progressBar = nullptr;     // ProgressBar1
     Announcer* m_announcer = nullptr; // tells screen readers what the window shows nothing of
+    QLabel* m_gameLine = nullptr;     // GameLine
+    GameReader* m_gameReader = nullptr;
+    bool m_gameReaderStarted = false;
 
     AboutPanel* m_aboutPanel = nullptr;         // Form2, made at its first showing
     QList<QKeySequence> m_shortcuts;            // the buttons' shortcuts, which no box may take

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSet>
@@ -209,6 +210,9 @@ void TestMainWindow::everySkinRowHasItsControl()
                 break;
             case Skin::Kind::ProgressBar:
                 rightKind = qobject_cast<QProgressBar*>(w);
+                break;
+            case Skin::Kind::GameLine:
+                rightKind = qobject_cast<QLabel*>(w);
                 break;
             case Skin::Kind::Outline:
             case Skin::Kind::Line:

@@ -179,6 +179,9 @@ const Control table[] = {
       .kind = Kind::LogoTip, .rect = { 7, 3, 89, 16 } },
     { .name = "ProgressBar1", .role = "progress bar",
       .kind = Kind::ProgressBar, .rect = { 61, 256, 270, 13 }, .accessibleName = "Progress" },
+    // In the title bar between the logo and the world map button.
+    { .name = "GameLine", .role = "game status line",
+      .kind = Kind::GameLine, .rect = { 104, 4, 195, 13 }, .accessibleName = "Game" },
 };
 
 const char* const tabChain[] = {

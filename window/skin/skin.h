@@ -108,6 +108,7 @@ enum class Kind
     StatusLight, // picture of the connection state
     LogoTip,     // transparent area over the logo that carries a tooltip
     ProgressBar,
+    GameLine, // one line of text: the game read and what was found; empty without a game
 };
 
 // One control of the main window. Its name is the window designer's, which is

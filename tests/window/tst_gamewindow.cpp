@@ -1,0 +1,274 @@
+// The main window with the modder's game: found beside the program, chosen
+// by a drop and remembered, read off the GUI thread and again after its
+// files change; the next free numbers as placeholders, the game's code page
+// and one line saying what was read. Without a game nothing changes.
+
+#include "application.h"
+#include "codepage.h"
+#include "fixturegame.h"
+#include "gamereader.h"
+#include "mainwindow.h"
+#include "pictures.h"
+#include "privateruntimedir.h"
+#include "skin.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+using Build = FixtureGame::Build;
+
+class TestGameWindow : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void withoutAGameNothingChanges();
+    void findsTheGameItSitsIn_data();
+    void findsTheGameItSitsIn();
+    void speaksTheGamesCodePage();
+    void aDropChoosesAndRemembers();
+    void readsAgainWhenTheFilesChanged();
+    void anUnreadableGameSaysWhy();
+    void aMarkNamesTheGamesMap();
+
+  private:
+    std::unique_ptr<MainWindow> open(const QString& programDirectory)
+    {
+        auto window = std::make_unique<MainWindow>([] { return false; },
+                                                   [programDirectory] { return programDirectory; });
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("window not exposed");
+        return window;
+    }
+    // Waits for the reading in the background to end.
+    static bool readingEnds(MainWindow& window)
+    {
+        return QTest::qWaitFor([&] { return !window.gameReader()->isReading(); }, 20000);
+    }
+    template<typename T>
+    static T* control(MainWindow& window, const char* name)
+    {
+        return window.findChild<T*>(QLatin1String(name));
+    }
+    static QLineEdit* boxOf(MainWindow& w, QString CityEntry::*field)
+    {
+        for (const Skin::Control& row : Skin::controls())
+            if (row.field == field)
+                return control<QLineEdit>(w, row.name);
+        return nullptr;
+    }
+    static QLineEdit* mapNumber(MainWindow& w) { return boxOf(w, &CityEntry::MapNumber); }
+    static QLineEdit* areaNumber(MainWindow& w) { return boxOf(w, &CityEntry::AreaNumber); }
+    static QLabel* gameLine(MainWindow& w) { return control<QLabel>(w, "GameLine"); }
+
+    static void makeGame(FixtureGame& game, int maps, int areas)
+    {
+        game.writeEmptyArchives();
+        game.write("data/data/maps.txt", FixtureGame::mapsTxt(maps));
+        game.write("data/data/city.txt", FixtureGame::cityTxt(areas, 0, 0));
+        game.write("data/text/english/game/map.msg", "{1500}{}{Area 00}\n");
+    }
+
+    QTemporaryDir elsewhere; // a program folder that is no game
+};
+
+void TestGameWindow::initTestCase()
+{
+    QVERIFY(usePrivateRuntimeDir());
+    QStandardPaths::setTestModeEnabled(true); // the settings of a test of their own
+    Platform::prepareApplication();
+}
+
+void TestGameWindow::init()
+{
+    QSettings(Skin::programName(), Skin::programName()).clear();
+}
+
+void TestGameWindow::cleanup()
+{
+    QSettings(Skin::programName(), Skin::programName()).clear();
+}
+
+void TestGameWindow::withoutAGameNothingChanges()
+{
+    auto window = open(elsewhere.path());
+    QVERIFY(readingEnds(*window));
+    QVERIFY(!window->gameReader()->model());
+    QVERIFY(mapNumber(*window)->placeholderText().isEmpty());
+    QVERIFY(areaNumber(*window)->placeholderText().isEmpty());
+    QVERIFY(gameLine(*window)->text().isEmpty());
+    QVERIFY(gameLine(*window)->toolTip().isEmpty());
+    QCOMPARE(window->codePage(), systemCodePage());
+    // The title bar shows the background's own pixels where the line would be.
+    const QRect line = Skin::find("GameLine").rect;
+    const QImage shown = window->grab(line).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage background = Platform::picture(QLatin1String(Skin::backgroundPicture), 1.0)
+                                .toImage()
+                                .copy(line)
+                                .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, background);
+}
+
+void TestGameWindow::findsTheGameItSitsIn_data()
+{
+    QTest::addColumn<int>("build");
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<QString>("mapPlaceholder");
+    QTest::addColumn<QString>("areaPlaceholder");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("stock, in the game folder")
+      << int(Build::Stock) << ""
+      << "150"
+      << "no new area"
+      << "stock \u00b7 150 maps \u00b7 49 areas \u00b7 english 1252";
+    QTest::newRow("sfall, in its tools folder")
+      << int(Build::Sfall) << "tools"
+      << "150"
+      << "49"
+      << "sfall \u00b7 150 maps \u00b7 49 areas \u00b7 english 1252";
+}
+
+void TestGameWindow::findsTheGameItSitsIn()
+{
+    QFETCH(int, build);
+    QFETCH(QString, programFolder);
+    QFETCH(QString, mapPlaceholder);
+    QFETCH(QString, areaPlaceholder);
+    QFETCH(QString, line);
+
+    FixtureGame game{ Build(build) };
+    makeGame(game, 150, 49);
+    game.mkdir("tools");
+    auto window = open(game.path(programFolder));
+    QVERIFY(readingEnds(*window));
+    QTRY_VERIFY(window->gameReader()->model());
+    QCOMPARE(mapNumber(*window)->placeholderText(), mapPlaceholder);
+    QCOMPARE(areaNumber(*window)->placeholderText(), areaPlaceholder);
+    QVERIFY(mapNumber(*window)->text().isEmpty()); // a placeholder is no value
+    QCOMPARE(window->entry().MapNumber, QString());
+    QCOMPARE(gameLine(*window)->text(), line);
+    QVERIFY(gameLine(*window)->toolTip().contains(QDir::toNativeSeparators(game.path())));
+}
+
+void TestGameWindow::speaksTheGamesCodePage()
+{
+    FixtureGame game(Build::CommunityEdition);
+    makeGame(game, 3, 49);
+    game.write("fallout2.cfg", "[system]\nlanguage=russian\n");
+    auto window = open(game.path());
+    QVERIFY(readingEnds(*window));
+    QTRY_VERIFY(window->gameReader()->model());
+    QCOMPARE(window->codePage(), 1251);
+    QVERIFY2(gameLine(*window)->toolTip().contains("russian 1251"),
+             qPrintable(gameLine(*window)->toolTip()));
+}
+
+void TestGameWindow::aDropChoosesAndRemembers()
+{
+    FixtureGame game(Build::Sfall);
+    makeGame(game, 5, 49);
+    {
+        auto window = open(elsewhere.path());
+        QMimeData mime;
+        mime.setUrls({ QUrl::fromLocalFile(game.path("fallout2.exe")) });
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window.get(), &drop);
+        QVERIFY(readingEnds(*window));
+        QTRY_COMPARE(mapNumber(*window)->placeholderText(), QString("005"));
+    }
+    {
+        // The next start finds it again, from anywhere.
+        auto window = open(elsewhere.path());
+        QVERIFY(readingEnds(*window));
+        QTRY_COMPARE(mapNumber(*window)->placeholderText(), QString("005"));
+        // Ctrl+Shift+O forgets it: the window is as it is without a game.
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(mapNumber(*window)->placeholderText().isEmpty());
+        QVERIFY(gameLine(*window)->text().isEmpty());
+    }
+    {
+        // ... and stays forgotten at the next start, even inside the game.
+        auto window = open(game.path());
+        QVERIFY(readingEnds(*window));
+        QVERIFY(!window->gameReader()->model());
+        QVERIFY(mapNumber(*window)->placeholderText().isEmpty());
+    }
+}
+
+void TestGameWindow::readsAgainWhenTheFilesChanged()
+{
+    FixtureGame game(Build::Sfall);
+    makeGame(game, 5, 49);
+    auto window = open(game.path());
+    QVERIFY(readingEnds(*window));
+    QTRY_COMPARE(mapNumber(*window)->placeholderText(), QString("005"));
+    const auto first = window->gameReader()->model();
+
+    // Coming back to the window without a change reads nothing new.
+    QEvent activation(QEvent::ActivationChange);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCoreApplication::sendEvent(window.get(), &activation);
+    QVERIFY(readingEnds(*window));
+    QCOMPARE(window->gameReader()->model(), first);
+
+    game.write("data/data/maps.txt", FixtureGame::mapsTxt(7));
+    QFile touched(game.path("data/data/maps.txt"));
+    QVERIFY(touched.open(QIODevice::ReadWrite));
+    QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                QFileDevice::FileModificationTime));
+    QCoreApplication::sendEvent(window.get(), &activation);
+    QVERIFY(readingEnds(*window));
+    QTRY_COMPARE(mapNumber(*window)->placeholderText(), QString("007"));
+}
+
+void TestGameWindow::anUnreadableGameSaysWhy()
+{
+    FixtureGame game(Build::Stock);
+    makeGame(game, 5, 49);
+    game.mkdir("master.dat.tmp");
+    QFile::remove(game.path("master.dat"));
+    game.mkdir("master.dat"); // a broken install
+    auto window = open(game.path());
+    QVERIFY(readingEnds(*window));
+    QTRY_VERIFY(window->gameReader()->model());
+    QVERIFY2(gameLine(*window)->text().startsWith("1 problem \u00b7 stock"),
+             qPrintable(gameLine(*window)->text()));
+    QVERIFY(gameLine(*window)->toolTip().contains("master.dat is a folder, not an archive"));
+    QCOMPARE(gameLine(*window)->palette().color(QPalette::WindowText),
+             QColor(Skin::Colour::differs));
+}
+
+void TestGameWindow::aMarkNamesTheGamesMap()
+{
+    FixtureGame game(Build::Sfall);
+    makeGame(game, 20, 49);
+    QByteArray maps = FixtureGame::mapsTxt(20);
+    maps.replace("lookup_name=Map 015", "lookup_name=Vault City Courtyard");
+    game.write("data/data/maps.txt", maps);
+    auto window = open(game.path());
+    QVERIFY(readingEnds(*window));
+    QTRY_COMPARE(mapNumber(*window)->placeholderText(), QString("020"));
+    QLineEdit* box = mapNumber(*window);
+    box->setFocus();
+    QTest::keyClicks(box, "015");
+    QTRY_VERIFY2(box->toolTip().contains("Vault City Courtyard"), qPrintable(box->toolTip()));
+}
+
+QTEST_MAIN(TestGameWindow)
+#include "tst_gamewindow.moc"
