@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace {
 
 // The space between the main window and this one.
@@ -198,6 +200,11 @@ void WorldMapWindow::readBoxes()
 // back and the marks judge them.
 void WorldMapWindow::writePosition(QPoint worldPos)
 {
+    // Never off the map, where the game reads tiles that are not there: near
+    // an edge the circle then sits as close to the pointer as it may.
+    const QSize map = m_canvas->scene().mapSize;
+    worldPos = QPoint(std::clamp(worldPos.x(), 0, map.width() - 1),
+                      std::clamp(worldPos.y(), 0, map.height() - 1));
     const auto write = [](QLineEdit* box, int value) {
         const QString text = QString::number(value);
         if (box->text() == text)

@@ -143,8 +143,10 @@ void TestWorldMapWindow::withoutAGameTheGridShowsAndAClickWritesXY()
     for (const auto& c : clicks) {
         m_window->findChild<QComboBox*>("Combo4")->setCurrentText(c.size);
         clickMap(c.click);
-        const QPoint expected =
+        // Centred under the pointer, but never off the map.
+        const QPoint centred =
           centredOn(c.click, scene.circleSize(*readTownSize(QString::fromLatin1(c.size))));
+        const QPoint expected(std::max(0, centred.x()), std::max(0, centred.y()));
         QCOMPARE(box("Text6")->text(), QString::number(expected.x()));
         QCOMPARE(box("Text7")->text(), QString::number(expected.y()));
         // Judged against the unmodded game's map, the position is on it.
