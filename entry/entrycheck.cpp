@@ -1014,6 +1014,26 @@ class Checker
         coordinate(fieldX, boxX);
         coordinate(fieldY, boxY);
 
+        // The game never checks world_pos against its map: a town off it
+        // makes the game read map tiles that are not there.
+        const auto onMap = [&](Field field, QLatin1StringView box, qint64 value, int size) {
+            if (bytes(field).isEmpty() || (value >= 0 && value < size))
+                return;
+            add(field,
+                Severity::Fails,
+                QStringLiteral("%1 %2 is off the map: %3's world map is %4 x %5 pixels, and the "
+                               "game, which never checks world_pos, reads map tiles that are not "
+                               "there.")
+                  .arg(box)
+                  .arg(value)
+                  .arg(inGame())
+                  .arg(m_game.mapSize.width())
+                  .arg(m_game.mapSize.height()),
+                QStringLiteral("Type %1 from 0 to %2").arg(box).arg(size - 1));
+        };
+        onMap(fieldX, boxX, readX.value, m_game.mapSize.width());
+        onMap(fieldY, boxY, readY.value, m_game.mapSize.height());
+
         // The line's own troubles go to the box that holds them.
         const Pieces pieces = readPieces(whole, m_game.build);
         const int header = headerBuilds(beforeComment(whole.first(pieces.firstPiece))) & builds();

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QSize>
 #include <QString>
 
 // Something the game will do with one value of an entry that the modder may
@@ -63,6 +64,9 @@ struct GameFacts
     QSet<int> messageNumbers;
     // The music tracks the game's music folders hold, without ".acm".
     QList<QByteArray> tracks;
+    // The world map in pixels (350 a tile across, 300 down, as worldmap.txt
+    // lays the tiles out); world_pos must lie on it.
+    QSize mapSize = QSize(1400, 1500);
 };
 
 // The unmodded game: maps 000 to 149, all named by its entrances, areas 00

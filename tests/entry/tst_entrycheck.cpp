@@ -446,15 +446,15 @@ void TestEntryCheck::worldPosition_data()
     columns();
     const Field x = &CityEntry::WorldX;
     const Field y = &CityEntry::WorldY;
-    row("x negative", x, "-5", Worst::None);
+    row("x negative: off the map", x, "-5", Worst::Fails, "off the map");
     row("x plus sign", x, "+5", Worst::None);
     row("x leading zero", x, "0600", Worst::None);
     row("x spaces around", x, " 600 ", Worst::None);
-    row("x largest int", x, "2147483647", Worst::None);
-    row("x smallest int", x, "-2147483648", Worst::None);
-    row("x past an int", x, "2147483648", Worst::Differs, "32-bit");
-    row("x below an int", x, "-2147483649", Worst::Differs, "32-bit");
-    row("x far below an int", x, "-99999999999", Worst::Differs, "32-bit");
+    row("x largest int: off the map", x, "2147483647", Worst::Fails, "off the map");
+    row("x smallest int: off the map", x, "-2147483648", Worst::Fails, "off the map");
+    row("x past an int", x, "2147483648", Worst::Fails, "32-bit");
+    row("x below an int", x, "-2147483649", Worst::Fails, "32-bit");
+    row("x far below an int", x, "-99999999999", Worst::Fails, "32-bit");
     row("x trailing letters", x, "12abc", Worst::Differs, R"(Type "12" instead.)");
     row("x no number", x, "abc", Worst::Differs, "reads it as 0");
     row("x decimal", x, "1.5", Worst::Differs, "reads it as 1");
@@ -466,7 +466,23 @@ void TestEntryCheck::worldPosition_data()
     row("y comma", y, "7,0", Worst::Differs, "reads it as 7");
     row("y semicolon", y, "7;0", Worst::Differs);
     row("y no number", y, "north", Worst::Differs);
-    row("y past an int", y, "99999999999", Worst::Differs, "32-bit");
+    row("y past an int", y, "99999999999", Worst::Fails, "32-bit");
+    // The unmodded map is 1400 x 1500; the game never checks world_pos.
+    row("x on the map's right edge", x, "1399", Worst::None);
+    row("x right of the map", x, "1400", Worst::Fails, "1400 x 1500 pixels");
+    row("y on the map's bottom edge", y, "1499", Worst::None);
+    row("y below the map", y, "1500", Worst::Fails, "Type WORLDMAP Y from 0 to 1499.");
+    GameFacts smallMap = unmoddedGame();
+    smallMap.unmodded = false;
+    smallMap.mapSize = QSize(700, 600);
+    row("x right of this game's map",
+        x,
+        "700",
+        Worst::Fails,
+        "this game's world map is 700 x 600",
+        western,
+        smallMap);
+    row("y on this game's map", y, "599", Worst::None, {}, western, smallMap);
 }
 
 void TestEntryCheck::visibleAndSize_data()
