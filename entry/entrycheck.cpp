@@ -86,6 +86,15 @@ bool sameIgnoringCase(QByteArrayView a, QByteArrayView b)
            });
 }
 
+QByteArray asciiLower(QByteArrayView text)
+{
+    QByteArray lower = text.toByteArray();
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return lower;
+}
+
 QByteArray bytesOf(QLatin1StringView text)
 {
     return QByteArray(text.data(), text.size());
@@ -385,6 +394,20 @@ class Checker
     }
     static QString mapName(int n) { return QStringLiteral("Map ") + number(n, mapNumberDigits); }
     static QString areaName(int n) { return QStringLiteral("Area ") + number(n, areaNumberDigits); }
+    // "Map 015 ("Vault City Courtyard")" with the game's name for the map,
+    // where it is known.
+    QString mapCalled(int n) const
+    {
+        const QByteArray name = m_game.lookupNames.value(n);
+        return name.isEmpty() ? mapName(n)
+                              : QStringLiteral("%1 (%2)").arg(mapName(n), quoted(name));
+    }
+    QString areaCalled(int n) const
+    {
+        const QByteArray name = m_game.areaNames.value(n);
+        return name.isEmpty() ? areaName(n)
+                              : QStringLiteral("%1 (%2)").arg(areaName(n), quoted(name));
+    }
 
     // The builds this game may run on, as bits.
     int builds() const { return bitOf(m_game.build); }
@@ -433,6 +456,10 @@ class Checker
             if (field == &CityEntry::LookupName)
                 value.remove(u',');
             value = value.trimmed();
+            // The game adds ".map" to MAP FILE itself.
+            if (field == &CityEntry::MapFile && m_game.mapFiles &&
+                value.endsWith(QLatin1StringView(".map"), Qt::CaseInsensitive))
+                value.chop(4);
         }
         if (value.isEmpty() || value == typed)
             return {};
@@ -536,23 +563,22 @@ class Checker
     {
         const Field field = &CityEntry::MapNumber;
         const QByteArray old = m_game.lookupNames.value(n);
-        const QString known = old.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(quoted(old));
         const QByteArrayView name = readValue(bytes(&CityEntry::LookupName));
         const QString advice = QStringLiteral("A new map needs the next map number");
         if (m_game.namedMaps.contains(n) && !(!old.isEmpty() && sameIgnoringCase(old, name))) {
             add(field,
                 Severity::Fails,
-                QStringLiteral("%1 %2%3 is a map that entrances or encounter tables name by its "
+                QStringLiteral("%1 %2 is a map that entrances or encounter tables name by its "
                                "lookup name: this entry's lines replace that name, so they find "
                                "no map and the game does not start.")
-                  .arg(InGame(), mapName(n), known),
+                  .arg(InGame(), mapCalled(n)),
                 advice);
         } else {
             add(field,
                 Severity::Differs,
-                QStringLiteral("%1 %2%3 exists already: this entry's lines merge into its section "
+                QStringLiteral("%1 %2 exists already: this entry's lines merge into its section "
                                "and replace its keys.")
-                  .arg(InGame(), mapName(n), known),
+                  .arg(InGame(), mapCalled(n)),
                 advice);
         }
     }
@@ -571,19 +597,57 @@ class Checker
                   .arg(read),
                 QStringLiteral("Give the map file a name of at most 11 bytes before \".map\" and "
                                "type that"));
+        else if (read > 0)
+            mapFileInGame(asciiLower(readValue(typed)));
         txtValue(field, QLatin1StringView("MAP FILE"), QLatin1StringView("map_name="));
+    }
+
+    // The game lower-cases map_name, opens maps\<map_name>.map from the first
+    // of its folders and archives that holds it, and gives a loaded map the
+    // number of the first map whose map_name names its file.
+    void mapFileInGame(const QByteArray& name)
+    {
+        const Field field = &CityEntry::MapFile;
+        if (m_game.mapFiles && !m_game.mapFiles->contains(name))
+            add(field,
+                Severity::Fails,
+                QStringLiteral("None of this game's folders and archives holds maps\\%1.map, "
+                               "the file MAP FILE names%2, so the map never loads.")
+                  .arg(QString::fromLatin1(name),
+                       name.endsWith(".map")
+                         ? QStringLiteral(" (the game adds \".map\" to it itself)")
+                         : QString()),
+                QStringLiteral("Put the map file into the game's maps folder, or type the name "
+                               "of one it has"));
+        const std::optional<int> own = ownMapNumber();
+        std::optional<int> other;
+        for (auto it = m_game.mapFileNames.cbegin(); it != m_game.mapFileNames.cend(); ++it)
+            if (it.key() != own && it.value() == name && (!other || it.key() < *other))
+                other = it.key();
+        if (other)
+            add(field,
+                Severity::Differs,
+                QStringLiteral("%1 %2 uses the map file %3.map already, and the game takes a "
+                               "loaded map for the first map with that MAP FILE: this map loads "
+                               "as %4, with that map's keys.")
+                  .arg(InGame(), mapCalled(*other), QString::fromLatin1(name), mapName(*other)),
+                QStringLiteral("Give the map a file no other map has"));
+    }
+
+    // The number the game reads from this entry's map NUMBER, if any.
+    std::optional<int> ownMapNumber() const
+    {
+        QByteArrayView digits = beforeComment(bytes(&CityEntry::MapNumber));
+        if (const qsizetype close = digits.indexOf(']'); close >= 0)
+            digits = digits.first(close);
+        return sectionNumber(digits.trimmed(), mapNumberDigits);
     }
 
     // The other maps' lookup names, as the loader reads them, with this
     // entry's map number taken out.
     std::optional<int> otherMapNamed(QByteArrayView name) const
     {
-        const std::optional<int> own = [&]() -> std::optional<int> {
-            QByteArrayView digits = beforeComment(bytes(&CityEntry::MapNumber));
-            if (const qsizetype close = digits.indexOf(']'); close >= 0)
-                digits = digits.first(close);
-            return sectionNumber(digits.trimmed(), mapNumberDigits);
-        }();
+        const std::optional<int> own = ownMapNumber();
         std::optional<int> first;
         for (auto it = m_game.lookupNames.cbegin(); it != m_game.lookupNames.cend(); ++it)
             if (it.key() != own && sameIgnoringCase(it.value(), name) &&
@@ -923,13 +987,17 @@ class Checker
                 Severity::Differs,
                 QStringLiteral("%1 %2 exists already: this entry's lines merge into its section "
                                "and replace its keys, and its label replaces message %3.")
-                  .arg(InGame(), areaName(n), QString::number(firstLabel + n)),
+                  .arg(InGame(), areaCalled(n), QString::number(firstLabel + n)),
                 QStringLiteral("A new area needs the next area number"));
-        else if (m_game.messageNumbers.contains(firstLabel + n))
+        else if (const auto message = m_game.messages.constFind(firstLabel + n);
+                 message != m_game.messages.cend())
             add(field,
                 Severity::Differs,
-                QStringLiteral("%1 Map.msg holds message %2 already, and the label replaces it.")
-                  .arg(InGame(), QString::number(firstLabel + n)),
+                QStringLiteral("%1 Map.msg holds message %2%3 already, and the label replaces it.")
+                  .arg(InGame(),
+                       QString::number(firstLabel + n),
+                       message->isEmpty() ? QString()
+                                          : QStringLiteral(" (%1)").arg(quoted(*message))),
                 QStringLiteral("Check what message %1 holds before adding the area")
                   .arg(firstLabel + n));
     }
@@ -1258,7 +1326,7 @@ const GameFacts& unmoddedGame()
         for (int map = 0; map < f.firstFreeMap; ++map)
             f.namedMaps.insert(map);
         for (int area = 0; area < f.firstFreeArea; ++area)
-            f.messageNumbers.insert(firstLabel + area);
+            f.messages.insert(firstLabel + area, {});
         for (const QString& track : Choices::music())
             f.tracks.append(track.toLatin1());
         return f;

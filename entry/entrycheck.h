@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 // Something the game will do with one value of an entry that the modder may
 // not expect.
 struct EntryFinding
@@ -57,11 +59,22 @@ struct GameFacts
     // The lookup names of the maps the loader reads, by map number, as bytes
     // of Maps.txt; maps whose name is not known are missing.
     QHash<int, QByteArray> lookupNames;
+    // The map_name of the maps the loader reads, by map number, lower-cased
+    // as the engine keeps it; maps whose file is not known are missing.
+    QHash<int, QByteArray> mapFileNames;
+    // The map files the game's folders and archives hold (maps\<name>.map),
+    // lower-cased, without ".map"; not known, and so not judged, without the
+    // game.
+    std::optional<QSet<QByteArray>> mapFiles;
     // Maps whose lookup name an entrance (City.txt) or an encounter table
     // (worldmap.txt) names.
     QSet<int> namedMaps;
-    // Message numbers Map.msg already uses.
-    QSet<int> messageNumbers;
+    // The area_name of the areas the world-map loader reads, by area number;
+    // areas whose name is not known are missing.
+    QHash<int, QByteArray> areaNames;
+    // The messages Map.msg already holds, by number, with their text where
+    // it is known (empty where not).
+    QHash<int, QByteArray> messages;
     // The music tracks the game's music folders hold, without ".acm".
     QList<QByteArray> tracks;
     // The world map in pixels (350 a tile across, 300 down, as worldmap.txt
@@ -71,7 +84,8 @@ struct GameFacts
 
 // The unmodded game: maps 000 to 149, all named by its entrances, areas 00
 // to 48 with their labels 1500 to 1548, its 21 music tracks, and an engine
-// build that is not known. The stock maps' lookup names are not listed.
+// build that is not known. The stock maps' lookup names and map files, the
+// areas' names and the labels' texts are not listed.
 const GameFacts& unmoddedGame();
 
 // Checks an entry against the way the game reads the lines the writer makes of

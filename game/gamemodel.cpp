@@ -3,6 +3,7 @@
 #include "caseinsensitivepaths.h"
 #include "configfile.h"
 #include "messagefile.h"
+#include "worldmap/tilelayout.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -450,8 +451,11 @@ GameModel loadGame(const QString& folder)
         const QByteArray name = "data\\worldmap.txt";
         if (model.chain->find(QString::fromLatin1(name))) {
             if (const auto worldmapTxt =
-                  readConfigText(model, QString::fromLatin1(name), worldmapFile))
+                  readConfigText(model, QString::fromLatin1(name), worldmapFile)) {
                 readWorldMapNames(model, *worldmapTxt);
+                if (const TileLayout layout = readTileLayout(*worldmapTxt); layout.isValid())
+                    model.worldMapSize = layout.mapSize();
+            }
         }
     }
     if (const auto exact = model.build.exactAreaCount();

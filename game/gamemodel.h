@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -63,6 +64,9 @@ struct GameModel
     QMap<int, QByteArray> mapMessages; // map.msg of the language (with the build's fallback)
     QStringList tracks;     // music tracks (names without .acm), found in the music folders
     QSet<QString> mapFiles; // lower-cased names of maps\*.map over the chain
+    // The world map in pixels, as worldmap.txt lays out its tiles; empty
+    // when worldmap.txt cannot be read or lays out no map.
+    QSize worldMapSize;
     std::optional<ChainFile> mapsTxt;
     std::optional<ChainFile> cityTxt;
     std::optional<ChainFile> mapMsg;

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 // Each row changes one field of an entry that gives no finding, and names the
 // most serious finding the game's readers call for on that field: none,
@@ -98,9 +99,12 @@ constexpr QChar zhe(0x0436);
 constexpr int cyrillic = 1251;
 
 // A modded game as the game folder reader would describe it: `maps` maps, of
-// which Map 015 and Map 100 have known names and Map 100 is named by no
-// entrance, 49 areas, one track of its own.
-GameFacts moddedGame(GameFacts::Build build, int maps = 150)
+// which Map 015 and Map 100 have known names and files and Map 100 is named by
+// no entrance, 49 areas (Area 05 with a known name), one track of its own.
+// Its map files are not known unless `mapFiles` lists them.
+GameFacts moddedGame(GameFacts::Build build,
+                     int maps = 150,
+                     std::optional<QSet<QByteArray>> mapFiles = std::nullopt)
 {
     GameFacts game;
     game.unmodded = false;
@@ -112,8 +116,12 @@ GameFacts moddedGame(GameFacts::Build build, int maps = 150)
             game.namedMaps.insert(map);
     game.lookupNames.insert(15, "Vault City Courtyard");
     game.lookupNames.insert(100, "Kestrel Cave");
+    game.mapFileNames.insert(15, "vctycocl");
+    game.mapFileNames.insert(100, "kcave");
+    game.mapFiles = std::move(mapFiles);
+    game.areaNames.insert(5, "Vault City");
     for (int area = 0; area < game.firstFreeArea; ++area)
-        game.messageNumbers.insert(1500 + area);
+        game.messages.insert(1500 + area, {});
     game.tracks = { "01hub", "kestrel" };
     return game;
 }
@@ -348,6 +356,8 @@ void TestEntryCheck::mapFile_data()
     row("11 bytes and a trimmed space", f, "abcdefghijk ", Worst::Differs, R"(Type "abcdefghijk")");
     row("11 Cyrillic letters in 1251", f, QString(11, zhe), Worst::None, {}, cyrillic);
     row("12 Cyrillic letters in 1251", f, QString(12, zhe), Worst::Fails, {}, cyrillic);
+    // Without the game its map files are not known: no name is judged missing.
+    row("a name with \".map\", no game known", f, "newmap.map", Worst::None);
 }
 
 void TestEntryCheck::lookupName_data()
@@ -741,8 +751,84 @@ void TestEntryCheck::knownGame_data()
         sfall);
 
     GameFacts usedLabel = sfall;
-    usedLabel.messageNumbers.insert(1549);
-    row("label number in use", area, "49", Worst::Differs, "message 1549", western, usedLabel);
+    usedLabel.messages.insert(1549, {});
+    row("label number in use",
+        area,
+        "49",
+        Worst::Differs,
+        "message 1549 already",
+        western,
+        usedLabel);
+    usedLabel.messages.insert(1549, "Kestrel Pass");
+    row("label number in use, with its text",
+        area,
+        "49",
+        Worst::Differs,
+        R"(Map.msg holds message 1549 ("Kestrel Pass") already)",
+        western,
+        usedLabel);
+    row("area 05 reused, named as this game names it",
+        area,
+        "05",
+        Worst::Differs,
+        R"(In this game Area 05 ("Vault City") exists already)",
+        western,
+        sfall);
+    row("map 100 reused, named as this game names it",
+        map,
+        "100",
+        Worst::Differs,
+        R"(In this game Map 100 ("Kestrel Cave") exists already)",
+        western,
+        sfall);
+
+    // Map files: the game lower-cases MAP FILE and opens maps\<name>.map from
+    // its folders and archives, ignoring letter case.
+    const Field file = &CityEntry::MapFile;
+    const GameFacts withFiles =
+      moddedGame(GameFacts::Build::Sfall, 150, QSet<QByteArray>{ "vctycocl", "kcave", "newmap" });
+    const GameFacts withoutNewMap =
+      moddedGame(GameFacts::Build::Sfall, 150, QSet<QByteArray>{ "vctycocl", "kcave" });
+    row("a map file this game holds", file, "newmap", Worst::None, {}, western, withFiles);
+    row("a map file this game holds, in other letters",
+        file,
+        "NewMap",
+        Worst::None,
+        {},
+        western,
+        withFiles);
+    row("a map file no folder or archive holds",
+        file,
+        "newmap",
+        Worst::Fails,
+        R"(None of this game's folders and archives holds maps\newmap.map, the file MAP FILE )"
+        R"(names, so the map never loads.)",
+        western,
+        withoutNewMap);
+    row("\".map\" typed: the game adds its own",
+        file,
+        "NewMap.MAP",
+        Worst::Fails,
+        R"(holds maps\newmap.map.map, the file MAP FILE names (the game adds ".map" to it )"
+        R"(itself), so the map never loads. Type "NewMap" instead.)",
+        western,
+        withFiles);
+    row("the map file of another map",
+        file,
+        "VCtyCoCl",
+        Worst::Differs,
+        R"(In this game Map 015 ("Vault City Courtyard") uses the map file vctycocl.map already, )"
+        R"(and the game takes a loaded map for the first map with that MAP FILE: this map loads )"
+        R"(as Map 015)",
+        western,
+        withFiles);
+    row("no game's map files known: none judged missing",
+        file,
+        "nosuchmap",
+        Worst::None,
+        {},
+        western,
+        sfall);
 }
 
 void TestEntryCheck::sentencesSayWhatTheGameDoes()
