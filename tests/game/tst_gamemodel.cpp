@@ -21,6 +21,8 @@ class TestGameModel : public QObject
     void messagesOfTheLanguage();
     void tracksFromTheMusicFolders_data();
     void tracksFromTheMusicFolders();
+    void worldMapSizeFromItsTiles_data();
+    void worldMapSizeFromItsTiles();
     void brokenFoldersStillRead_data();
     void brokenFoldersStillRead();
     void notAGameFolder();
@@ -252,6 +254,59 @@ void TestGameModel::tracksFromTheMusicFolders()
         game.write("ddraw.ini", ddrawIni);
     const GameModel model = loadGame(game.path());
     QCOMPARE(model.tracks, tracks);
+}
+
+namespace {
+
+// worldmap.txt laying out `tiles` tiles, `perRow` to a row.
+QByteArray worldmapTxt(int perRow, int tiles)
+{
+    QByteArray text = "[Tile Data]\nnum_horizontal_tiles=" + QByteArray::number(perRow) + "\n";
+    for (int tile = 0; tile < tiles; ++tile)
+        text += "[Tile " + QByteArray::number(tile) +
+                "]\nart_idx=" + QByteArray::number(339 + tile) + "\n";
+    return text;
+}
+
+} // namespace
+
+// The world map's size in pixels: 350 x 300 a tile, as worldmap.txt lays the
+// tiles out, from the copy the build reads first; none where it lays out no map.
+void TestGameModel::worldMapSizeFromItsTiles_data()
+{
+    QTest::addColumn<QByteArray>("loose");   // data\worldmap.txt in the data folder
+    QTest::addColumn<QByteArray>("archive"); // data\worldmap.txt in master.dat
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("no worldmap.txt") << QByteArray() << QByteArray() << QSize();
+    QTest::newRow("4 a row, 20 tiles") << worldmapTxt(4, 20) << QByteArray() << QSize(1400, 1500);
+    QTest::newRow("2 a row, 5 tiles: the fifth fills no row")
+      << worldmapTxt(2, 5) << QByteArray() << QSize(700, 600);
+    QTest::newRow("only in master.dat") << QByteArray() << worldmapTxt(3, 3) << QSize(1050, 300);
+    QTest::newRow("the loose copy wins over master.dat")
+      << worldmapTxt(1, 2) << worldmapTxt(3, 3) << QSize(350, 600);
+    QTest::newRow("no tiles to a row") << worldmapTxt(0, 4) << QByteArray() << QSize();
+    QTest::newRow("fewer tiles than a row") << worldmapTxt(5, 4) << QByteArray() << QSize();
+}
+
+void TestGameModel::worldMapSizeFromItsTiles()
+{
+    QFETCH(QByteArray, loose);
+    QFETCH(QByteArray, archive);
+    QFETCH(QSize, size);
+
+    FixtureGame game(Build::Sfall);
+    game.write("data/data/maps.txt", FixtureGame::mapsTxt(1));
+    game.write("data/data/city.txt", FixtureGame::cityTxt(1));
+    if (!loose.isEmpty())
+        game.write("data/data/worldmap.txt", loose);
+    DatWriter master;
+    if (!archive.isEmpty())
+        master.add("data\\worldmap.txt", archive);
+    master.sortIndex();
+    game.writeDat("master.dat", master);
+    game.writeDat("critter.dat", DatWriter());
+    QCOMPARE(loadGame(game.path()).worldMapSize, size);
 }
 
 // A broken game folder gives one sentence per fault, and the rest is read.

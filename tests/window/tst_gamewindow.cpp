@@ -18,10 +18,13 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <memory>
 
 using Build = FixtureGame::Build;
+using Field = QString CityEntry::*;
+Q_DECLARE_METATYPE(Field)
 
 class TestGameWindow : public QObject
 {
@@ -40,6 +43,8 @@ class TestGameWindow : public QObject
     void readsAgainWhenTheFilesChanged();
     void anUnreadableGameSaysWhy();
     void aMarkNamesTheGamesMap();
+    void marksJudgeTheGamesFiles_data();
+    void marksJudgeTheGamesFiles();
 
   private:
     std::unique_ptr<MainWindow> open(const QString& programDirectory)
@@ -268,6 +273,61 @@ void TestGameWindow::aMarkNamesTheGamesMap()
     box->setFocus();
     QTest::keyClicks(box, "015");
     QTRY_VERIFY2(box->toolTip().contains("Vault City Courtyard"), qPrintable(box->toolTip()));
+}
+
+// What the marks say comes from the game read: its map files, the maps
+// using them, its areas' names and its world map's size.
+void TestGameWindow::marksJudgeTheGamesFiles_data()
+{
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said"); // empty: no mark
+    const Field file = &CityEntry::MapFile;
+    QTest::newRow("a map file the game holds") << file << "NEWMAP" << QString();
+    QTest::newRow("a map file it lacks")
+      << file << "nosuch"
+      << R"(None of this game's folders and archives holds maps\nosuch.map)";
+    QTest::newRow("another map's file")
+      << file << "Map003"
+      << R"(In this game Map 003 ("Map 003") uses the map file map003.map already)";
+    QTest::newRow("an area of the game") << Field(&CityEntry::AreaNumber) << "02"
+                                         << R"(In this game Area 02 ("Area 02") exists already)";
+    QTest::newRow("on this game's map") << Field(&CityEntry::WorldX) << "699" << QString();
+    QTest::newRow("off this game's map") << Field(&CityEntry::WorldX) << "700"
+                                         << "this game's world map is 700 x 600 pixels";
+}
+
+void TestGameWindow::marksJudgeTheGamesFiles()
+{
+    QFETCH(Field, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+
+    FixtureGame game(Build::Sfall);
+    makeGame(game, 5, 49);
+    for (int map = 0; map < 5; ++map)
+        game.write(QStringLiteral("data/maps/MAP%1.MAP").arg(map, 3, 10, QLatin1Char('0')), "map");
+    game.write("data/maps/newmap.map", "map");
+    // 2 tiles to a row, 4 tiles: 700 x 600 pixels.
+    game.write("data/data/worldmap.txt",
+               "[Tile Data]\nnum_horizontal_tiles=2\n[Tile 0]\nart_idx=1\n[Tile 1]\nart_idx=2\n"
+               "[Tile 2]\nart_idx=3\n[Tile 3]\nart_idx=4\n");
+    auto window = open(game.path());
+    QVERIFY(readingEnds(*window));
+    QTRY_COMPARE(mapNumber(*window)->placeholderText(), QString("005"));
+    QLineEdit* edit = boxOf(*window, field);
+    QVERIFY(edit);
+    const QString unmarked = edit->toolTip();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    // The box is judged on each keystroke.
+    if (said.isEmpty())
+        QCOMPARE(edit->toolTip(), unmarked);
+    else
+        QVERIFY2(QTextDocumentFragment::fromHtml(edit->toolTip()).toPlainText().contains(said),
+                 qPrintable(edit->toolTip()));
 }
 
 QTEST_MAIN(TestGameWindow)
