@@ -2,7 +2,9 @@
 // of what any look at the entry costs: a deep copy of its thirteen strings.
 // Both run in the same process on the same entries: an entry with no finding,
 // the worked example (one: its area number) and an entry with findings on
-// every box (every sentence built, and every suggested value checked again).
+// every box (every sentence built, and every suggested value checked again),
+// each judged without a game and against a large modded one (the names and
+// files of its maps are searched on every keystroke).
 //
 //   kestrelmark_bench_entrycheck --benchmark_repetitions=5 --benchmark_report_aggregates_only
 #include "entrycheck.h"
@@ -46,6 +48,38 @@ CityEntry worstCase()
     return e;
 }
 
+// A modded game with 400 maps, each with its name and file, 49 named areas,
+// their labels and the unmodded tracks.
+GameFacts moddedGame()
+{
+    GameFacts game = unmoddedGame();
+    game.unmodded = false;
+    game.build = GameFacts::Build::Sfall;
+    game.firstFreeMap = 400;
+    QSet<QByteArray> files;
+    for (int map = 0; map < game.firstFreeMap; ++map) {
+        game.namedMaps.insert(map);
+        game.lookupNames.insert(map, "Modded Map " + QByteArray::number(map));
+        game.mapFileNames.insert(map, "mod" + QByteArray::number(map));
+        files.insert("mod" + QByteArray::number(map));
+    }
+    files.insert("newmap");
+    game.mapFiles = files;
+    for (int area = 0; area < game.firstFreeArea; ++area) {
+        game.areaNames.insert(area, "Modded Town " + QByteArray::number(area));
+        game.messages.insert(1500 + area, "Modded Town " + QByteArray::number(area));
+    }
+    return game;
+}
+
+// The entry with the map number that game reads next.
+CityEntry forModdedGame(CityEntry entry)
+{
+    if (entry.MapNumber == QLatin1StringView("150"))
+        entry.MapNumber = QStringLiteral("400");
+    return entry;
+}
+
 void copyStrings(benchmark::State& state, const CityEntry& entry)
 {
     for (auto _ : state) {
@@ -56,11 +90,13 @@ void copyStrings(benchmark::State& state, const CityEntry& entry)
     }
 }
 
-void checkEntry(benchmark::State& state, const CityEntry& entry)
+void checkEntry(benchmark::State& state,
+                const CityEntry& entry,
+                const GameFacts& game = unmoddedGame())
 {
     std::size_t findings = 0;
     for (auto _ : state) {
-        const QList<EntryFinding> found = checkCityEntry(entry, 1252);
+        const QList<EntryFinding> found = checkCityEntry(entry, 1252, game);
         findings = found.size();
         benchmark::DoNotOptimize(found);
     }
@@ -75,5 +111,11 @@ BENCHMARK_CAPTURE(copyStrings, worked_example, workedExample());
 BENCHMARK_CAPTURE(checkEntry, worked_example, workedExample());
 BENCHMARK_CAPTURE(copyStrings, worst_case, worstCase());
 BENCHMARK_CAPTURE(checkEntry, worst_case, worstCase());
+BENCHMARK_CAPTURE(checkEntry, clean_entry_modded_game, forModdedGame(cleanEntry()), moddedGame());
+BENCHMARK_CAPTURE(checkEntry,
+                  worked_example_modded_game,
+                  forModdedGame(workedExample()),
+                  moddedGame());
+BENCHMARK_CAPTURE(checkEntry, worst_case_modded_game, worstCase(), moddedGame());
 
 BENCHMARK_MAIN();
