@@ -350,3 +350,8 @@ QString AppendResult::message() const
     }
     return {};
 }
+
+std::array<QByteArray, 3> cityEntryFragments(const CityEntry& entry, int codePage)
+{
+    return fragmentsOf(entry, codePage);
+}

@@ -3,8 +3,11 @@
 #include "cityentry.h"
 #include "codepage.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <array>
 
 // What became of one AppendCityEntry call. Either all three fragments were
 // appended, or none of the three files changed at all, or the message says
@@ -55,3 +58,8 @@ struct AppendResult
 AppendResult AppendCityEntry(const CityEntry& entry,
                              const QString& directory,
                              int codePage = systemCodePage());
+
+// The three fragments AppendCityEntry appends, in the order Maps.txt,
+// City.txt, Map.msg, with text in `codePage`; ADD TO GAME appends the same
+// bytes to the game's own copies.
+std::array<QByteArray, 3> cityEntryFragments(const CityEntry& entry, int codePage);
