@@ -80,6 +80,13 @@ void GameReader::read(const QString& folder, std::shared_ptr<const GameModel> un
         m_queued = folder;
         return;
     }
+    if (!unlessUnchanged) {
+        emit aboutToRead(folder);
+        // A message box shown there runs events: another reading may have
+        // begun meanwhile, or the game been forgotten.
+        if (m_watcher.isRunning() || m_folder != folder)
+            return;
+    }
     m_watcher.setFuture(
       QtConcurrent::run([folder, unlessUnchanged]() -> std::shared_ptr<const GameModel> {
           if (unlessUnchanged && !gameFilesChanged(*unlessUnchanged))

@@ -47,6 +47,10 @@ class GameReader : public QObject
   signals:
     // A reading ended with a new model, or the game was forgotten.
     void gameRead();
+    // A game folder is about to be read afresh (at start, or chosen), on the
+    // GUI thread: what must happen to its files before anything reads them
+    // happens in a slot connected here.
+    void aboutToRead(const QString& folder);
 
   private:
     void read(const QString& folder, std::shared_ptr<const GameModel> unlessUnchanged);

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutpanel.h"
+#include "addtogameflow.h"
 #include "announcer.h"
 #include "appendcityentry.h"
 #include "application.h"
@@ -28,6 +29,7 @@
 #include "windowaccessible.h"
 #include "worldmapwindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -101,6 +103,9 @@ MainWindow::MainWindow(std::function<bool()> isConnected, std::function<QString(
     if (!m_endedAtStart) {
         m_gameReader = new GameReader(m_programDirectory(), this);
         connect(m_gameReader, &GameReader::gameRead, this, &MainWindow::showGame);
+        // An add or an undo that a crash interrupted is finished before the
+        // game is read.
+        connect(m_gameReader, &GameReader::aboutToRead, this, &AddToGameFlow::recover);
         setAcceptDrops(true);
     }
 
@@ -184,8 +189,11 @@ void MainWindow::createControls()
             }
             case Skin::Kind::Button: {
                 const QString picture = QLatin1String(row.picture);
-                control = new PictureButton(
+                auto* button = new PictureButton(
                   picture + QStringLiteral("_normal"), picture + QStringLiteral("_pressed"), this);
+                if (row.disabledFace)
+                    button->setDisabledPicture(picture + QStringLiteral("_disabled"));
+                control = button;
                 break;
             }
             case Skin::Kind::StatusLight:
@@ -226,6 +234,8 @@ void MainWindow::createControls()
     }
 
     m_makeNewCity = made<PictureButton>("Image2");
+    m_addToGame = made<PictureButton>("AddToGame");
+    m_addToGame->setEnabled(false); // until a game is known
     m_checkForUpdate = made<PictureButton>("Image4");
     m_about = made<PictureButton>("Image5");
     m_exit = made<PictureButton>("Image6");
@@ -256,6 +266,9 @@ void MainWindow::connectButtons()
         { m_makeNewCity,
           QKeySequence(Qt::CTRL | Qt::Key_Enter),
           QKeySequence(Qt::CTRL | Qt::Key_Return) },
+        { m_addToGame,
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Enter),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return) },
         { m_checkForUpdate, QKeySequence(Qt::CTRL | Qt::Key_U), {} },
         { m_about, QKeySequence(Qt::Key_F1), {} },
         { m_exit, QKeySequence(Qt::CTRL | Qt::Key_Q), {} },
@@ -287,7 +300,13 @@ void MainWindow::connectButtons()
                     m_gameReader->forget();
             });
 
+    // The last add to the game taken back.
+    const QKeySequence undo(AddToGameFlow::undoShortcut());
+    m_shortcuts << undo;
+    connect(new QShortcut(undo, this), &QShortcut::activated, this, &MainWindow::undoAddToGame);
+
     connect(m_makeNewCity, &PictureButton::clicked, this, &MainWindow::makeNewCity);
+    connect(m_addToGame, &PictureButton::clicked, this, &MainWindow::addToGame);
     connect(
       m_checkForUpdate, &PictureButton::clicked, this, [this] { checkForUpdateAndTell(this); });
     connect(m_about, &PictureButton::clicked, this, &MainWindow::openAbout);
@@ -366,6 +385,36 @@ void MainWindow::makeNewCity()
       QStringLiteral("Added %1 and %2 to Maps.txt, City.txt and Map.msg.")
         .arg(spoken(QStringLiteral("map"), written.MapNumber, written.MapFile),
              spoken(QStringLiteral("area"), written.AreaNumber, written.AreaName)));
+}
+
+// The game's own files, after a question; the game is then read again, and
+// the boxes keep what they hold.
+void MainWindow::addToGame()
+{
+    auto model = m_gameReader ? m_gameReader->model() : nullptr;
+    if (!model || !model->isGame)
+        return;
+    m_findingMarks->judgeEveryBox();
+    // Files changed since the game was read would make the add go by an
+    // older chain: the game is read afresh first.
+    if (gameFilesChanged(*model)) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        model = std::make_shared<const GameModel>(loadGame(model->folder));
+        QApplication::restoreOverrideCursor();
+    }
+    if (const QString news = AddToGameFlow::add(*model, entry(), codePage()); !news.isEmpty())
+        m_announcer->announce(news);
+    // Read again whenever the files differ from the model the window shows.
+    m_gameReader->refreshIfChanged();
+}
+
+void MainWindow::undoAddToGame()
+{
+    const auto model = m_gameReader ? m_gameReader->model() : nullptr;
+    if (!model || !model->isGame)
+        return;
+    AddToGameFlow::undo(*model);
+    m_gameReader->refreshIfChanged();
 }
 
 // The writer's own sentence names the file and the reason. Where the folder
@@ -517,6 +566,7 @@ void MainWindow::showGame()
     m_findingMarks->setGame(model && model->isGame ? std::optional(gameFactsOf(*model))
                                                    : std::nullopt,
                             model && model->isGame ? model->codePage : 0);
+    m_addToGame->setEnabled(model && model->isGame);
     if (m_worldMapWindow)
         m_worldMapWindow->setGame(model && model->isGame ? model : nullptr);
 }

@@ -11,6 +11,8 @@
 //                      ├──> GameReader (window/): loadGame (game/) on a worker
 //                      │    thread; the model back on the GUI thread: placeholders,
 //                      │    the game line, the code page, the world map
+//                      ├──> AddToGameFlow (window/): ADD TO GAME and its undo;
+//                      │    addToGame, undoLastAdd, recoverGame (game/) write
 //                      ├──> IsConnected (net/): the status light at start-up
 //                      ├──> checkForUpdateAndTell (window/updateprompt): VER; asks
 //                      │    UpdateCheck (net/), which only answers, then tells the user
@@ -84,6 +86,8 @@ class MainWindow : public QWidget
     void connectButtons();
     void load(const std::function<bool()>& isConnected);
     void makeNewCity();
+    void addToGame();
+    void undoAddToGame();
     void tellAppendFailure(const AppendResult& result);
     void openAbout();
     void chooseGame();
@@ -97,6 +101,7 @@ class MainWindow : public QWidget
     // The controls the window acts on, named for their roles; beside each, its
     // designer name, which is its object name and its row of the skin table.
     PictureButton* m_makeNewCity = nullptr;    // Image2
+    PictureButton* m_addToGame = nullptr;      // AddToGame
     PictureButton* m_checkForUpdate = nullptr; // Image4
     PictureButton* m_about = nullptr;          // Image5
     PictureButton* m_exit = nullptr;           // Image6

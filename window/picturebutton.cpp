@@ -17,8 +17,16 @@ PictureButton::PictureButton(const QString& normalPicture,
     setCursor(Qt::PointingHandCursor);
 }
 
+void PictureButton::setDisabledPicture(const QString& picture)
+{
+    m_disabledPicture = picture;
+    update();
+}
+
 QString PictureButton::currentPicture() const
 {
+    if (!isEnabled() && !m_disabledPicture.isEmpty())
+        return m_disabledPicture;
     const bool pressed = isDown() || (m_otherButtonsDown && m_otherButtonsInside);
     return pressed ? m_pressedPicture : m_normalPicture;
 }
@@ -34,6 +42,13 @@ void PictureButton::paintEvent(QPaintEvent*)
     const QRect target = DevicePixels::snap(painter, rect());
     DevicePixels::begin(painter);
     DevicePixels::drawPicture(painter, target, currentPicture());
+}
+
+void PictureButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        update();
+    QAbstractButton::changeEvent(event);
 }
 
 // The right and middle buttons press the face too, but never click.

@@ -15,6 +15,10 @@ class PictureButton : public QAbstractButton
   public:
     PictureButton(const QString& normalPicture, const QString& pressedPicture, QWidget* parent);
 
+    // A picture for the button while it is disabled; without one it keeps
+    // showing its normal face.
+    void setDisabledPicture(const QString& picture);
+
     // The name of the picture the button shows now.
     QString currentPicture() const;
 
@@ -22,6 +26,7 @@ class PictureButton : public QAbstractButton
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -29,6 +34,7 @@ class PictureButton : public QAbstractButton
   private:
     QString m_normalPicture;
     QString m_pressedPicture;
+    QString m_disabledPicture;
     // Buttons other than the left one held down on this button; the left one
     // is QAbstractButton's own down state.
     Qt::MouseButtons m_otherButtonsDown;

@@ -426,8 +426,10 @@ void TestMainWindow::buttonFaces()
     QFETCH(Qt::MouseButton, mouseButton);
     auto* button = m_window->findChild<PictureButton*>(name);
     const QString picture = QLatin1String(Skin::find(qPrintable(name)).picture);
-    const QImage normal = pictureImage(picture + "_normal");
-    const QImage pressed = pictureImage(picture + "_pressed");
+    // A button that waits for a game (none is known here) takes no press.
+    const bool enabled = button->isEnabled();
+    const QImage normal = pictureImage(picture + (enabled ? "_normal" : "_disabled"));
+    const QImage pressed = enabled ? pictureImage(picture + "_pressed") : normal;
     QCOMPARE(shown(button), normal);
 
     QTest::mousePress(button, mouseButton, {}, button->rect().center());
@@ -441,7 +443,7 @@ void TestMainWindow::buttonFaces()
     // button's action, which other tests follow): pressed, then normal.
     if (mouseButton != Qt::LeftButton) {
         QTest::mousePress(button, mouseButton, {}, button->rect().center());
-        QCOMPARE(button->currentPicture(), picture + "_pressed");
+        QCOMPARE(button->currentPicture(), picture + (enabled ? "_pressed" : "_disabled"));
         QTest::mouseRelease(button, mouseButton, {}, button->rect().center());
         QCOMPARE(shown(button), normal);
     }
@@ -471,8 +473,9 @@ void TestMainWindow::buttonsAreButtonsForScreenReaders()
         QCOMPARE(a->role(), QAccessible::PushButton);
         QCOMPARE(a->text(QAccessible::Name), QLatin1String(row.accessibleName));
         QVERIFY2(a->actionInterface(), row.name);
-        QVERIFY(
-          a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(
+          a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+          button->isEnabled());
         // Out of the Tab chain, reached by a shortcut that its tooltip names.
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         QVERIFY2(!button->shortcut().isEmpty(), row.name);

@@ -114,7 +114,8 @@ void TestScaleFactors::picturesAreSharpAtWholeFactors()
         if (row.kind == Skin::Kind::Caption)
             picture = QLatin1String(row.picture);
         else if (row.kind == Skin::Kind::Button)
-            picture = QLatin1String(row.picture) + "_normal";
+            // No game is known here, so ADD TO GAME shows its disabled face.
+            picture = QLatin1String(row.picture) + (row.disabledFace ? "_disabled" : "_normal");
         else
             continue;
         const QRect device(row.rect.topLeft() * int(m_scale), row.rect.size() * int(m_scale));

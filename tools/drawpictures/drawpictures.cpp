@@ -67,11 +67,15 @@ std::vector<Picture> pictures()
                     }));
                 break;
             case Skin::Kind::Button:
-                for (Face f : { Face::Normal, Face::Pressed })
-                    add(std::string(row.picture) + (f == Face::Normal ? "_normal" : "_pressed"),
-                        size,
-                        onBackground(
-                          [&row, f](Canvas& c, const Canvas& bg) { drawButton(c, bg, row, f); }));
+                for (auto [f, suffix] : { std::pair{ Face::Normal, "_normal" },
+                                          std::pair{ Face::Pressed, "_pressed" },
+                                          std::pair{ Face::Disabled, "_disabled" } })
+                    if (f != Face::Disabled || row.disabledFace)
+                        add(std::string(row.picture) + suffix,
+                            size,
+                            onBackground([&row, f](Canvas& c, const Canvas& bg) {
+                                drawButton(c, bg, row, f);
+                            }));
                 break;
             case Skin::Kind::StatusLight:
                 for (bool online : { true, false })

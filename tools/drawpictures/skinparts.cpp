@@ -8,9 +8,11 @@
 #include <QPen>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace colour = Skin::Colour;
 
@@ -25,7 +27,7 @@ QRect rectOf(const char* name)
     return Skin::find(name).rect;
 }
 
-// MAKE NEW CITY is the one wide button; the others are small squares.
+// MAKE NEW CITY and ADD TO GAME are wide buttons; the others are small squares.
 bool isWide(const Skin::Control& button)
 {
     return button.rect.width() > 2 * button.rect.height();
@@ -108,17 +110,28 @@ void drawBackground(Canvas& c)
         c.dot(195, y + 1, colour::rim);
     }
 
-    // MAKE NEW CITY sits in a deep socket on a rail across the window.
+    // MAKE NEW CITY and the other wide buttons sit in deep sockets on a rail
+    // across the window, broken where each one stands.
     const int railY = makeNewCity.center().y();
-    for (auto [x0, x1] :
-         { std::pair{ 14, makeNewCity.left() - 6 }, std::pair{ makeNewCity.right() + 6, 380 } }) {
-        c.hline(x0, x1, railY - 1, colour::shade);
-        c.hline(x0, x1, railY, colour::rim);
-        c.hline(x0, x1, railY + 1, colour::shade);
-        c.fill(x0 - 2, railY - 1, 2, 3, colour::edge);
+    std::vector<QRect> wide;
+    for (const Skin::Control& b : Skin::controls())
+        if (b.kind == Skin::Kind::Button && isWide(b))
+            wide.push_back(b.rect);
+    std::sort(wide.begin(), wide.end(), [](QRect a, QRect b) { return a.left() < b.left(); });
+    int railStart = 14;
+    auto railTo = [&](int x1) {
+        c.hline(railStart, x1, railY - 1, colour::shade);
+        c.hline(railStart, x1, railY, colour::rim);
+        c.hline(railStart, x1, railY + 1, colour::shade);
+        c.fill(railStart - 2, railY - 1, 2, 3, colour::edge);
         c.fill(x1 + 1, railY - 1, 2, 3, colour::edge);
+    };
+    for (const QRect& button : wide) {
+        railTo(button.left() - 6);
+        railStart = button.right() + 6;
+        socket(c, button, 2);
     }
-    socket(c, makeNewCity, 2);
+    railTo(380);
 
     // Footer strip with the progress bar's socket and what the program writes.
     c.fill(
@@ -235,22 +248,28 @@ void drawPlate(Canvas& c, QRgb face, Face state)
     p.end();
 }
 
-// MAKE NEW CITY: its text in capitals between two grip notches.
+// A wide button: its text in capitals between two grip notches. Disabled, the
+// raised plate sinks halfway into the panel and its ink fades.
 void drawWideContent(Canvas& c, const Skin::Control& button, Face state)
 {
-    const QRgb face = state == Face::Normal ? colour::faceWide : colour::facePressed;
-    drawPlate(c, face, state);
+    const QRgb face = state == Face::Pressed    ? colour::facePressed
+                      : state == Face::Disabled ? mix(colour::faceWide, colour::panel, 0.55)
+                                                : colour::faceWide;
+    const QRgb ink = state == Face::Disabled ? mix(colour::ink, face, 0.45) : colour::ink;
+    drawPlate(c, face, state == Face::Pressed ? Face::Pressed : Face::Normal);
     const int shift = state == Face::Pressed ? 1 : 0;
     const PixelFont& f = capitals();
     const std::string text = button.text;
+    if (f.width(text) > c.w - 20)
+        throw std::logic_error(std::string("button text does not fit: ") + button.text);
     const int tx = (c.w - f.width(text)) / 2 + shift;
     const int ty = (c.h - f.height) / 2 + shift;
-    c.stamp(f.render(text), tx, ty, colour::ink);
+    c.stamp(f.render(text), tx, ty, ink);
     // Grip notches at both ends, pointing at the text.
     const Mask notch = parseMask("#..|##.|###|##.|#..");
     const Mask notchBack = parseMask("..#|.##|###|.##|..#");
-    c.stamp(notch, 6 + shift, ty + 1, mix(colour::ink, face, 0.45));
-    c.stamp(notchBack, c.w - 9 + shift, ty + 1, mix(colour::ink, face, 0.45));
+    c.stamp(notch, 6 + shift, ty + 1, mix(ink, face, 0.45));
+    c.stamp(notchBack, c.w - 9 + shift, ty + 1, mix(ink, face, 0.45));
 }
 
 // A small button: VER under an up-arrow, a drawn question mark, or its text

@@ -11,7 +11,8 @@
 enum class Face
 {
     Normal,
-    Pressed
+    Pressed,
+    Disabled, // only for buttons whose row asks for it
 };
 
 void drawBackground(Canvas& c);

@@ -160,6 +160,12 @@ const Control table[] = {
     { .name = "Image2", .role = "make new city button",
       .kind = Kind::Button, .rect = { 145, 226, 103, 18 },
       .picture = "button_makenewcity", .text = "MAKE NEW CITY", .accessibleName = "Make new city" },
+    // Not a control of the first version, so it has no designer name; it
+    // acts only when a game is known.
+    { .name = "AddToGame", .role = "add to game button",
+      .kind = Kind::Button, .rect = { 272, 226, 91, 18 },
+      .picture = "button_addtogame", .text = "ADD TO GAME", .accessibleName = "Add to game",
+      .disabledFace = true },
     { .name = "Image4", .role = "update check button",
       .kind = Kind::Button, .rect = { 337, 3, 17, 15 },
       .picture = "button_ver", .text = "VER", .accessibleName = "Check for update" },

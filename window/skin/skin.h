@@ -134,6 +134,8 @@ struct Control
     // Boxes, buttons and the progress bar: the name screen readers announce
     // (also the start of each button's tooltip).
     const char* accessibleName = nullptr;
+    // Button: it has a third face, "_disabled", shown while it cannot act.
+    bool disabledFace = false;
 };
 
 // Every control, back to front: outlines lie under the boxes they frame.

@@ -1,0 +1,425 @@
+// ADD TO GAME in the window: enabled only with a game, a refusal that names
+// the boxes the game fails on or says why no copy can be written, a Yes/No
+// question naming what goes where (No writes nothing), the game read again
+// after an add, the undo with its own question and its refusal after an
+// edit, and an interrupted add taken back before the game is read.
+
+#include "addtogame.h"
+#include "application.h"
+#include "fixturegame.h"
+#include "gamereader.h"
+#include "mainwindow.h"
+#include "picturebutton.h"
+#include "privateruntimedir.h"
+#include "skin.h"
+#include "workedexample.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Answers the message boxes the code under test opens, one answer each in
+// order, and keeps their texts and icons. A box blocks in its own event
+// loop, so the answers come from a timer that runs inside it.
+class Answers : public QObject
+{
+  public:
+    explicit Answers(QList<QMessageBox::StandardButton> answers)
+      : m_answers(std::move(answers))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &Answers::poll);
+        m_timer.start(10);
+    }
+    QStringList texts;
+    QList<QMessageBox::Icon> icons;
+
+  private:
+    void poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == m_last)
+            return;
+        m_last = box;
+        texts.append(box->text());
+        icons.append(box->icon());
+        const QMessageBox::StandardButton answer =
+          m_answers.isEmpty() ? QMessageBox::NoButton : m_answers.takeFirst();
+        if (QAbstractButton* button = box->button(answer))
+            button->click();
+        else
+            box->reject();
+    }
+    QList<QMessageBox::StandardButton> m_answers;
+    QPointer<QMessageBox> m_last;
+    QTimer m_timer;
+};
+
+const QByteArray mapsInGame = FixtureGame::mapsTxt(150);
+const QByteArray cityInGame = FixtureGame::cityTxt(50);
+const QByteArray msgInGame = "{1500}{}{Area 00}\n";
+
+// Where the copies the sfall game reads first go: its data folder.
+const char* const looseCopies[] = { "data/data/maps.txt",
+                                    "data/data/city.txt",
+                                    "data/text/english/game/map.msg" };
+
+} // namespace
+
+class TestAddToGameWindow : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void waitsForAGame();
+    void refusesWritingNothing_data();
+    void refusesWritingNothing();
+    void noWritesNothing();
+    void yesAddsAndReadsTheGameAgain();
+    void undoPutsTheFilesBack();
+    void undoAfterAnEditIsRefused();
+    void anInterruptedAddIsTakenBackBeforeTheGameIsRead();
+
+  private:
+    // An sfall game with maps.txt, city.txt and map.msg only in master.dat,
+    // with the program in its tools folder.
+    void makeGame(FixtureGame::Build build = FixtureGame::Build::Sfall)
+    {
+        m_game = std::make_unique<FixtureGame>(build);
+        DatWriter master;
+        master.add("data\\city.txt", cityInGame);
+        master.add("data\\maps.txt", mapsInGame);
+        master.add("maps\\newmap.map", QByteArray(64, '\0'));
+        master.add("text\\english\\game\\map.msg", msgInGame);
+        m_game->writeDat("master.dat", master);
+        m_game->writeDat("critter.dat", DatWriter());
+        m_game->mkdir("tools");
+    }
+    std::unique_ptr<MainWindow> open(const QString& programDirectory = {})
+    {
+        const QString program =
+          programDirectory.isEmpty() ? m_game->path("tools") : programDirectory;
+        auto window =
+          std::make_unique<MainWindow>([] { return false; }, [program] { return program; });
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("window not exposed");
+        return window;
+    }
+    static bool gameRead(MainWindow& window)
+    {
+        return QTest::qWaitFor(
+          [&] { return window.gameReader()->model() && !window.gameReader()->isReading(); }, 20000);
+    }
+    static void type(MainWindow& window, const CityEntry& entry)
+    {
+        for (const Skin::Control& row : Skin::controls()) {
+            if (!row.field)
+                continue;
+            QWidget* box = window.findChild<QWidget*>(QLatin1String(row.name));
+            if (auto* edit = qobject_cast<QLineEdit*>(box))
+                edit->setText(entry.*row.field);
+            else if (auto* combo = qobject_cast<QComboBox*>(box))
+                combo->setCurrentText(entry.*row.field);
+        }
+    }
+    static QLineEdit* mapNumber(MainWindow& window)
+    {
+        for (const Skin::Control& row : Skin::controls())
+            if (row.field == &CityEntry::MapNumber)
+                return window.findChild<QLineEdit*>(QLatin1String(row.name));
+        return nullptr;
+    }
+    static PictureButton* button(MainWindow& window)
+    {
+        return window.findChild<PictureButton*>(QStringLiteral("AddToGame"));
+    }
+    // Adds the worked example, answering Yes.
+    void addWorkedExample(MainWindow& window)
+    {
+        type(window, workedExample());
+        Answers answers({ QMessageBox::Yes });
+        button(window)->click();
+        QCOMPARE(answers.texts.size(), 1);
+        QVERIFY(QFile::exists(file(0)));
+        // The shortcut reaches the window once it is active again after the box.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    QString file(int i) const { return m_game->path(QLatin1String(looseCopies[i])); }
+    static QByteArray bytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    // Every file below the game's folder with its bytes.
+    QMap<QString, QByteArray> everyFile() const
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(m_game->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(QDir(m_game->path()).relativeFilePath(path), bytes(path));
+        }
+        return files;
+    }
+
+    std::unique_ptr<FixtureGame> m_game;
+};
+
+void TestAddToGameWindow::initTestCase()
+{
+    QVERIFY(usePrivateRuntimeDir());
+    QStandardPaths::setTestModeEnabled(true);
+    Platform::prepareApplication();
+}
+
+void TestAddToGameWindow::init()
+{
+    QSettings(Skin::programName(), Skin::programName()).clear();
+    makeGame();
+}
+
+void TestAddToGameWindow::cleanup()
+{
+    QSettings(Skin::programName(), Skin::programName()).clear();
+    m_game.reset();
+}
+
+void TestAddToGameWindow::waitsForAGame()
+{
+    {
+        QTemporaryDir elsewhere; // a program folder that is no game
+        auto window = open(elsewhere.path());
+        QVERIFY(QTest::qWaitFor([&] { return !window->gameReader()->isReading(); }, 20000));
+        PictureButton* addToGame = button(*window);
+        QVERIFY(!addToGame->isEnabled());
+        QCOMPARE(addToGame->currentPicture(), QStringLiteral("button_addtogame_disabled"));
+        // Neither a click nor either shortcut reaches it, and no box opens.
+        QSignalSpy clicked(addToGame, &QAbstractButton::clicked);
+        Answers answers({});
+        QTest::mouseClick(addToGame, Qt::LeftButton, {}, addToGame->rect().center());
+        QCOMPARE(addToGame->currentPicture(), QStringLiteral("button_addtogame_disabled"));
+        for (Qt::Key key : { Qt::Key_Enter, Qt::Key_Return })
+            QTest::keyClick(window.get(), key, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::qWait(300); // past a shortcut's animated click
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(answers.texts, QStringList());
+    }
+    auto window = open();
+    QVERIFY(gameRead(*window));
+    QVERIFY(button(*window)->isEnabled());
+    QCOMPARE(button(*window)->currentPicture(), QStringLiteral("button_addtogame_normal"));
+    QCOMPARE(button(*window)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Enter));
+    // Forgetting the game disables it again.
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(!button(*window)->isEnabled());
+}
+
+void TestAddToGameWindow::refusesWritingNothing_data()
+{
+    QTest::addColumn<bool>("patchedCommunityEdition");
+    QTest::addColumn<QString>("mapNumber");
+    QTest::addColumn<QString>("mapFile");
+    QTest::addColumn<QString>("areaNumber");
+    QTest::addColumn<QStringList>("named");
+
+    QTest::newRow("a map number and a map file the game fails on")
+      << false << "15"
+      << "averyverylongname" // a name longer than the game opens
+      << "50" << QStringList{ "Map number and Map file boxes", "no place for an entry" };
+    // Its fixed 49 areas take no new one: the entry reuses the last.
+    QTest::newRow("Community Edition reading city.txt from patch000.dat")
+      << true << "150"
+      << "newmap"
+      << "48"
+      << QStringList{ "Community Edition", "patch000.dat", "data\\city.txt", "archive tool" };
+}
+
+void TestAddToGameWindow::refusesWritingNothing()
+{
+    QFETCH(bool, patchedCommunityEdition);
+    QFETCH(QString, mapNumber);
+    QFETCH(QString, mapFile);
+    QFETCH(QString, areaNumber);
+    QFETCH(QStringList, named);
+    if (patchedCommunityEdition) {
+        makeGame(FixtureGame::Build::CommunityEdition);
+        DatWriter patch;
+        patch.add("data\\city.txt", FixtureGame::cityTxt(49));
+        m_game->writeDat("patch000.dat", patch);
+    }
+    const QMap<QString, QByteArray> before = everyFile();
+
+    auto window = open();
+    QVERIFY(gameRead(*window));
+    CityEntry entry = workedExample();
+    entry.MapNumber = mapNumber;
+    entry.MapFile = mapFile;
+    entry.AreaNumber = areaNumber;
+    type(*window, entry);
+    Answers answers({ QMessageBox::Ok });
+    button(*window)->click();
+    QCOMPARE(answers.texts.size(), 1);
+    QCOMPARE(answers.icons.first(), QMessageBox::Warning);
+    QVERIFY2(answers.texts.first().startsWith("Nothing was added to the game"),
+             qPrintable(answers.texts.first()));
+    for (const QString& part : named)
+        QVERIFY2(answers.texts.first().contains(part),
+                 qPrintable(answers.texts.first() + "\nlacks: " + part));
+    QCOMPARE(everyFile(), before);
+}
+
+void TestAddToGameWindow::noWritesNothing()
+{
+    const QMap<QString, QByteArray> before = everyFile();
+    auto window = open();
+    QVERIFY(gameRead(*window));
+    type(*window, workedExample());
+    Answers answers({ QMessageBox::No });
+    QTest::keyClick(window.get(), Qt::Key_Enter, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(answers.texts.size(), 1);
+    QCOMPARE(answers.icons.first(), QMessageBox::Question);
+    const QString question = answers.texts.first();
+    const QString copiedOut = QStringLiteral(", copied out of master.dat first");
+    for (const QString& named :
+         { QStringLiteral("map 150 \u201CNew Map\u201D (newmap)"),
+           QStringLiteral("area 50 \u201CNew Town\u201D"),
+           QStringLiteral("label 1550"),
+           QDir::toNativeSeparators("data/data/maps.txt") + copiedOut,
+           QDir::toNativeSeparators("data/data/city.txt") + copiedOut,
+           QDir::toNativeSeparators("data/text/english/game/map.msg") + copiedOut,
+           QStringLiteral("undo (") +
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toString(QKeySequence::NativeText) })
+        QVERIFY2(question.contains(named), qPrintable(question + "\nlacks: " + named));
+    QCOMPARE(everyFile(), before);
+}
+
+void TestAddToGameWindow::yesAddsAndReadsTheGameAgain()
+{
+    auto window = open();
+    QVERIFY(gameRead(*window));
+    QCOMPARE(mapNumber(*window)->placeholderText(), QStringLiteral("150"));
+    CityEntry entry = workedExample();
+    entry.LookupName = "Kestrel Hill Town Square"; // longer than the game reads
+    type(*window, entry);
+    Answers answers({ QMessageBox::Yes });
+    QTest::keyClick(window.get(), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(answers.texts.size(), 1);
+    // A finding where the game reads the text otherwise is listed, and does
+    // not stop the add.
+    QVERIFY2(answers.texts.first().contains("otherwise than typed"),
+             qPrintable(answers.texts.first()));
+
+    // Each copy out of master.dat is the archive's bytes and the fragment.
+    QByteArray maps = workedMaps;
+    maps.replace("New Map", "Kestrel Hill Town Square");
+    QByteArray city = workedCity;
+    city.replace("New Map", "Kestrel Hill Town Square");
+    QCOMPARE(bytes(file(0)), mapsInGame + maps);
+    QCOMPARE(bytes(file(1)), cityInGame + city);
+    QCOMPARE(bytes(file(2)), msgInGame + workedMsg);
+    // Read again: the next free number moves on, the boxes keep their texts.
+    QTRY_COMPARE_WITH_TIMEOUT(mapNumber(*window)->placeholderText(), QStringLiteral("151"), 20000);
+    QCOMPARE(window->gameReader()->model()->maps.size(), 151);
+    const CityEntry shown = window->entry();
+    for (const Skin::Control& row : Skin::controls())
+        if (row.field)
+            QCOMPARE(shown.*row.field, entry.*row.field);
+}
+
+void TestAddToGameWindow::undoPutsTheFilesBack()
+{
+    const QMap<QString, QByteArray> before = everyFile();
+    auto window = open();
+    QVERIFY(gameRead(*window));
+    addWorkedExample(*window);
+    QTRY_COMPARE_WITH_TIMEOUT(window->gameReader()->model()->maps.size(), 151, 20000);
+
+    Answers answers({ QMessageBox::Yes, QMessageBox::Ok });
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(answers.texts.size(), 2);
+    QVERIFY2(answers.texts[0].contains("Undo the add of map 150"), qPrintable(answers.texts[0]));
+    QVERIFY2(answers.texts[0].contains(QDir::toNativeSeparators("data/data/maps.txt")),
+             qPrintable(answers.texts[0]));
+    QCOMPARE(answers.icons[1], QMessageBox::Information);
+    // The copies the add made out of master.dat are gone again; only the
+    // backups stay.
+    QMap<QString, QByteArray> after = everyFile();
+    after.removeIf([](auto file) { return file.key().startsWith("data/kestrelmark-backups/"); });
+    QCOMPARE(after, before);
+    QTRY_COMPARE_WITH_TIMEOUT(window->gameReader()->model()->maps.size(), 150, 20000);
+    QCOMPARE(mapNumber(*window)->placeholderText(), QStringLiteral("150"));
+}
+
+void TestAddToGameWindow::undoAfterAnEditIsRefused()
+{
+    auto window = open();
+    QVERIFY(gameRead(*window));
+    addWorkedExample(*window);
+    {
+        QFile city(file(1));
+        QVERIFY(city.open(QIODevice::Append));
+        city.write("; the modder's own line\r\n");
+    }
+    const QMap<QString, QByteArray> edited = everyFile();
+
+    Answers answers({ QMessageBox::Yes, QMessageBox::Ok });
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(answers.texts.size(), 2);
+    QCOMPARE(answers.icons[1], QMessageBox::Warning);
+    QVERIFY2(answers.texts[1].contains("cannot be undone"), qPrintable(answers.texts[1]));
+    QVERIFY2(answers.texts[1].contains(QDir::toNativeSeparators(file(1))),
+             qPrintable(answers.texts[1]));
+    QCOMPARE(everyFile(), edited);
+}
+
+void TestAddToGameWindow::anInterruptedAddIsTakenBackBeforeTheGameIsRead()
+{
+    // What a crash after the first write leaves: the journal, and maps.txt
+    // copied out with half of its fragment.
+    const QString loose = m_game->path("data");
+    GameJournal journal;
+    journal.looseFolder = loose;
+    journal.backupFolder = loose + "/kestrelmark-backups/2026-12-13 15-04-07";
+    journal.files = { { file(0), false, 0, {} } };
+    journal.createdFolders = { loose + "/data" };
+    QDir().mkpath(loose);
+    QString error;
+    QVERIFY2(journal.write(&error), qPrintable(error));
+    m_game->write("data/data/maps.txt", mapsInGame + workedMaps.left(20));
+
+    Answers answers({ QMessageBox::Ok });
+    auto window = open();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.texts.size(), 1, 20000);
+    QCOMPARE(answers.icons.first(), QMessageBox::Information);
+    QVERIFY2(answers.texts.first().contains("did not finish was taken back"),
+             qPrintable(answers.texts.first()));
+    QVERIFY(gameRead(*window));
+    QVERIFY(!QFile::exists(file(0)));
+    QVERIFY(!QFile::exists(loose + "/data"));
+    QVERIFY(!GameJournal::existsIn(loose));
+    // The game as read is the one without the half add: maps.txt from the
+    // archive, its 150 maps.
+    QCOMPARE(window->gameReader()->model()->mapsTxt->entryName, QByteArray("data\\maps.txt"));
+    QCOMPARE(window->gameReader()->model()->maps.size(), 150);
+    QCOMPARE(mapNumber(*window)->placeholderText(), QStringLiteral("150"));
+}
+
+QTEST_MAIN(TestAddToGameWindow)
+#include "tst_addtogamewindow.moc"

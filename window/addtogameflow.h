@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+struct CityEntry;
+struct GameModel;
+
+// ADD TO GAME and its undo as the window offers them: the questions, the
+// refusals and the outcomes in message boxes; the writing itself is game/'s.
+namespace AddToGameFlow {
+
+// The undo's shortcut, which the confirmation names.
+int undoShortcut();
+
+// Refuses an entry with a finding the game fails on, naming its boxes;
+// otherwise asks, naming the map, the area, the label number, each file with
+// its path and which are copied out of an archive first, with the findings
+// where the game reads something else than typed; and on Yes adds. The
+// fragments are written in `codePage`, the check counts text in it too.
+// Returns, after an add that worked, what screen readers are told of it;
+// otherwise nothing.
+QString add(const GameModel& game, const CityEntry& entry, int codePage);
+
+// Asks, then puts the files of the last add back as they were before it;
+// refuses, naming the file, when one changed since.
+void undo(const GameModel& game);
+
+// Finishes what an interrupted add or undo left in the game in `gameFolder`,
+// and says so. Run when a game becomes known, before it is read.
+void recover(const QString& gameFolder);
+
+} // namespace AddToGameFlow
