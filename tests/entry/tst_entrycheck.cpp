@@ -668,6 +668,13 @@ void TestEntryCheck::knownGame_data()
         "on the CE engine",
         western,
         ce160);
+    row("map 160 on stock: the automap overflows",
+        map,
+        "160",
+        Worst::Fails,
+        "The automap on the stock engine keeps tables of 160 maps",
+        western,
+        moddedGame(GameFacts::Build::Stock, 160));
     row("map 161 past the first free",
         map,
         "161",
@@ -822,6 +829,16 @@ void TestEntryCheck::knownGame_data()
         R"(as Map 015)",
         western,
         withFiles);
+    // The entry's own map (150, reused here) is not another map.
+    GameFacts ownFile = moddedGame(GameFacts::Build::Sfall, 160, QSet<QByteArray>{ "newmap" });
+    ownFile.mapFileNames.insert(150, "newmap");
+    row("the map file of the map this entry replaces",
+        file,
+        "newmap",
+        Worst::None,
+        {},
+        western,
+        ownFile);
     row("no game's map files known: none judged missing",
         file,
         "nosuchmap",
