@@ -91,6 +91,7 @@ class TestAddToGameWindow : public QObject
     void refusesWritingNothing();
     void noWritesNothing();
     void yesAddsAndReadsTheGameAgain();
+    void aLooseCopyPutThereAfterTheReadingTakesTheAdd();
     void undoPutsTheFilesBack();
     void undoAfterAnEditIsRefused();
     void anInterruptedAddIsTakenBackBeforeTheGameIsRead();
@@ -341,6 +342,24 @@ void TestAddToGameWindow::yesAddsAndReadsTheGameAgain()
     for (const Skin::Control& row : Skin::controls())
         if (row.field)
             QCOMPARE(shown.*row.field, entry.*row.field);
+}
+
+void TestAddToGameWindow::aLooseCopyPutThereAfterTheReadingTakesTheAdd()
+{
+    auto window = open();
+    QVERIFY(gameRead(*window));
+    // The modder takes maps.txt out of master.dat while the window waits;
+    // the add goes by the game as it is now, not as it was read.
+    const QByteArray loose = mapsInGame + "; the modder's own copy\n";
+    m_game->write("data/data/maps.txt", loose);
+    type(*window, workedExample());
+    Answers answers({ QMessageBox::Yes });
+    button(*window)->click();
+    QCOMPARE(answers.texts.size(), 1);
+    QVERIFY2(!answers.texts.first().contains("maps.txt, copied out"),
+             qPrintable(answers.texts.first()));
+    QCOMPARE(bytes(file(0)), loose + workedMaps);
+    QCOMPARE(bytes(file(1)), cityInGame + workedCity);
 }
 
 void TestAddToGameWindow::undoPutsTheFilesBack()
