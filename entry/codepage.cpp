@@ -3,6 +3,7 @@
 #include "codepagetables.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -150,6 +151,25 @@ void appendInCodePage(QByteArray& bytes, QStringView text, int codePage)
         *out++ = found != upperHalf.end() && found->character == c ? char(found->byte) : '?';
     }
     bytes.truncate(out - bytes.constData());
+}
+
+QString decodeFromCodePage(QByteArrayView bytes, int codePage)
+{
+    const std::span<const CodePageByte> upperHalf = upperHalfOf(codePage);
+    if (upperHalf.empty())
+        return QString::fromLatin1(bytes);
+    char16_t characterOf[0x80];
+    std::fill(
+      std::begin(characterOf), std::end(characterOf), char16_t(QChar::ReplacementCharacter));
+    for (const CodePageByte& entry : upperHalf)
+        characterOf[entry.byte - 0x80] = entry.character;
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = byte < 0x80 ? char16_t(byte) : characterOf[byte - 0x80];
+    }
+    return text;
 }
 
 QByteArray encodeInCodePage(QStringView text, int codePage)

@@ -27,3 +27,7 @@ int codePageForLocale(const char* locale);
 QByteArray encodeInCodePage(QStringView text, int codePage);
 // The same, appended to `bytes`.
 void appendInCodePage(QByteArray& bytes, QStringView text, int codePage);
+// Reads text written in one of the code pages 874, 1250 to 1258, as the game
+// draws it; a byte the code page leaves undefined becomes U+FFFD. Any other
+// code page is read as Latin-1.
+QString decodeFromCodePage(QByteArrayView bytes, int codePage);

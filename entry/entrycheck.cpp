@@ -100,11 +100,6 @@ QByteArray bytesOf(QLatin1StringView text)
     return QByteArray(text.data(), text.size());
 }
 
-QString quoted(QByteArrayView text)
-{
-    return QLatin1Char('"') + QString::fromLatin1(text) + QLatin1Char('"');
-}
-
 // The number a section "[Map %03d]" (width 3) or "[Area %02d]" (width 2)
 // holds, for text that is exactly that form of a whole number; large
 // numbers are capped, as only their place against the limits counts.
@@ -392,6 +387,12 @@ class Checker
     {
         return QStringLiteral("%1").arg(n, int(digits), 10, QLatin1Char('0'));
     }
+    // Bytes of the files as the game draws them, in the code page they are written in.
+    QString decoded(QByteArrayView text) const { return decodeFromCodePage(text, m_codePage); }
+    QString quoted(QByteArrayView text) const
+    {
+        return QLatin1Char('"') + decoded(text) + QLatin1Char('"');
+    }
     static QString mapName(int n) { return QStringLiteral("Map ") + number(n, mapNumberDigits); }
     static QString areaName(int n) { return QStringLiteral("Area ") + number(n, areaNumberDigits); }
     // "Map 015 ("Vault City Courtyard")" with the game's name for the map,
@@ -496,7 +497,7 @@ class Checker
     {
         const Field field = &CityEntry::MapNumber;
         const QByteArray& typed = bytes(field);
-        const QString header = QStringLiteral("\"[Map %1]\"").arg(QString::fromLatin1(typed));
+        const QString header = QStringLiteral("\"[Map %1]\"").arg(decoded(typed));
         const QString advice = QStringLiteral("Type the map's number as three digits or more");
         if (typed.isEmpty()) {
             add(field,
@@ -613,7 +614,7 @@ class Checker
                 Severity::Fails,
                 QStringLiteral("None of this game's folders and archives holds maps\\%1.map, "
                                "the file MAP FILE names%2, so the map never loads.")
-                  .arg(QString::fromLatin1(name),
+                  .arg(decoded(name),
                        name.endsWith(".map")
                          ? QStringLiteral(" (the game adds \".map\" to it itself)")
                          : QString()),
@@ -630,7 +631,7 @@ class Checker
                 QStringLiteral("%1 %2 uses the map file %3.map already, and the game takes a "
                                "loaded map for the first map with that MAP FILE: this map loads "
                                "as %4, with that map's keys.")
-                  .arg(InGame(), mapCalled(*other), QString::fromLatin1(name), mapName(*other)),
+                  .arg(InGame(), mapCalled(*other), decoded(name), mapName(*other)),
                 QStringLiteral("Give the map a file no other map has"));
     }
 
@@ -852,7 +853,7 @@ class Checker
                   .arg(m_game.unmodded ? QStringLiteral("An unmodded game")
                                        : QStringLiteral("This game"),
                        quoted(read),
-                       QString::fromLatin1(read)),
+                       decoded(read)),
                 advice);
         txtValue(field, QLatin1StringView("MUSIC"), QLatin1StringView("music="));
     }
@@ -901,7 +902,7 @@ class Checker
     {
         const Field field = &CityEntry::AreaNumber;
         const QByteArray& typed = bytes(field);
-        const QString header = QStringLiteral("\"[Area %1]\"").arg(QString::fromLatin1(typed));
+        const QString header = QStringLiteral("\"[Area %1]\"").arg(decoded(typed));
         const QString advice = QStringLiteral("Type the area's number as two digits or more");
         if (typed.isEmpty()) {
             add(field,
@@ -969,7 +970,7 @@ class Checker
                 QStringLiteral("The game reads %1, but the label line \"{15%2}\" holds no message "
                                "number, so the game stops reading Map.msg there: this label and "
                                "every message after it are lost.")
-                  .arg(areaName(n), QString::fromLatin1(typed)),
+                  .arg(areaName(n), decoded(typed)),
                 QStringLiteral("Type digits only"));
             return;
         }
@@ -978,7 +979,7 @@ class Checker
                 Severity::Fails,
                 QStringLiteral("The world map reads an area's label from message 1500 + NUMBER, "
                                "but the label line is \"{15%1}\", so %2 shows no label.")
-                  .arg(QString::fromLatin1(typed), areaName(n)),
+                  .arg(decoded(typed), areaName(n)),
                 QStringLiteral("Areas from 100 on cannot carry a label"));
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "artlist.h"
 #include "caseinsensitivepaths.h"
+#include "codepage.h"
 #include "configfile.h"
 #include "filechain.h"
 #include "gamemodel.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QStringDecoder>
 
 namespace {
 
@@ -30,16 +30,6 @@ constexpr qsizetype labelCharacters = 40;
 
 const QString worldmapTxt = QStringLiteral("data\\worldmap.txt");
 
-QString decode(const QByteArray& bytes, int codePage)
-{
-    if (codePage > 0) {
-        QStringDecoder decoder(QStringLiteral("windows-%1").arg(codePage).toLatin1());
-        if (decoder.isValid())
-            return decoder.decode(bytes);
-    }
-    return QString::fromLatin1(bytes);
-}
-
 QList<SceneTown> townsOf(const GameModel& game)
 {
     QList<SceneTown> towns;
@@ -48,8 +38,9 @@ QList<SceneTown> townsOf(const GameModel& game)
         town.area = area.number;
         const auto message = game.mapMessages.constFind(1500 + area.number);
         town.label =
-          decode(message != game.mapMessages.cend() && !message->isEmpty() ? *message : area.name,
-                 game.codePage)
+          decodeFromCodePage(message != game.mapMessages.cend() && !message->isEmpty() ? *message
+                                                                                       : area.name,
+                             game.codePage)
             .left(labelCharacters);
         town.worldPos = QPoint(area.x, area.y);
         town.size = readTownSize(QString::fromLatin1(area.size)).value_or(TownSize::Small);

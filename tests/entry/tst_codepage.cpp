@@ -16,6 +16,8 @@ class TestCodePage : public QObject
     void systemCodePageFollowsEnvironment();
     void encode_data();
     void encode();
+    void decode_data();
+    void decode();
     void tableShape_data();
     void tableShape();
 };
@@ -208,6 +210,43 @@ void TestCodePage::encode()
     QFETCH(int, codePage);
     QFETCH(QByteArray, bytes);
     QCOMPARE(encodeInCodePage(text, codePage), bytes);
+}
+
+// What the game draws for the bytes in its files: each encoded row read back,
+// and the bytes a code page leaves undefined.
+void TestCodePage::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("874 Thai") << QByteArray("\xa1\xc3\xd8\xa7\xe0\xb7\xbe") << 874
+                              << QStringLiteral("กรุงเทพ");
+    QTest::newRow("1250 Polish") << QByteArray("\xa3\xf3\x64\x9f") << 1250
+                                 << QStringLiteral("Łódź");
+    QTest::newRow("1251 Cyrillic") << QByteArray("\xcd\xee\xe2\xfb\xe9 \xe3\xee\xf0\xee\xe4 \xa8")
+                                   << 1251 << QStringLiteral("Новый город Ё");
+    QTest::newRow("1252 Western") << QByteArray("Caf\xe9 Z\xfcrich \x80") << 1252
+                                  << QStringLiteral("Café Zürich €");
+    QTest::newRow("1258 Vietnamese") << QByteArray("\xd0\xe0") << 1258 << QStringLiteral("Đà");
+    QTest::newRow("ASCII and controls")
+      << QByteArray("\tA~\x7f") << 1251 << QStringLiteral("\tA~\x7f");
+    QTest::newRow("byte 1251 leaves undefined") << QByteArray("a\x98"
+                                                              "b")
+                                                << 1251 << QStringLiteral("a\uFFFDb");
+    QTest::newRow("byte 1252 leaves undefined") << QByteArray("a\x81"
+                                                              "b")
+                                                << 1252 << QStringLiteral("a\uFFFDb");
+    QTest::newRow("code page without a table reads Latin-1")
+      << QByteArray("A\xe9") << 932 << QStringLiteral("Aé");
+}
+
+void TestCodePage::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, codePage);
+    QFETCH(QString, text);
+    QCOMPARE(decodeFromCodePage(bytes, codePage), text);
 }
 
 void TestCodePage::tableShape_data()

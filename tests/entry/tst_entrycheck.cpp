@@ -690,6 +690,16 @@ void TestEntryCheck::knownGame_data()
         western,
         sfall);
     row("map 100 reused, nothing names it", map, "100", Worst::Differs, "merge", western, sfall);
+    // The game's own names are quoted as the game draws them, in its code page.
+    GameFacts russian = sfall;
+    russian.lookupNames.insert(15, "\xc4\xe2\xee\xf0 \xf3\xfe\xf2\xe0"); // Двор уюта
+    row("a Cyrillic game's map named in its letters",
+        map,
+        "015",
+        Worst::Fails,
+        QStringLiteral("Map 015 (\"\u0414\u0432\u043e\u0440 \u0443\u044e\u0442\u0430\")"),
+        cyrillic,
+        russian);
     row("name of another map, other letter case",
         name,
         "vault city COURTYARD",
