@@ -88,7 +88,7 @@ int undoShortcut()
     return (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined();
 }
 
-QString add(const GameModel& game, const CityEntry& entry, int codePage)
+bool add(const GameModel& game, const CityEntry& entry, int codePage)
 {
     const QList<EntryFinding> findings = checkCityEntry(entry, codePage, gameFactsOf(game));
     QStringList failBoxes, fails, differs;
@@ -109,13 +109,13 @@ QString add(const GameModel& game, const CityEntry& entry, int codePage)
                     failBoxes.size() > 1 ? QStringLiteral("boxes") : QStringLiteral("box"),
                     failBoxes.size() > 1 ? QString() : QStringLiteral("s"),
                     bullets(fails)));
-        return {};
+        return false;
     }
 
     AddTargets chosen = chooseAddTargets(game, cityEntryFragments(entry, codePage));
     if (!chosen.plan) {
         warn(QStringLiteral("Nothing was added to the game. %1").arg(chosen.refusal));
-        return {};
+        return false;
     }
     AddPlan& plan = *chosen.plan;
     plan.summary = whatIsAdded(entry);
@@ -136,14 +136,19 @@ QString add(const GameModel& game, const CityEntry& entry, int codePage)
                      "undo (%2) puts all three back.")
         .arg(inGame(game, QDir(plan.looseFolder).filePath("kestrelmark-backups")), undoText());
     if (Platform::showMessage(question, Buttons::YesNo, {}, Icon::Question) != Answer::Yes)
-        return {};
+        return false;
 
     const AddResult result = addToGame(plan);
     if (!result.ok()) {
         warn(result.message());
-        return {};
+        return false;
     }
-    return result.message();
+    Platform::showMessage(result.message() +
+                            QStringLiteral("\n\nUndo (%1) puts all three back.").arg(undoText()),
+                          Buttons::Ok,
+                          {},
+                          Icon::Information);
+    return true;
 }
 
 void undo(const GameModel& game)

@@ -17,9 +17,9 @@ int undoShortcut();
 // its path and which are copied out of an archive first, with the findings
 // where the game reads something else than typed; and on Yes adds. The
 // fragments are written in `codePage`, the check counts text in it too.
-// Returns, after an add that worked, what screen readers are told of it;
-// otherwise nothing.
-QString add(const GameModel& game, const CityEntry& entry, int codePage);
+// After an add that worked, says so, with where the backups are and how to
+// undo it. Returns whether the files were changed.
+bool add(const GameModel& game, const CityEntry& entry, int codePage);
 
 // Asks, then puts the files of the last add back as they were before it;
 // refuses, naming the file, when one changed since.

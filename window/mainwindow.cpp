@@ -402,8 +402,7 @@ void MainWindow::addToGame()
         model = std::make_shared<const GameModel>(loadGame(model->folder));
         QApplication::restoreOverrideCursor();
     }
-    if (const QString news = AddToGameFlow::add(*model, entry(), codePage()); !news.isEmpty())
-        m_announcer->announce(news);
+    AddToGameFlow::add(*model, entry(), codePage());
     // Read again whenever the files differ from the model the window shows.
     m_gameReader->refreshIfChanged();
 }

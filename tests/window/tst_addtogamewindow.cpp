@@ -154,9 +154,9 @@ class TestAddToGameWindow : public QObject
     void addWorkedExample(MainWindow& window)
     {
         type(window, workedExample());
-        Answers answers({ QMessageBox::Yes });
+        Answers answers({ QMessageBox::Yes, QMessageBox::Ok });
         button(window)->click();
-        QCOMPARE(answers.texts.size(), 1);
+        QCOMPARE(answers.texts.size(), 2);
         QVERIFY(QFile::exists(file(0)));
         // The shortcut reaches the window once it is active again after the box.
         window.activateWindow();
@@ -319,9 +319,15 @@ void TestAddToGameWindow::yesAddsAndReadsTheGameAgain()
     CityEntry entry = workedExample();
     entry.LookupName = "Kestrel Hill Town Square"; // longer than the game reads
     type(*window, entry);
-    Answers answers({ QMessageBox::Yes });
+    Answers answers({ QMessageBox::Yes, QMessageBox::Ok });
     QTest::keyClick(window.get(), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(answers.texts.size(), 1);
+    QTRY_COMPARE(answers.texts.size(), 2);
+    // The add says it is done, where the backups are and how to undo it.
+    QCOMPARE(answers.icons[1], QMessageBox::Information);
+    QVERIFY2(answers.texts[1].contains("was added to the game") &&
+               answers.texts[1].contains("kestrelmark-backups") &&
+               answers.texts[1].contains("Ctrl+Shift+Z"),
+             qPrintable(answers.texts[1]));
     // A finding where the game reads the text otherwise is listed, and does
     // not stop the add.
     QVERIFY2(answers.texts.first().contains("otherwise than typed"),
@@ -353,9 +359,9 @@ void TestAddToGameWindow::aLooseCopyPutThereAfterTheReadingTakesTheAdd()
     const QByteArray loose = mapsInGame + "; the modder's own copy\n";
     m_game->write("data/data/maps.txt", loose);
     type(*window, workedExample());
-    Answers answers({ QMessageBox::Yes });
+    Answers answers({ QMessageBox::Yes, QMessageBox::Ok });
     button(*window)->click();
-    QCOMPARE(answers.texts.size(), 1);
+    QCOMPARE(answers.texts.size(), 2);
     QVERIFY2(!answers.texts.first().contains("maps.txt, copied out"),
              qPrintable(answers.texts.first()));
     QCOMPARE(bytes(file(0)), loose + workedMaps);
