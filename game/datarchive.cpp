@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <numeric>
 #include <zlib.h>
@@ -34,15 +35,26 @@ int compareDatNames(QByteArrayView a, QByteArrayView b)
     const char* x = a.data();
     const char* y = b.data();
     qsizetype i = 0;
-    // Names next to each other in an index mostly share a long prefix in the
-    // same case: skip it eight bytes at a time.
-    while (i + 8 <= n && std::memcmp(x + i, y + i, 8) == 0)
-        i += 8;
-    for (; i < n; ++i) {
+    while (i < n) {
+        // Names next to each other in an index mostly share a long prefix in
+        // the same case: find the first byte that differs, eight at a time.
+        if (n - i >= 8) {
+            const quint64 diff =
+              qFromLittleEndian<quint64>(x + i) ^ qFromLittleEndian<quint64>(y + i);
+            if (diff == 0) {
+                i += 8;
+                continue;
+            }
+            i += std::countr_zero(diff) / 8;
+        } else if (x[i] == y[i]) {
+            ++i;
+            continue;
+        }
         const auto p = static_cast<unsigned char>(foldByte(x[i]));
         const auto q = static_cast<unsigned char>(foldByte(y[i]));
         if (p != q)
             return p < q ? -1 : 1;
+        ++i;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
@@ -133,63 +145,82 @@ bool DatArchive::parse(QIODevice& device, qint64 fileSize)
         return false;
     }
     const qint64 count = le32(index.constData());
+    const char* const bytes = index.constData();
+    const qint64 size = index.size();
+    // Each entry takes at least 17 bytes, so the index bounds the count; an
+    // index that claims more runs out before the array does.
+    m_starts.resize(qMin<qint64>(count, (size - 4) / 17));
+    quint32* const starts = m_starts.data();
+    QByteArrayView previous;
     qint64 at = 4;
-    m_entries.reserve(qMin<qint64>(count, (index.size() - at) / 13));
     for (qint64 i = 0; i < count; ++i) {
-        if (index.size() - at < 4) {
+        const qint64 start = at;
+        qint64 nameLength = 0;
+        if (size - at >= 4) {
+            nameLength = le32(bytes + at);
+            at += 4;
+        }
+        if (at == start || nameLength > size - at || size - at - nameLength < 13) {
             m_problems.append(QStringLiteral("%1: its index lists %L2 files but ends after %L3.")
                                 .arg(name)
                                 .arg(count)
                                 .arg(i) +
                               rejected);
-            m_entries.clear();
+            m_starts.clear();
             return false;
         }
-        const qint64 nameLength = le32(index.constData() + at);
-        at += 4;
-        if (nameLength > index.size() - at || index.size() - at - nameLength < 13) {
-            m_problems.append(QStringLiteral("%1: its index lists %L2 files but ends after %L3.")
-                                .arg(name)
-                                .arg(count)
-                                .arg(i) +
-                              rejected);
-            m_entries.clear();
-            return false;
-        }
-        DatEntry entry;
-        entry.name = QByteArrayView(index.constData() + at, nameLength);
-        at += nameLength;
-        entry.compressed = index[at] == 1;
-        entry.realSize = le32(index.constData() + at + 1);
-        entry.packedSize = le32(index.constData() + at + 5);
-        entry.offset = le32(index.constData() + at + 9);
-        at += 13;
-        m_entries.append(entry);
+        const QByteArrayView entryName(bytes + at, nameLength);
+        // The order the engine's search needs is checked on the way.
+        if (m_sorted && i > 0)
+            m_sorted = compareDatNames(previous, entryName) <= 0;
+        previous = entryName;
+        starts[i] = quint32(start);
+        at += nameLength + 13;
     }
     return true;
 }
 
+QByteArrayView DatArchive::nameAt(qsizetype i) const
+{
+    const char* at = m_index.constData() + m_starts[i];
+    return QByteArrayView(at + 4, le32(at));
+}
+
+DatEntry DatArchive::entry(qsizetype i) const
+{
+    DatEntry entry;
+    entry.name = nameAt(i);
+    const char* fields = entry.name.data() + entry.name.size();
+    entry.compressed = fields[0] == 1;
+    entry.realSize = le32(fields + 1);
+    entry.packedSize = le32(fields + 5);
+    entry.offset = le32(fields + 9);
+    entry.engineFinds =
+      m_unreachableEntries.isEmpty() ||
+      !std::binary_search(m_unreachableEntries.cbegin(), m_unreachableEntries.cend(), quint32(i));
+    return entry;
+}
+
 void DatArchive::checkOrder()
 {
-    bool sorted = true;
-    for (qsizetype i = 1; i < m_entries.size() && sorted; ++i)
-        sorted = compareDatNames(m_entries[i - 1].name, m_entries[i].name) <= 0;
-    if (sorted)
+    if (m_sorted)
         return;
-    m_sortedOrder.resize(m_entries.size());
-    std::iota(m_sortedOrder.begin(), m_sortedOrder.end(), 0);
-    std::stable_sort(m_sortedOrder.begin(), m_sortedOrder.end(), [&](qsizetype a, qsizetype b) {
-        return compareDatNames(m_entries[a].name, m_entries[b].name) < 0;
+    const qsizetype count = m_starts.size();
+    m_sortedOrder.resize(count);
+    std::iota(m_sortedOrder.begin(), m_sortedOrder.end(), quint32(0));
+    std::stable_sort(m_sortedOrder.begin(), m_sortedOrder.end(), [&](quint32 a, quint32 b) {
+        return compareDatNames(nameAt(a), nameAt(b)) < 0;
     });
     // The engine finds a name with bsearch over the index as stored; walk
     // the same halving for every name and keep those it misses.
-    for (DatEntry& wanted : m_entries) {
+    for (qsizetype wanted = 0; wanted < count; ++wanted) {
+        const QByteArrayView name = nameAt(wanted);
         qsizetype low = 0;
-        qsizetype high = m_entries.size();
+        qsizetype high = count;
         bool found = false;
         while (low < high) {
             const qsizetype middle = (low + high) / 2;
-            const int order = compareDatNames(wanted.name, m_entries[middle].name);
+            const int order = compareDatNames(name, nameAt(middle));
             if (order < 0) {
                 high = middle;
             } else if (order > 0) {
@@ -200,8 +231,8 @@ void DatArchive::checkOrder()
             }
         }
         if (!found) {
-            wanted.engineFinds = false;
-            m_unreachable.append(wanted.name.toByteArray());
+            m_unreachableEntries.append(quint32(wanted));
+            m_unreachable.append(name.toByteArray());
         }
     }
     if (m_unreachable.isEmpty())
@@ -220,45 +251,37 @@ void DatArchive::checkOrder()
                         .arg(list));
 }
 
-const DatEntry* DatArchive::find(QByteArrayView name) const
+qsizetype DatArchive::lowerBound(QByteArrayView name) const
 {
-    const auto at = [&](qsizetype i) -> const DatEntry& {
-        return m_entries[m_sortedOrder.isEmpty() ? i : m_sortedOrder[i]];
-    };
     qsizetype low = 0;
-    qsizetype high = m_entries.size();
+    qsizetype high = m_starts.size();
     while (low < high) {
         const qsizetype middle = low + (high - low) / 2;
-        if (compareDatNames(at(middle).name, name) < 0)
+        if (compareDatNames(nameAt(entryAtRank(middle)), name) < 0)
             low = middle + 1;
         else
             high = middle;
     }
-    if (low < m_entries.size() && compareDatNames(at(low).name, name) == 0)
-        return &at(low);
-    return nullptr;
+    return low;
 }
 
-QList<const DatEntry*> DatArchive::entriesStartingWith(QByteArrayView prefix) const
+std::optional<DatEntry> DatArchive::find(QByteArrayView name) const
 {
-    const auto at = [&](qsizetype i) -> const DatEntry& {
-        return m_entries[m_sortedOrder.isEmpty() ? i : m_sortedOrder[i]];
-    };
-    qsizetype low = 0;
-    qsizetype high = m_entries.size();
-    while (low < high) {
-        const qsizetype middle = low + (high - low) / 2;
-        if (compareDatNames(at(middle).name, prefix) < 0)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    QList<const DatEntry*> found;
-    for (qsizetype i = low; i < m_entries.size(); ++i) {
-        const QByteArrayView name = at(i).name;
+    const qsizetype rank = lowerBound(name);
+    if (rank < m_starts.size() && compareDatNames(nameAt(entryAtRank(rank)), name) == 0)
+        return entry(entryAtRank(rank));
+    return std::nullopt;
+}
+
+QList<DatEntry> DatArchive::entriesStartingWith(QByteArrayView prefix) const
+{
+    QList<DatEntry> found;
+    for (qsizetype rank = lowerBound(prefix); rank < m_starts.size(); ++rank) {
+        const qsizetype i = entryAtRank(rank);
+        const QByteArrayView name = nameAt(i);
         if (name.size() < prefix.size() || compareDatNames(name.first(prefix.size()), prefix) != 0)
             break;
-        found.append(&at(i));
+        found.append(entry(i));
     }
     return found;
 }

@@ -8,7 +8,7 @@
 
 class QIODevice;
 
-// One file in a DAT2 archive's index.
+// One file in a DAT2 archive's index, decoded from the index when asked for.
 struct DatEntry
 {
     // As stored: `\`-separated, any letter case. It points into the
@@ -52,14 +52,16 @@ class DatArchive
     const QStringList& problems() const { return m_problems; }
     const QString& displayName() const { return m_displayName; }
 
-    const QList<DatEntry>& entries() const { return m_entries; }
+    // The entries in the index's own order.
+    qsizetype entryCount() const { return m_starts.size(); }
+    DatEntry entry(qsizetype i) const;
     // The entry whose name equals `name` ignoring ASCII case (`\`
     // separators; a name written with `/` matches nothing, as in the game).
     // Of names that differ in case only, the first in the index.
-    const DatEntry* find(QByteArrayView name) const;
+    std::optional<DatEntry> find(QByteArrayView name) const;
     // The entries whose names start with `prefix` ignoring ASCII case, in
     // case-insensitive order.
-    QList<const DatEntry*> entriesStartingWith(QByteArrayView prefix) const;
+    QList<DatEntry> entriesStartingWith(QByteArrayView prefix) const;
 
     // The entry's bytes, at most `maxBytes` of them, or nothing and a
     // sentence in `problem` when the entry is damaged or too large.
@@ -72,6 +74,14 @@ class DatArchive
   private:
     bool parse(QIODevice& device, qint64 fileSize);
     void checkOrder();
+    QByteArrayView nameAt(qsizetype i) const;
+    // The entry at `rank` in case-insensitive order.
+    qsizetype entryAtRank(qsizetype rank) const
+    {
+        return m_sortedOrder.isEmpty() ? rank : qsizetype(m_sortedOrder[rank]);
+    }
+    // The first rank whose name is not below `name` ignoring case.
+    qsizetype lowerBound(QByteArrayView name) const;
     std::optional<QByteArray> readRange(qint64 at, qint64 length) const;
 
     QString m_path;
@@ -80,11 +90,16 @@ class DatArchive
     qint64 m_fileSize = 0;
     qint64 m_dataStart = 0; // FileSize - ArchiveSize; may lie
     bool m_open = false;
-    QList<DatEntry> m_entries;
-    QByteArray m_index; // the names point into it
-    // Entry indexes in case-insensitive order; empty when the index itself
+    // The index as read, and where in it each entry starts (its NameLength):
+    // the entries are decoded from these bytes when asked for.
+    QByteArray m_index;
+    QList<quint32> m_starts;
+    bool m_sorted = true; // the index is in case-insensitive order
+    // Entry numbers in case-insensitive order; empty when the index itself
     // is in that order, as the engine needs it.
-    QList<qsizetype> m_sortedOrder;
+    QList<quint32> m_sortedOrder;
+    // Entry numbers the engine's search misses, ascending.
+    QList<quint32> m_unreachableEntries;
     QList<QByteArray> m_unreachable;
     QStringList m_problems;
 };

@@ -212,6 +212,38 @@ QStringList modsInOrder(const QString& folder,
     return winningFirst;
 }
 
+// The numbers whose patch archive (`formatPatchName(patchTemplate, n)`) has
+// an entry in the game folder, found from the folder's listing instead of a
+// lookup for each of the up to 1000 numbers the engine probes. Nothing when
+// the template names no number or another folder: then each is looked up.
+std::optional<QSet<int>> patchNumbersPresent(const QString& gameFolder,
+                                             const QString& patchTemplate,
+                                             const CaseInsensitivePaths& paths)
+{
+    if (formatPatchName(patchTemplate, 0) == formatPatchName(patchTemplate, 1) ||
+        patchTemplate.contains(u'/') || patchTemplate.contains(u'\\') ||
+        QDir::isAbsolutePath(patchTemplate))
+        return std::nullopt;
+    constexpr int largest = 9999; // above every number any build probes
+    QSet<int> present;
+    for (const QString& name : paths.entries(gameFolder)) {
+        // The number, written out, is part of a run of digits in the name:
+        // try each piece of each run and keep those that give the name back.
+        for (qsizetype begin = 0; begin < name.size(); ++begin) {
+            int value = 0;
+            for (qsizetype end = begin; end < name.size() && end - begin < 4; ++end) {
+                if (name[end] < u'0' || name[end] > u'9')
+                    break;
+                value = value * 10 + (name[end].unicode() - u'0');
+                if (value <= largest && !present.contains(value) &&
+                    asciiLower(formatPatchName(patchTemplate, value)) == asciiLower(name))
+                    present.insert(value);
+            }
+        }
+    }
+    return present;
+}
+
 } // namespace
 
 FileChain FileChain::build(const QString& gameFolder,
@@ -238,8 +270,11 @@ FileChain FileChain::build(const QString& gameFolder,
             if (!settings.extraPatches[i].isEmpty())
                 builder.add(settings.extraPatches[i], QStringLiteral("extra patch"));
         }
-        for (int i = settings.numberPatchLoop - 1; i >= 0; --i)
-            builder.add(formatPatchName(settings.patchTemplate, i), QStringLiteral("patch"));
+        const auto present = patchNumbersPresent(gameFolder, settings.patchTemplate, *paths);
+        for (int i = settings.numberPatchLoop - 1; i >= 0; --i) {
+            if (!present || present->contains(i))
+                builder.add(formatPatchName(settings.patchTemplate, i), QStringLiteral("patch"));
+        }
         if (!paths->resolve(gameFolder, u"sfall.dat").isEmpty()) {
             builder.add(QStringLiteral("sfall.dat"), QStringLiteral("sfall.dat"));
         } else {
@@ -265,8 +300,11 @@ FileChain FileChain::build(const QString& gameFolder,
             builder.add(QStringLiteral("f2_res.dat"), QStringLiteral("f2_res.dat"));
         // The stock engine probes every second number only (998, 996 ... 000).
         const int step = ce ? 1 : 2;
-        for (int i = ce ? 999 : 998; i >= 0; i -= step)
-            builder.add(formatPatchName(settings.patchTemplate, i), QStringLiteral("patch"));
+        const auto present = patchNumbersPresent(gameFolder, settings.patchTemplate, *paths);
+        for (int i = ce ? 999 : 998; i >= 0; i -= step) {
+            if (!present || present->contains(i))
+                builder.add(formatPatchName(settings.patchTemplate, i), QStringLiteral("patch"));
+        }
         builder.addFolder(settings.critterPatches,
                           patchesDiffer ? QStringLiteral("critter_patches")
                                         : QStringLiteral("master_patches"));
@@ -290,7 +328,7 @@ std::optional<ChainFile> FileChain::find(QStringView logicalName) const
         if (source.kind == ChainSource::Kind::Archive) {
             // A name the engine's search misses in this archive is looked
             // for further down, as the engine does.
-            const DatEntry* entry = source.archive->find(entryName);
+            const std::optional<DatEntry> entry = source.archive->find(entryName);
             if (entry && entry->engineFinds)
                 return ChainFile{ i, source.path, entry->name.toByteArray(), entry->realSize };
             continue;
@@ -335,7 +373,7 @@ std::optional<QByteArray> FileChain::read(const ChainFile& file,
         return std::nullopt;
     const ChainSource& source = m_sources[file.sourceIndex];
     if (source.kind == ChainSource::Kind::Archive) {
-        if (const DatEntry* entry = source.archive->find(file.entryName))
+        if (const std::optional<DatEntry> entry = source.archive->find(file.entryName))
             return source.archive->read(*entry, maxBytes, problem);
         return std::nullopt;
     }
@@ -383,10 +421,10 @@ QSet<QString> FileChain::fileNames(QStringView folder, QStringView suffix) const
             continue;
         if (source.kind == ChainSource::Kind::Archive) {
             const QByteArray prefixBytes = prefix.toLatin1();
-            for (const DatEntry* entry : source.archive->entriesStartingWith(prefixBytes)) {
-                const QString name = asciiLower(QString::fromLatin1(entry->name));
+            for (const DatEntry& entry : source.archive->entriesStartingWith(prefixBytes)) {
+                const QString name = asciiLower(QString::fromLatin1(entry.name));
                 if (name.endsWith(lowSuffix) && name.indexOf(u'\\', prefix.size()) < 0 &&
-                    entry->engineFinds)
+                    entry.engineFinds)
                     names.insert(name.mid(prefix.size()));
             }
             continue;

@@ -286,10 +286,10 @@ std::optional<ConfigFile> readConfigText(GameModel& model,
 }
 
 // The size and time of each path the model depends on; a folder's time
-// changes when a file is added to it or removed.
-QByteArray fingerprintOf(const GameModel& model)
+// changes when a file is added to it or removed, and the game folder's
+// names are kept too, for a new archive made within the clock's last tick.
+QByteArray fingerprintOf(const GameModel& model, const CaseInsensitivePaths& resolver)
 {
-    const CaseInsensitivePaths resolver;
     QStringList paths{ model.folder };
     // A name missing now is kept as written: it may appear later.
     auto add = [&](const QString& base, const QString& relative) {
@@ -319,7 +319,9 @@ QByteArray fingerprintOf(const GameModel& model)
                                   model.settings.musicPath2,
                                   QStringLiteral("data/sound/music") })
         add(model.folder, music);
-    QByteArray print;
+    QStringList names = resolver.entries(model.folder);
+    names.sort();
+    QByteArray print = names.join(u'/').toUtf8() + '\n';
     for (const QString& path : std::as_const(paths)) {
         const QFileInfo info(path);
         print += path.toUtf8() + '|' + QByteArray::number(info.exists() ? info.size() : -1) + '|' +
@@ -332,7 +334,7 @@ QByteArray fingerprintOf(const GameModel& model)
 
 bool gameFilesChanged(const GameModel& model)
 {
-    return model.isGame && fingerprintOf(model) != model.fingerprint;
+    return model.isGame && fingerprintOf(model, CaseInsensitivePaths()) != model.fingerprint;
 }
 
 int codePageForLanguage(QStringView language)
@@ -469,6 +471,6 @@ GameModel loadGame(const QString& folder)
     }
     readMessages(model);
     readTracks(model, *paths);
-    model.fingerprint = fingerprintOf(model);
+    model.fingerprint = fingerprintOf(model, *paths);
     return model;
 }

@@ -71,8 +71,8 @@ void TestDatArchive::readsEntries()
     const DatArchive archive = sampleArchive();
     QVERIFY(archive.isOpen());
     QVERIFY2(archive.problems().isEmpty(), qPrintable(archive.problems().join('\n')));
-    const DatEntry* entry = archive.find(name);
-    QCOMPARE(entry != nullptr, !expected.isNull());
+    const std::optional<DatEntry> entry = archive.find(name);
+    QCOMPARE(entry.has_value(), !expected.isNull());
     if (!entry)
         return;
     QString problem;
@@ -108,7 +108,7 @@ void TestDatArchive::sortedIgnoringCaseIsSorted()
     const DatArchive archive = DatArchive::fromBytes(dat.bytes(), QStringLiteral("master.dat"));
     QVERIFY(archive.problems().isEmpty());
     QVERIFY(archive.unreachableNames().isEmpty());
-    QCOMPARE(archive.entries().size(), 4);
+    QCOMPARE(archive.entryCount(), 4);
 }
 
 // Archives whose footer or index the engine cannot read: it rejects them.
@@ -163,7 +163,7 @@ void TestDatArchive::rejectsDamagedIndex()
     const DatArchive archive = DatArchive::fromBytes(bytes, QStringLiteral("master.dat"));
     QVERIFY(!archive.isOpen());
     QCOMPARE(archive.problems(), QStringList{ sentence });
-    QVERIFY(archive.entries().isEmpty());
+    QCOMPARE(archive.entryCount(), 0);
 }
 
 // Entries whose sizes, offsets or data lie: the index opens, the entry is
@@ -231,7 +231,7 @@ void TestDatArchive::refusesDamagedEntries()
 
     const DatArchive archive = DatArchive::fromBytes(bytes, QStringLiteral("master.dat"));
     QVERIFY(archive.isOpen());
-    const DatEntry* entry = archive.find("data\\maps.txt");
+    const std::optional<DatEntry> entry = archive.find("data\\maps.txt");
     QVERIFY(entry);
     QString problem;
     QVERIFY(!archive.read(*entry, 1 << 20, &problem).has_value());

@@ -16,6 +16,8 @@ class TestFileChain : public QObject
     void firstSourceWins();
     void sourcesInBuildOrder_data();
     void sourcesInBuildOrder();
+    void patchArchivesByNumber_data();
+    void patchArchivesByNumber();
     void looseFilesIgnoreCase();
     void communityEditionUnpacksGzippedLooseFiles();
 };
@@ -179,6 +181,65 @@ void TestFileChain::sourcesInBuildOrder()
     for (const ChainSource& source : chain.sources())
         names.append(source.displayName);
     QCOMPARE(names, order);
+}
+
+// The patch archives each build takes, by the numbers it probes and the
+// name template, whatever else the game folder holds.
+void TestFileChain::patchArchivesByNumber_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QByteArray>("ddrawIni");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("patches");
+
+    const QStringList numbered{ "PATCH002.DAT",  "patch001.dat",  "patch000.dat",
+                                "patch1000.dat", "xpatch004.dat", "patch006.dat.bak",
+                                "patch08.dat",   "Patch998.dat" };
+    QTest::newRow("stock: even numbers, any case")
+      << Build::Stock << QByteArray() << numbered
+      << QStringList{ "patch998.dat", "patch002.dat", "patch000.dat" };
+    QTest::newRow("CE: every number below 1000")
+      << Build::CommunityEdition << QByteArray() << numbered
+      << QStringList{ "patch998.dat", "patch002.dat", "patch001.dat", "patch000.dat" };
+    QTest::newRow("sfall: below NumberPatchLoop, no padding")
+      << Build::Sfall << QByteArray("[Misc]\nNumberPatchLoop=12\nPatchFile=p%d.dat\n")
+      << QStringList{ "p12.dat", "p11.dat", "P10.DAT", "p9.dat", "p09.dat", "p-1.dat" }
+      << QStringList{ "p11.dat", "p10.dat", "p9.dat" };
+    QTest::newRow("CE: digits before the number")
+      << Build::CommunityEdition << QByteArray("[Misc]\nPatchFile=p1%03d.dat\n")
+      << QStringList{ "p1005.dat", "p1000.dat", "p15.dat", "p11000.dat" }
+      << QStringList{ "p1005.dat", "p1000.dat" };
+    QTest::newRow("CE: padded with spaces")
+      << Build::CommunityEdition << QByteArray("[Misc]\nPatchFile=patch%3d.dat\n")
+      << QStringList{ "patch  7.dat", "patch007.dat", "patch 12.dat" }
+      << QStringList{ "patch 12.dat", "patch  7.dat" };
+    QTest::newRow("CE: in a folder of their own")
+      << Build::CommunityEdition << QByteArray("[Misc]\nPatchFile=Patches\\p%03d.dat\n")
+      << QStringList{ "patches/P003.dat", "patches/p001.dat", "p002.dat" }
+      << QStringList{ "Patches/p003.dat", "Patches/p001.dat" };
+}
+
+void TestFileChain::patchArchivesByNumber()
+{
+    QFETCH(Build, build);
+    QFETCH(QByteArray, ddrawIni);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, patches);
+
+    FixtureGame game(build);
+    game.writeEmptyArchives();
+    for (const QString& file : files)
+        game.writeDat(file, DatWriter());
+    if (!ddrawIni.isEmpty())
+        game.write("ddraw.ini", ddrawIni);
+
+    const FileChain chain = chainOf(game);
+    QStringList names;
+    for (const ChainSource& source : chain.sources()) {
+        if (source.role == u"patch")
+            names.append(source.displayName);
+    }
+    QCOMPARE(names, patches);
 }
 
 void TestFileChain::looseFilesIgnoreCase()

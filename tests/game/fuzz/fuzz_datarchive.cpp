@@ -10,10 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const DatArchive archive = DatArchive::fromBytes(bytes, QStringLiteral("fuzz.dat"));
-    const qsizetype count = qMin<qsizetype>(archive.entries().size(), 100);
+    const qsizetype count = qMin<qsizetype>(archive.entryCount(), 100);
     for (qsizetype i = 0; i < count; ++i) {
-        const DatEntry& entry = archive.entries()[i];
-        if (const DatEntry* found = archive.find(entry.name))
+        const DatEntry entry = archive.entry(i);
+        if (const std::optional<DatEntry> found = archive.find(entry.name))
             archive.read(*found, qint64(1) << 20, nullptr);
     }
     archive.entriesStartingWith("maps\\");
