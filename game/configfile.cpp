@@ -1,5 +1,8 @@
 #include "configfile.h"
 
+#include <algorithm>
+#include <numeric>
+
 QByteArrayView trimmedCSpace(QByteArrayView text)
 {
     qsizetype begin = 0;
@@ -13,9 +16,21 @@ QByteArrayView trimmedCSpace(QByteArrayView text)
 
 namespace {
 
-QByteArray lowerKey(QByteArrayView name)
+// Names compare ignoring the case of ASCII letters only, as the engine folds.
+int compareFolded(QByteArrayView a, QByteArrayView b)
 {
-    return name.toByteArray().toLower(); // ASCII letters only, as the engine folds
+    const qsizetype n = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char p = a[i];
+        char q = b[i];
+        if (p == q)
+            continue;
+        p = (p >= 'A' && p <= 'Z') ? char(p - 'A' + 'a') : p;
+        q = (q >= 'A' && q <= 'Z') ? char(q - 'A' + 'a') : q;
+        if (p != q)
+            return static_cast<unsigned char>(p) < static_cast<unsigned char>(q) ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 // The section name a piece opens, or nothing.
@@ -44,16 +59,28 @@ std::optional<QByteArrayView> headerName(QByteArrayView piece, ConfigFile::Heade
 ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
 {
     ConfigFile file;
-    qsizetype current = -1; // the section keys go to; made on first use
-    QByteArray currentName = "unknown";
+    file.m_text = bytes.toByteArray();
+    const QByteArrayView text(file.m_text);
+
+    // First the headers and key lines in file order; sections of the same
+    // name and repeated keys are merged afterwards, with two sorts.
+    QList<QByteArrayView> headers; // every header, and "unknown" for keys before one
+    struct Line
+    {
+        qsizetype header;
+        QByteArrayView key;
+        QByteArrayView value;
+    };
+    QList<Line> lines;
+    qsizetype current = -1; // the header keys go to; "unknown" on first use
     qsizetype at = 0;
-    while (at < bytes.size()) {
+    while (at < text.size()) {
         // One read of the engine: up to 255 bytes, ending after a LF.
-        qsizetype length = qMin(pieceBytes, bytes.size() - at);
-        const qsizetype newline = bytes.sliced(at, length).indexOf('\n');
+        qsizetype length = qMin(pieceBytes, text.size() - at);
+        const qsizetype newline = text.sliced(at, length).indexOf('\n');
         if (newline >= 0)
             length = newline + 1;
-        QByteArrayView piece = bytes.sliced(at, length);
+        QByteArrayView piece = text.sliced(at, length);
         at += length;
 
         // The piece is a C string: a NUL ends it; a `;` ends its text.
@@ -65,46 +92,107 @@ ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
             piece.truncate(comment);
 
         if (const auto name = headerName(piece, rule)) {
-            currentName = name->toByteArray();
-            current = file.sectionIndex(currentName);
+            headers.append(*name);
+            current = headers.size() - 1;
             continue;
         }
         const qsizetype equals = piece.indexOf('=');
         if (equals < 0)
             continue;
-        const QByteArrayView key = trimmedCSpace(piece.first(equals));
-        const QByteArrayView value = trimmedCSpace(piece.sliced(equals + 1));
-        if (current < 0)
-            current = file.sectionIndex(currentName);
-        Section& section = file.m_sections[current];
-        const QByteArray lowered = lowerKey(key);
-        const auto found = section.keyIndex.constFind(lowered);
-        if (found != section.keyIndex.cend()) {
-            section.values[*found] = value.toByteArray();
-        } else {
-            section.keyIndex.insert(lowered, section.keys.size());
-            section.keys.append(key.toByteArray());
-            section.values.append(value.toByteArray());
+        if (current < 0) {
+            headers.append("unknown");
+            current = headers.size() - 1;
         }
+        lines.append(Line{
+          current, trimmedCSpace(piece.first(equals)), trimmedCSpace(piece.sliced(equals + 1)) });
+    }
+
+    // Headers of one name (ignoring case) make one section, named and
+    // placed where the name is first written.
+    QList<qsizetype> byName(headers.size());
+    std::iota(byName.begin(), byName.end(), 0);
+    std::stable_sort(byName.begin(), byName.end(), [&](qsizetype a, qsizetype b) {
+        return compareFolded(headers[a], headers[b]) < 0;
+    });
+    QList<qsizetype> firstOfName(headers.size());
+    for (qsizetype i = 0; i < byName.size(); ++i) {
+        const bool same = i > 0 && compareFolded(headers[byName[i - 1]], headers[byName[i]]) == 0;
+        firstOfName[byName[i]] = same ? firstOfName[byName[i - 1]] : byName[i];
+    }
+    QList<qsizetype> sectionOf(headers.size());
+    for (qsizetype h = 0; h < headers.size(); ++h) {
+        if (firstOfName[h] == h) {
+            sectionOf[h] = file.m_sections.size();
+            file.m_sections.append(Section{ headers[h], 0, 0 });
+        } else {
+            sectionOf[h] = sectionOf[firstOfName[h]];
+        }
+    }
+    for (qsizetype h : std::as_const(byName)) {
+        if (firstOfName[h] == h)
+            file.m_byName.append(sectionOf[h]);
+    }
+
+    // Keys by section, then by name ignoring case, each name in file order:
+    // the first writing names the key and places it, the last gives its value.
+    // Sections first, by counting, then each section's few keys by name.
+    QList<qsizetype> sectionStart(file.m_sections.size() + 1, 0);
+    for (const Line& line : std::as_const(lines))
+        ++sectionStart[sectionOf[line.header] + 1];
+    std::partial_sum(sectionStart.begin(), sectionStart.end(), sectionStart.begin());
+    QList<qsizetype> order(lines.size());
+    {
+        QList<qsizetype> next = sectionStart;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            order[next[sectionOf[lines[i].header]]++] = i;
+    }
+    for (qsizetype s = 0; s < file.m_sections.size(); ++s) {
+        std::stable_sort(
+          order.begin() + sectionStart[s],
+          order.begin() + sectionStart[s + 1],
+          [&](qsizetype a, qsizetype b) { return compareFolded(lines[a].key, lines[b].key) < 0; });
+    }
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const Line& line = lines[order[i]];
+        Section& section = file.m_sections[sectionOf[line.header]];
+        if (i > 0) {
+            const Line& previous = lines[order[i - 1]];
+            if (sectionOf[previous.header] == sectionOf[line.header] &&
+                compareFolded(previous.key, line.key) == 0) {
+                file.m_keys.last().value = line.value;
+                continue;
+            }
+        }
+        if (section.keyCount == 0)
+            section.firstKey = file.m_keys.size();
+        ++section.keyCount;
+        file.m_keys.append(Key{ line.key, line.value, order[i] });
     }
     return file;
 }
 
-qsizetype ConfigFile::sectionIndex(const QByteArray& name)
-{
-    const QByteArray lowered = lowerKey(name);
-    const auto found = m_sectionIndex.constFind(lowered);
-    if (found != m_sectionIndex.cend())
-        return *found;
-    m_sectionIndex.insert(lowered, m_sections.size());
-    m_sections.append(Section{ name, {}, {}, {} });
-    return m_sections.size() - 1;
-}
-
 const ConfigFile::Section* ConfigFile::findSection(QByteArrayView section) const
 {
-    const auto found = m_sectionIndex.constFind(lowerKey(section));
-    return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
+    const auto found = std::lower_bound(
+      m_byName.cbegin(), m_byName.cend(), section, [&](qsizetype index, QByteArrayView name) {
+          return compareFolded(m_sections[index].name, name) < 0;
+      });
+    if (found == m_byName.cend() || compareFolded(m_sections[*found].name, section) != 0)
+        return nullptr;
+    return &m_sections[*found];
+}
+
+const ConfigFile::Key* ConfigFile::findKey(QByteArrayView section, QByteArrayView key) const
+{
+    const Section* found = findSection(section);
+    if (!found)
+        return nullptr;
+    const Key* begin = m_keys.constData() + found->firstKey;
+    const Key* end = begin + found->keyCount;
+    const Key* at = std::lower_bound(begin, end, key, [](const Key& k, QByteArrayView name) {
+        return compareFolded(k.name, name) < 0;
+    });
+    return at != end && compareFolded(at->name, key) == 0 ? at : nullptr;
 }
 
 bool ConfigFile::hasSection(QByteArrayView section) const
@@ -114,25 +202,23 @@ bool ConfigFile::hasSection(QByteArrayView section) const
 
 bool ConfigFile::hasKey(QByteArrayView section, QByteArrayView key) const
 {
-    return value(section, key).has_value();
+    return findKey(section, key) != nullptr;
 }
 
 std::optional<QByteArray> ConfigFile::value(QByteArrayView section, QByteArrayView key) const
 {
-    const Section* found = findSection(section);
-    if (!found)
-        return std::nullopt;
-    const auto index = found->keyIndex.constFind(lowerKey(key));
-    if (index == found->keyIndex.cend())
-        return std::nullopt;
-    return found->values[*index];
+    if (const Key* found = findKey(section, key))
+        return found->value.toByteArray();
+    return std::nullopt;
 }
 
 QByteArray ConfigFile::value(QByteArrayView section,
                              QByteArrayView key,
                              const QByteArray& fallback) const
 {
-    return value(section, key).value_or(fallback);
+    if (const Key* found = findKey(section, key))
+        return found->value.toByteArray();
+    return fallback;
 }
 
 QList<QByteArray> ConfigFile::sectionNames() const
@@ -140,12 +226,25 @@ QList<QByteArray> ConfigFile::sectionNames() const
     QList<QByteArray> names;
     names.reserve(m_sections.size());
     for (const Section& section : m_sections)
-        names.append(section.name);
+        names.append(section.name.toByteArray());
     return names;
 }
 
 QList<QByteArray> ConfigFile::keys(QByteArrayView section) const
 {
     const Section* found = findSection(section);
-    return found ? found->keys : QList<QByteArray>{};
+    if (!found)
+        return {};
+    QList<const Key*> inOrder;
+    inOrder.reserve(found->keyCount);
+    for (qsizetype i = 0; i < found->keyCount; ++i)
+        inOrder.append(&m_keys[found->firstKey + i]);
+    std::sort(inOrder.begin(), inOrder.end(), [](const Key* a, const Key* b) {
+        return a->order < b->order;
+    });
+    QList<QByteArray> names;
+    names.reserve(inOrder.size());
+    for (const Key* key : std::as_const(inOrder))
+        names.append(key->name.toByteArray());
+    return names;
 }

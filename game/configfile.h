@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QList>
 #include <optional>
 
@@ -55,19 +54,28 @@ class ConfigFile
     QList<QByteArray> keys(QByteArrayView section) const;
 
   private:
+    // Names and values point into m_text, which is never changed, so they
+    // stay valid in every copy.
+    struct Key
+    {
+        QByteArrayView name;  // as first written
+        QByteArrayView value; // the last value written
+        qsizetype order = 0;  // where the key is first written
+    };
     struct Section
     {
-        QByteArray name;
-        QList<QByteArray> keys;                // as first written
-        QList<QByteArray> values;              // the last value of each key
-        QHash<QByteArray, qsizetype> keyIndex; // lower-cased key -> index
+        QByteArrayView name; // as first written
+        qsizetype firstKey = 0;
+        qsizetype keyCount = 0;
     };
 
     const Section* findSection(QByteArrayView section) const;
-    qsizetype sectionIndex(const QByteArray& name); // made when missing
+    const Key* findKey(QByteArrayView section, QByteArrayView key) const;
 
-    QList<Section> m_sections;
-    QHash<QByteArray, qsizetype> m_sectionIndex; // lower-cased name -> index
+    QByteArray m_text;
+    QList<Section> m_sections; // in the order first written
+    QList<qsizetype> m_byName; // m_sections indexes, by name ignoring case
+    QList<Key> m_keys;         // each section's keys, by name ignoring case
 };
 
 // True for the bytes C's isspace() takes in the C locale.
