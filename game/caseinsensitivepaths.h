@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
+#include <bit>
 
 // Finds files the way the engine does on every system: each component of a
 // path is matched against the real folder entries ignoring the case of ASCII
@@ -44,3 +47,38 @@ QString asciiLower(QStringView text);
 
 // `path` with `\` turned into `/`.
 QString withSlashes(QStringView path);
+
+// Compares bytes as the engine compares names: ASCII letters folded to lower
+// case (as strcasecmp and _stricmp do), every other byte as it is, unsigned.
+inline int compareIgnoringAsciiCase(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype n = qMin(a.size(), b.size());
+    const char* x = a.data();
+    const char* y = b.data();
+    const auto fold = [](char c) {
+        return static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        // Names compared mostly share a long prefix in the same case: find
+        // the first byte that differs, eight at a time.
+        if (n - i >= 8) {
+            const quint64 diff =
+              qFromLittleEndian<quint64>(x + i) ^ qFromLittleEndian<quint64>(y + i);
+            if (diff == 0) {
+                i += 8;
+                continue;
+            }
+            i += std::countr_zero(diff) / 8;
+        } else if (x[i] == y[i]) {
+            ++i;
+            continue;
+        }
+        const unsigned char p = fold(x[i]);
+        const unsigned char q = fold(y[i]);
+        if (p != q)
+            return p < q ? -1 : 1;
+        ++i;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}

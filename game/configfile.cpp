@@ -1,6 +1,9 @@
 #include "configfile.h"
 
+#include "caseinsensitivepaths.h"
+
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 QByteArrayView trimmedCSpace(QByteArrayView text)
@@ -19,18 +22,13 @@ namespace {
 // Names compare ignoring the case of ASCII letters only, as the engine folds.
 int compareFolded(QByteArrayView a, QByteArrayView b)
 {
-    const qsizetype n = qMin(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        char p = a[i];
-        char q = b[i];
-        if (p == q)
-            continue;
-        p = (p >= 'A' && p <= 'Z') ? char(p - 'A' + 'a') : p;
-        q = (q >= 'A' && q <= 'Z') ? char(q - 'A' + 'a') : q;
-        if (p != q)
-            return static_cast<unsigned char>(p) < static_cast<unsigned char>(q) ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return compareIgnoringAsciiCase(a, b);
+}
+
+// The bytes that end a piece's text or may make it a header or a key line.
+constexpr bool isMarkByte(char c)
+{
+    return c == '\0' || c == ';' || c == '[' || c == '=';
 }
 
 // The section name a piece opens, or nothing.
@@ -75,28 +73,39 @@ ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
     qsizetype current = -1; // the header keys go to; "unknown" on first use
     qsizetype at = 0;
     while (at < text.size()) {
-        // One read of the engine: up to 255 bytes, ending after a LF.
-        qsizetype length = qMin(pieceBytes, text.size() - at);
-        const qsizetype newline = text.sliced(at, length).indexOf('\n');
-        if (newline >= 0)
-            length = newline + 1;
-        QByteArrayView piece = text.sliced(at, length);
-        at += length;
-
-        // The piece is a C string: a NUL ends it; a `;` ends its text.
-        const qsizetype nul = piece.indexOf('\0');
-        if (nul >= 0)
-            piece.truncate(nul);
-        const qsizetype comment = piece.indexOf(';');
-        if (comment >= 0)
-            piece.truncate(comment);
-
-        if (const auto name = headerName(piece, rule)) {
-            headers.append(*name);
-            current = headers.size() - 1;
-            continue;
+        // One read of the engine: up to 255 bytes, ending after a LF. The
+        // piece is a C string: a NUL ends it, and a `;` ends its text. One
+        // pass finds these and the first `[` and `=` of the text.
+        const char* const p = text.data() + at;
+        const qsizetype limit = qMin(pieceBytes, text.size() - at);
+        const void* newline = std::memchr(p, '\n', size_t(limit));
+        const qsizetype length = newline ? static_cast<const char*>(newline) - p + 1 : limit;
+        qsizetype textEnd = -1;
+        qsizetype open = -1;
+        qsizetype equals = -1;
+        for (qsizetype i = 0; i < length; ++i) {
+            const char c = p[i];
+            if (!isMarkByte(c))
+                continue;
+            if (c == '\0' || c == ';') {
+                textEnd = i;
+                break;
+            }
+            if (c == '[' && open < 0)
+                open = i;
+            else if (c == '=' && equals < 0)
+                equals = i;
         }
-        const qsizetype equals = piece.indexOf('=');
+        at += length;
+        const QByteArrayView piece(p, textEnd < 0 ? length : textEnd);
+
+        if (open >= 0) {
+            if (const auto name = headerName(piece, rule)) {
+                headers.append(*name);
+                current = headers.size() - 1;
+                continue;
+            }
+        }
         if (equals < 0)
             continue;
         if (current < 0) {
@@ -120,6 +129,8 @@ ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
         firstOfName[byName[i]] = same ? firstOfName[byName[i - 1]] : byName[i];
     }
     QList<qsizetype> sectionOf(headers.size());
+    file.m_sections.reserve(headers.size());
+    file.m_keys.reserve(lines.size());
     for (qsizetype h = 0; h < headers.size(); ++h) {
         if (firstOfName[h] == h) {
             sectionOf[h] = file.m_sections.size();

@@ -1,21 +1,17 @@
 #include "datarchive.h"
 
+#include "caseinsensitivepaths.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <numeric>
 #include <zlib.h>
 
 namespace {
-
-char foldByte(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
 
 quint32 le32(const char* p)
 {
@@ -31,32 +27,7 @@ QString bytesText(qint64 bytes)
 
 int compareDatNames(QByteArrayView a, QByteArrayView b)
 {
-    const qsizetype n = qMin(a.size(), b.size());
-    const char* x = a.data();
-    const char* y = b.data();
-    qsizetype i = 0;
-    while (i < n) {
-        // Names next to each other in an index mostly share a long prefix in
-        // the same case: find the first byte that differs, eight at a time.
-        if (n - i >= 8) {
-            const quint64 diff =
-              qFromLittleEndian<quint64>(x + i) ^ qFromLittleEndian<quint64>(y + i);
-            if (diff == 0) {
-                i += 8;
-                continue;
-            }
-            i += std::countr_zero(diff) / 8;
-        } else if (x[i] == y[i]) {
-            ++i;
-            continue;
-        }
-        const auto p = static_cast<unsigned char>(foldByte(x[i]));
-        const auto q = static_cast<unsigned char>(foldByte(y[i]));
-        if (p != q)
-            return p < q ? -1 : 1;
-        ++i;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return compareIgnoringAsciiCase(a, b);
 }
 
 DatArchive DatArchive::open(const QString& path, const QString& displayName)
