@@ -193,17 +193,54 @@ const ConfigFile::Section* ConfigFile::findSection(QByteArrayView section) const
     return &m_sections[*found];
 }
 
-const ConfigFile::Key* ConfigFile::findKey(QByteArrayView section, QByteArrayView key) const
+const ConfigFile::Key* ConfigFile::findKeyIn(const Section& section, QByteArrayView key) const
 {
-    const Section* found = findSection(section);
-    if (!found)
-        return nullptr;
-    const Key* begin = m_keys.constData() + found->firstKey;
-    const Key* end = begin + found->keyCount;
+    const Key* begin = m_keys.constData() + section.firstKey;
+    const Key* end = begin + section.keyCount;
     const Key* at = std::lower_bound(begin, end, key, [](const Key& k, QByteArrayView name) {
         return compareFolded(k.name, name) < 0;
     });
     return at != end && compareFolded(at->name, key) == 0 ? at : nullptr;
+}
+
+const ConfigFile::Key* ConfigFile::findKey(QByteArrayView section, QByteArrayView key) const
+{
+    const Section* found = findSection(section);
+    return found ? findKeyIn(*found, key) : nullptr;
+}
+
+ConfigFile::SectionKeys ConfigFile::section(QByteArrayView section) const
+{
+    SectionKeys keys;
+    keys.m_file = this;
+    keys.m_section = findSection(section);
+    return keys;
+}
+
+const ConfigFile::Key* ConfigFile::SectionKeys::find(QByteArrayView key) const
+{
+    return m_section ? m_file->findKeyIn(*m_section, key) : nullptr;
+}
+
+std::optional<QByteArrayView> ConfigFile::SectionKeys::view(QByteArrayView key) const
+{
+    if (const Key* found = find(key))
+        return found->value;
+    return std::nullopt;
+}
+
+std::optional<QByteArray> ConfigFile::SectionKeys::value(QByteArrayView key) const
+{
+    if (const Key* found = find(key))
+        return found->value.toByteArray();
+    return std::nullopt;
+}
+
+QByteArray ConfigFile::SectionKeys::value(QByteArrayView key, const QByteArray& fallback) const
+{
+    if (const Key* found = find(key))
+        return found->value.toByteArray();
+    return fallback;
 }
 
 bool ConfigFile::hasSection(QByteArrayView section) const

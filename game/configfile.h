@@ -23,6 +23,9 @@
 //   replaces the earlier value.
 class ConfigFile
 {
+    struct Key;
+    struct Section;
+
   public:
     // Which lines open a section. The stock engine and sfall take any piece
     // holding a `[` with a `]` after it; the name is what lies between the
@@ -46,6 +49,28 @@ class ConfigFile
     // with an empty value is present.
     std::optional<QByteArray> value(QByteArrayView section, QByteArrayView key) const;
     QByteArray value(QByteArrayView section, QByteArrayView key, const QByteArray& fallback) const;
+
+    // A section found once, for reading several of its keys.
+    class SectionKeys
+    {
+      public:
+        explicit operator bool() const { return m_section != nullptr; }
+        bool hasKey(QByteArrayView key) const { return find(key) != nullptr; }
+        // The value as it stands in the file's text, or nothing when the
+        // key is absent; valid as long as the ConfigFile (or a copy) lives.
+        std::optional<QByteArrayView> view(QByteArrayView key) const;
+        // As ConfigFile::value.
+        std::optional<QByteArray> value(QByteArrayView key) const;
+        QByteArray value(QByteArrayView key, const QByteArray& fallback) const;
+
+      private:
+        friend class ConfigFile;
+        const Key* find(QByteArrayView key) const;
+        const ConfigFile* m_file = nullptr;
+        const Section* m_section = nullptr;
+    };
+    // The section named `section` ignoring case; false when it is absent.
+    SectionKeys section(QByteArrayView section) const;
 
     // Section names as first written (trimmed), in the order they first
     // appear in the file.
@@ -71,6 +96,7 @@ class ConfigFile
 
     const Section* findSection(QByteArrayView section) const;
     const Key* findKey(QByteArrayView section, QByteArrayView key) const;
+    const Key* findKeyIn(const Section& section, QByteArrayView key) const;
 
     QByteArray m_text;
     QList<Section> m_sections; // in the order first written

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace {
 
@@ -34,30 +36,44 @@ int cInteger(QByteArrayView text)
     return int(quint32(quint64(signedValue)));
 }
 
-QString sectionNumber(const char* format, int number)
+// `prefix` and `number` with at least `width` digits, as "%0*d" writes
+// it, in `out`; the buffer is reused from one section to the next.
+void sectionNumber(QByteArray& out, QByteArrayView prefix, int number, int width)
 {
-    return QString::asprintf(format, number);
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    const qsizetype length = written.ptr - digits;
+    out.resize(0);
+    out.append(prefix);
+    for (qsizetype pad = length; pad < width; ++pad)
+        out.append('0');
+    out.append(digits, length);
 }
 
 void readMaps(GameModel& model, const ConfigFile& mapsTxt, const QString& shown)
 {
+    QByteArray section;
+    QString fileName;
     for (int n = 0; n < maxMaps; ++n) {
-        const QByteArray section = sectionNumber("Map %03d", n).toLatin1();
-        const auto lookup = mapsTxt.value(section, "lookup_name");
+        sectionNumber(section, "Map ", n, 3);
+        const ConfigFile::SectionKeys keys = mapsTxt.section(section);
+        const auto lookup = keys.view("lookup_name");
         if (!lookup)
             break;
         GameMap map;
         map.number = n;
-        map.lookupName = *lookup;
-        const auto mapName = mapsTxt.value(section, "map_name");
+        map.lookupName = lookup->toByteArray();
+        const auto mapName = keys.view("map_name");
         if (!mapName) {
             model.problems.append(QStringLiteral("%1: [%2] has no map_name; the game shows "
                                                  "\"Error loading maps!\" and exits.")
                                     .arg(shown, QString::fromLatin1(section)));
         }
-        map.mapName = mapName.value_or(QByteArray()).toLower();
-        map.music = mapsTxt.value(section, "music", {});
-        map.mapFileFound = model.mapFiles.contains(QString::fromLatin1(map.mapName + ".map"));
+        map.mapName = mapName ? mapName->toByteArray().toLower() : QByteArray();
+        map.music = keys.value("music", {});
+        fileName = QLatin1StringView(map.mapName);
+        fileName += u".map";
+        map.mapFileFound = model.mapFiles.contains(fileName);
         model.maps.append(map);
     }
 }
@@ -66,59 +82,81 @@ void indexMaps(GameModel& model)
 {
     model.firstMapByLookupName.clear();
     model.firstMapByMapName.clear();
+    model.firstMapByLookupName.reserve(model.maps.size());
+    model.firstMapByMapName.reserve(model.maps.size());
     for (qsizetype n = model.maps.size() - 1; n >= 0; --n) {
         model.firstMapByLookupName.insert(model.maps[n].lookupName.toLower(), int(n));
         model.firstMapByMapName.insert(model.maps[n].mapName, int(n));
     }
 }
 
+// The lower-cased map name an entrance value names: its fourth
+// comma-separated field, leading spaces skipped; empty when it has none.
+QByteArray entranceLookupName(QByteArrayView value)
+{
+    qsizetype at = 0;
+    for (int comma = 0; comma < 3; ++comma) {
+        const qsizetype next = value.indexOf(',', at);
+        if (next < 0)
+            return {};
+        at = next + 1;
+    }
+    qsizetype end = value.indexOf(',', at);
+    if (end < 0)
+        end = value.size();
+    while (at < end && value[at] == ' ')
+        ++at;
+    return value.sliced(at, end - at).toByteArray().toLower();
+}
+
 void readAreas(GameModel& model, const ConfigFile& cityTxt, const QString& shown)
 {
+    std::array<QByteArray, EngineBuild::entrancesPerArea> entranceKeys;
+    for (int e = 0; e < EngineBuild::entrancesPerArea; ++e)
+        entranceKeys[e] = "entrance_" + QByteArray::number(e);
+    QByteArray section;
     for (int n = 0; n < maxAreas; ++n) {
-        const QByteArray section = sectionNumber("Area %02d", n).toLatin1();
-        if (!cityTxt.hasKey(section, "townmap_art_idx"))
+        sectionNumber(section, "Area ", n, 2);
+        const ConfigFile::SectionKeys keys = cityTxt.section(section);
+        if (!keys.hasKey("townmap_art_idx"))
             break;
         GameArea area;
         area.number = n;
-        const QString where = QStringLiteral("%1: [%2]").arg(shown, QString::fromLatin1(section));
+        auto where = [&] {
+            return QStringLiteral("%1: [%2]").arg(shown, QString::fromLatin1(section));
+        };
         for (const char* key : { "area_name", "world_pos", "start_state", "size" }) {
-            if (!cityTxt.hasKey(section, key)) {
+            if (!keys.hasKey(key)) {
                 model.problems.append(QStringLiteral("%1 has no %2; the game shows \"Error "
                                                      "loading areas!\" and exits.")
-                                        .arg(where, QLatin1StringView(key)));
+                                        .arg(where(), QLatin1StringView(key)));
             }
         }
-        area.name = cityTxt.value(section, "area_name", {});
-        area.worldPos = cityTxt.value(section, "world_pos", {});
+        area.name = keys.value("area_name", {});
+        area.worldPos = keys.value("world_pos", {});
         const qsizetype comma = area.worldPos.indexOf(',');
         area.x = cInteger(comma < 0 ? QByteArrayView(area.worldPos)
                                     : QByteArrayView(area.worldPos).first(comma));
         area.y = comma < 0 ? 0 : cInteger(QByteArrayView(area.worldPos).sliced(comma + 1));
-        area.size = cityTxt.value(section, "size", {});
-        area.startState = cityTxt.value(section, "start_state", {});
+        area.size = keys.value("size", {});
+        area.startState = keys.value("start_state", {});
 
         for (int e = 0; e < EngineBuild::entrancesPerArea; ++e) {
-            const auto value = cityTxt.value(section, "entrance_" + QByteArray::number(e));
+            const auto value = keys.view(entranceKeys[e]);
             if (!value)
                 continue;
-            const QList<QByteArray> fields = value->toLower().split(',');
             GameEntrance entrance;
             entrance.index = e;
-            if (fields.size() > 3) {
-                QByteArray name = fields[3];
-                qsizetype skip = 0;
-                while (skip < name.size() && name[skip] == ' ')
-                    ++skip;
-                entrance.lookupName = name.mid(skip);
-            }
-            if (const GameMap* map = model.mapLookedUpAs(entrance.lookupName)) {
-                entrance.mapNumber = map->number;
+            entrance.lookupName = entranceLookupName(*value);
+            const auto found = model.firstMapByLookupName.constFind(entrance.lookupName);
+            if (found != model.firstMapByLookupName.cend()) {
+                entrance.mapNumber = model.maps[*found].number;
             } else {
                 model.problems.append(
                   QStringLiteral("%1: entrance_%2 names the map \"%3\", which is not in "
                                  "maps.txt (or comes after its first gap); the game does "
                                  "not start.")
-                    .arg(where)
+                    .arg(where())
                     .arg(e)
                     .arg(QString::fromLatin1(entrance.lookupName)));
             }

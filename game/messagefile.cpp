@@ -1,5 +1,6 @@
 #include "messagefile.h"
 
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -34,22 +35,32 @@ class Reader
             if (c == '{')
                 break;
         }
-        for (;;) {
-            if (m_at >= m_bytes.size()) {
-                why = QStringLiteral("a message that is not closed");
-                return Field::Failed;
-            }
-            const char c = m_bytes[m_at++];
-            if (c == '}')
-                return Field::Read;
-            if (c == '\n' || c == '\r')
+        // The field runs to the next `}`; its line breaks are dropped, so it
+        // is kept in pieces between them, each checked against the bound.
+        const char* const data = m_bytes.data();
+        const qsizetype size = m_bytes.size();
+        const void* close = std::memchr(data + m_at, '}', size_t(size - m_at));
+        const qsizetype end = close ? static_cast<const char*>(close) - data : size;
+        qsizetype piece = m_at;
+        for (qsizetype i = m_at; i <= end; ++i) {
+            if (i < end && data[i] != '\n' && data[i] != '\r')
                 continue;
-            if (field.size() >= MessageFile::maxFieldBytes) {
+            const qsizetype room = MessageFile::maxFieldBytes - field.size();
+            if (i - piece > room) {
+                m_at = piece + room + 1; // just past the byte that is one too many
                 why = QStringLiteral("a field of 1,024 bytes or more");
                 return Field::Failed;
             }
-            field.append(c);
+            field.append(data + piece, i - piece);
+            piece = i + 1;
         }
+        if (!close) {
+            m_at = size;
+            why = QStringLiteral("a message that is not closed");
+            return Field::Failed;
+        }
+        m_at = end + 1;
+        return Field::Read;
     }
 
     qsizetype at() const { return m_at; }
@@ -113,7 +124,8 @@ MessageFile MessageFile::parse(QByteArrayView bytes)
             file.stoppedAt = qMax(start, reader.at() - 1);
             break;
         }
-        file.messages.insert(*value, text);
+        // Numbers mostly come in ascending order: the end is the hint.
+        file.messages.insert(file.messages.cend(), *value, text);
     }
     return file;
 }
