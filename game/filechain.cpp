@@ -421,11 +421,13 @@ QSet<QString> FileChain::fileNames(QStringView folder, QStringView suffix) const
             continue;
         if (source.kind == ChainSource::Kind::Archive) {
             const QByteArray prefixBytes = prefix.toLatin1();
+            const QByteArray suffixBytes = lowSuffix.toLatin1();
             for (const DatEntry& entry : source.archive->entriesStartingWith(prefixBytes)) {
-                const QString name = asciiLower(QString::fromLatin1(entry.name));
-                if (name.endsWith(lowSuffix) && name.indexOf(u'\\', prefix.size()) < 0 &&
-                    entry.engineFinds)
-                    names.insert(name.mid(prefix.size()));
+                const QByteArrayView name = entry.name.sliced(prefixBytes.size());
+                if (entry.engineFinds && !name.contains('\\') &&
+                    compareIgnoringAsciiCase(name.last(qMin(name.size(), suffixBytes.size())),
+                                             suffixBytes) == 0)
+                    names.insert(asciiLower(QString::fromLatin1(name)));
             }
             continue;
         }

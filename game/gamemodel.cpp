@@ -323,6 +323,32 @@ std::optional<ConfigFile> readConfigText(GameModel& model,
                                : ConfigFile::HeaderRule::LineStartsWithBracket);
 }
 
+// Whether `folder` holds one of the files that mark a game, listing it
+// through `paths`.
+bool holdsGameFiles(const QString& folder, const CaseInsensitivePaths& paths)
+{
+    for (const char16_t* name :
+         { u"fallout2.exe", u"fallout2-ce", u"fallout2-ce.exe", u"master.dat", u"fallout2.cfg" }) {
+        if (!paths.resolve(folder, QStringView(name)).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// When the file was last changed, as the local clock shows it, with the
+// daylight-saving flag that tells the repeated hour of autumn apart. The
+// clock's fields are what the file's time is read as; turning them back into
+// milliseconds since the epoch would look the time zone up twice more.
+QByteArray timeStamp(const QFileInfo& info)
+{
+    const QDateTime time = info.lastModified();
+    QByteArray stamp = QByteArray::number(time.date().toJulianDay());
+    stamp += ' ';
+    stamp += QByteArray::number(time.time().msecsSinceStartOfDay());
+    stamp += time.isDaylightTime() ? 'd' : 's';
+    return stamp;
+}
+
 // The size and time of each path the model depends on; a folder's time
 // changes when a file is added to it or removed, and the game folder's
 // names are kept too, for a new archive made within the clock's last tick.
@@ -363,7 +389,7 @@ QByteArray fingerprintOf(const GameModel& model, const CaseInsensitivePaths& res
     for (const QString& path : std::as_const(paths)) {
         const QFileInfo info(path);
         print += path.toUtf8() + '|' + QByteArray::number(info.exists() ? info.size() : -1) + '|' +
-                 QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + '\n';
+                 timeStamp(info) + '\n';
     }
     return print;
 }
@@ -399,13 +425,7 @@ int codePageForLanguage(QStringView language)
 
 bool looksLikeGameFolder(const QString& folder)
 {
-    const CaseInsensitivePaths paths;
-    for (const char16_t* name :
-         { u"fallout2.exe", u"fallout2-ce", u"fallout2-ce.exe", u"master.dat", u"fallout2.cfg" }) {
-        if (!paths.resolve(folder, QStringView(name)).isEmpty())
-            return true;
-    }
-    return false;
+    return holdsGameFiles(folder, CaseInsensitivePaths());
 }
 
 const GameMap* GameModel::mapNumbered(int number) const
@@ -455,14 +475,15 @@ GameModel loadGame(const QString& folder)
         model.problems.append(QStringLiteral("%1 is not a folder that can be read.").arg(folder));
         return model;
     }
-    if (!looksLikeGameFolder(model.folder)) {
+    // One cache of folder listings for the whole reading.
+    auto paths = std::make_shared<CaseInsensitivePaths>();
+    if (!holdsGameFiles(model.folder, *paths)) {
         model.problems.append(QStringLiteral("%1 holds no fallout2.exe, fallout2-ce, master.dat "
                                              "or fallout2.cfg: it is not a Fallout 2 folder.")
                                 .arg(QDir::toNativeSeparators(model.folder)));
         return model;
     }
     model.isGame = true;
-    auto paths = std::make_shared<CaseInsensitivePaths>();
     QString note;
     model.build = detectEngineBuild(model.folder, *paths, &note);
     if (!note.isEmpty())
