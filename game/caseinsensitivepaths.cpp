@@ -80,7 +80,10 @@ QString CaseInsensitivePaths::resolve(const QString& base,
         at = at.endsWith(u'/') ? at + name : at + u'/' + name;
     }
     // A link that loops or points nowhere is listed but does not exist.
-    if (QFileInfo::exists(at))
+    auto known = m_exists.constFind(at);
+    if (known == m_exists.cend())
+        known = m_exists.insert(at, QFileInfo::exists(at));
+    if (*known)
         return at;
     if (brokenLink)
         *brokenLink = QFileInfo(at).isSymLink();

@@ -10,9 +10,9 @@
 // Finds files the way the engine does on every system: each component of a
 // path is matched against the real folder entries ignoring the case of ASCII
 // letters; where several entries differ only in case, the first in the
-// folder's own order wins. Paths may use `\` or `/`. Folder listings are
-// cached, so one object serves one reading of a game folder and is then
-// dropped.
+// folder's own order wins. Paths may use `\` or `/`. Folder listings and
+// whether each path found exists are cached, so one object serves one
+// reading of a game folder and is then dropped.
 class CaseInsensitivePaths
 {
   public:
@@ -39,6 +39,7 @@ class CaseInsensitivePaths
     const Listing& listing(const QString& folder) const;
 
     mutable QHash<QString, Listing> m_listings;
+    mutable QHash<QString, bool> m_exists; // resolved paths, whether they exist
 };
 
 // `text` with ASCII letters lower-cased and every other character kept, as

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <vector>
 
 QByteArrayView trimmedCSpace(QByteArrayView text)
 {
@@ -62,14 +63,17 @@ ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
 
     // First the headers and key lines in file order; sections of the same
     // name and repeated keys are merged afterwards, with two sorts.
-    QList<QByteArrayView> headers; // every header, and "unknown" for keys before one
+    // Plain vectors: these are indexed in every compare of the sorts below.
+    std::vector<QByteArrayView> headers; // every header, and "unknown" for keys before one
     struct Line
     {
         qsizetype header;
         QByteArrayView key;
         QByteArrayView value;
     };
-    QList<Line> lines;
+    std::vector<Line> lines;
+    // A key line takes a dozen bytes or more; a huge file grows as it goes.
+    lines.reserve(size_t(qMin<qsizetype>(text.size() / 12 + 1, 1 << 16)));
     qsizetype current = -1; // the header keys go to; "unknown" on first use
     qsizetype at = 0;
     while (at < text.size()) {
@@ -101,37 +105,38 @@ ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
 
         if (open >= 0) {
             if (const auto name = headerName(piece, rule)) {
-                headers.append(*name);
-                current = headers.size() - 1;
+                headers.push_back(*name);
+                current = qsizetype(headers.size()) - 1;
                 continue;
             }
         }
         if (equals < 0)
             continue;
         if (current < 0) {
-            headers.append("unknown");
-            current = headers.size() - 1;
+            headers.push_back("unknown");
+            current = qsizetype(headers.size()) - 1;
         }
-        lines.append(Line{
+        lines.push_back(Line{
           current, trimmedCSpace(piece.first(equals)), trimmedCSpace(piece.sliced(equals + 1)) });
     }
 
     // Headers of one name (ignoring case) make one section, named and
     // placed where the name is first written.
-    QList<qsizetype> byName(headers.size());
+    const qsizetype headerCount = qsizetype(headers.size());
+    std::vector<qsizetype> byName(headers.size());
     std::iota(byName.begin(), byName.end(), 0);
     std::stable_sort(byName.begin(), byName.end(), [&](qsizetype a, qsizetype b) {
         return compareFolded(headers[a], headers[b]) < 0;
     });
-    QList<qsizetype> firstOfName(headers.size());
-    for (qsizetype i = 0; i < byName.size(); ++i) {
+    std::vector<qsizetype> firstOfName(headers.size());
+    for (qsizetype i = 0; i < headerCount; ++i) {
         const bool same = i > 0 && compareFolded(headers[byName[i - 1]], headers[byName[i]]) == 0;
         firstOfName[byName[i]] = same ? firstOfName[byName[i - 1]] : byName[i];
     }
-    QList<qsizetype> sectionOf(headers.size());
+    std::vector<qsizetype> sectionOf(headers.size());
     file.m_sections.reserve(headers.size());
     file.m_keys.reserve(lines.size());
-    for (qsizetype h = 0; h < headers.size(); ++h) {
+    for (qsizetype h = 0; h < headerCount; ++h) {
         if (firstOfName[h] == h) {
             sectionOf[h] = file.m_sections.size();
             file.m_sections.append(Section{ headers[h], 0, 0 });
@@ -147,14 +152,15 @@ ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
     // Keys by section, then by name ignoring case, each name in file order:
     // the first writing names the key and places it, the last gives its value.
     // Sections first, by counting, then each section's few keys by name.
-    QList<qsizetype> sectionStart(file.m_sections.size() + 1, 0);
+    std::vector<qsizetype> sectionStart(size_t(file.m_sections.size()) + 1, 0);
     for (const Line& line : std::as_const(lines))
         ++sectionStart[sectionOf[line.header] + 1];
     std::partial_sum(sectionStart.begin(), sectionStart.end(), sectionStart.begin());
-    QList<qsizetype> order(lines.size());
+    const qsizetype lineCount = qsizetype(lines.size());
+    std::vector<qsizetype> order(lines.size());
     {
-        QList<qsizetype> next = sectionStart;
-        for (qsizetype i = 0; i < lines.size(); ++i)
+        std::vector<qsizetype> next = sectionStart;
+        for (qsizetype i = 0; i < lineCount; ++i)
             order[next[sectionOf[lines[i].header]]++] = i;
     }
     for (qsizetype s = 0; s < file.m_sections.size(); ++s) {
@@ -163,7 +169,7 @@ ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
           order.begin() + sectionStart[s + 1],
           [&](qsizetype a, qsizetype b) { return compareFolded(lines[a].key, lines[b].key) < 0; });
     }
-    for (qsizetype i = 0; i < order.size(); ++i) {
+    for (qsizetype i = 0; i < lineCount; ++i) {
         const Line& line = lines[order[i]];
         Section& section = file.m_sections[sectionOf[line.header]];
         if (i > 0) {

@@ -261,6 +261,17 @@ std::optional<QByteArray> DatArchive::readRange(qint64 at, qint64 length) const
 {
     if (at < 0 || length < 0 || at > m_fileSize || length > m_fileSize - at)
         return std::nullopt;
+    if (const std::shared_ptr<OpenFile> held = m_openFile) {
+        const QMutexLocker lock(&held->mutex);
+        if (!held->file.isOpen() && !held->file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        if (!held->file.seek(at))
+            return std::nullopt;
+        QByteArray bytes = held->file.read(length);
+        if (bytes.size() != length)
+            return std::nullopt;
+        return bytes;
+    }
     if (!m_path.isEmpty()) {
         QFile file(m_path);
         if (!file.open(QIODevice::ReadOnly) || !file.seek(at))
@@ -271,6 +282,16 @@ std::optional<QByteArray> DatArchive::readRange(qint64 at, qint64 length) const
         return bytes;
     }
     return m_memory.mid(at, length);
+}
+
+void DatArchive::keepFileOpen(bool keep) const
+{
+    if (!keep) {
+        m_openFile.reset();
+    } else if (!m_path.isEmpty() && !m_openFile) {
+        m_openFile = std::make_shared<OpenFile>();
+        m_openFile->file.setFileName(m_path);
+    }
 }
 
 std::optional<QByteArray> DatArchive::read(const DatEntry& entry,

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QIODevice;
@@ -67,6 +70,11 @@ class DatArchive
     // sentence in `problem` when the entry is damaged or too large.
     std::optional<QByteArray> read(const DatEntry& entry, qint64 maxBytes, QString* problem) const;
 
+    // While true, reads share one open file instead of opening the archive
+    // each time; false closes it. Not to be changed while another thread
+    // reads from the archive.
+    void keepFileOpen(bool keep) const;
+
     // Names the engine's binary search cannot find because the index is not
     // in case-insensitive order (empty for a sorted index).
     const QList<QByteArray>& unreachableNames() const { return m_unreachable; }
@@ -102,6 +110,13 @@ class DatArchive
     QList<quint32> m_unreachableEntries;
     QList<QByteArray> m_unreachable;
     QStringList m_problems;
+    // The file reads share while keepFileOpen is set; opened at the first read.
+    struct OpenFile
+    {
+        QMutex mutex;
+        QFile file;
+    };
+    mutable std::shared_ptr<OpenFile> m_openFile;
 };
 
 // The engine's name compare for DAT lookups: bytes compared after folding

@@ -442,3 +442,11 @@ QSet<QString> FileChain::fileNames(QStringView folder, QStringView suffix) const
     }
     return names;
 }
+
+void FileChain::keepArchivesOpen(bool keep) const
+{
+    for (const ChainSource& source : m_sources) {
+        if (source.archive)
+            source.archive->keepFileOpen(keep);
+    }
+}

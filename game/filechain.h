@@ -80,6 +80,11 @@ class FileChain
     // end in `suffix` (`.map`), over every source.
     QSet<QString> fileNames(QStringView folder, QStringView suffix) const;
 
+    // While true, each archive keeps its file open from one read to the
+    // next; false closes them. Set by the thread that built the chain
+    // before any other thread reads from it.
+    void keepArchivesOpen(bool keep) const;
+
   private:
     QString m_gameFolder;
     bool m_gunzipsLooseFiles = false;

@@ -383,6 +383,9 @@ QByteArray fingerprintOf(const GameModel& model, const CaseInsensitivePaths& res
                                   model.settings.musicPath2,
                                   QStringLiteral("data/sound/music") })
         add(model.folder, music);
+    // Several files may come from one archive and both music paths may be
+    // one folder: each path is looked at once.
+    paths.removeDuplicates();
     QStringList names = resolver.entries(model.folder);
     names.sort();
     QByteArray print = names.join(u'/').toUtf8() + '\n';
@@ -494,6 +497,9 @@ GameModel loadGame(const QString& folder)
     model.codePage = codePageForLanguage(model.language);
     model.chain = std::make_shared<FileChain>(
       FileChain::build(model.folder, model.build, model.settings, paths, &model.problems));
+    // The few entries read from each archive share one open file; it is
+    // closed before the model is handed on.
+    model.chain->keepArchivesOpen(true);
     model.mapFiles = model.chain->fileNames(u"maps", u".map");
 
     if (const auto mapsTxt = readConfigText(model, QStringLiteral("data\\maps.txt"), model.mapsTxt))
@@ -530,6 +536,7 @@ GameModel loadGame(const QString& folder)
     }
     readMessages(model);
     readTracks(model, *paths);
+    model.chain->keepArchivesOpen(false);
     model.fingerprint = fingerprintOf(model, *paths);
     return model;
 }

@@ -23,7 +23,8 @@ class Reader
     // The next `{...}` field; `why` says what went wrong.
     Field next(QByteArray& field, QString& why)
     {
-        field.clear();
+        if (!field.isEmpty())
+            field.resize(0); // the buffer is kept for the next field
         for (;;) {
             if (m_at >= m_bytes.size())
                 return Field::EndOfFile;
@@ -126,6 +127,7 @@ MessageFile MessageFile::parse(QByteArrayView bytes)
         }
         // Numbers mostly come in ascending order: the end is the hint.
         file.messages.insert(file.messages.cend(), *value, text);
+        text = QByteArray(); // the map holds it; the next text gets a buffer of its own
     }
     return file;
 }
