@@ -1,4 +1,5 @@
 #include "appendcityentry.h"
+#include "childpipe.h"
 #include "workedexample.h"
 
 #include <QDataStream>
@@ -137,18 +138,6 @@ QMap<QString, QByteArray> snapshot(const QString& dirPath)
     return snapshot;
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno != EINTR)
-            return false;
-        done += n > 0 ? n : 0;
-    }
-    return true;
-}
-
 // Makes the system refuse the calls that put a file back, for this process
 // from now on: truncation with EPERM (what an append-only file gives), removal
 // with EACCES (what a read-only folder gives).
@@ -225,7 +214,7 @@ AppendResult appendInChild(const CityEntry& entry,
             << qsizetype(result.notPutBack.size());
         for (const AppendResult::Leftover& left : result.notPutBack)
             out << left.path << left.reason << left.bytes << left.created;
-        ::_exit(writeAll(channel[1], bytes) ? 0 : 5);
+        ::_exit(ChildPipe::writeAll(channel[1], bytes) ? 0 : 5);
     }
     ::close(channel[1]);
     if (child < 0) {
@@ -233,20 +222,8 @@ AppendResult appendInChild(const CityEntry& entry,
         problem = "fork failed";
         return {};
     }
-    QByteArray bytes;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(channel[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        bytes.append(buffer, n);
-    }
-    ::close(channel[0]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    const QByteArray bytes = ChildPipe::readToEnd(channel[0]);
+    const int status = ChildPipe::waitFor(child);
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
         problem = QStringLiteral("the append did not return within %1 seconds").arg(hangSeconds);
         return {};

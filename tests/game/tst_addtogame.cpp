@@ -1,4 +1,5 @@
 #include "addtogame.h"
+#include "childpipe.h"
 #include "gametree.h"
 
 #include <QTemporaryDir>
@@ -109,17 +110,11 @@ QString inChild(const std::function<QString()>& work, rlim_t fileSizeLimit = RLI
         const rlimit limit{ fileSizeLimit, fileSizeLimit };
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const QByteArray text = work().toUtf8();
-        const bool sent = ::write(fds[1], text.constData(), text.size()) == text.size();
-        ::_exit(sent ? 0 : 3);
+        ::_exit(ChildPipe::writeAll(fds[1], text) ? 0 : 3);
     }
     ::close(fds[1]);
-    QByteArray text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, n);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    const QByteArray text = ChildPipe::readToEnd(fds[0]);
+    const int status = ChildPipe::waitFor(child);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? QString::fromUtf8(text) : QString();
 }
 

@@ -4,6 +4,7 @@
 // root (whose rights would hide permission faults), and with an alarm: a
 // claim that hangs (opening a pipe waits for a writer) fails its row.
 
+#include "childpipe.h"
 #include "singlecopy.h"
 
 #include <QDataStream>
@@ -152,7 +153,7 @@ ChildClaim claimInChild(const QByteArray& runtime,
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << int(claim.state) << claim.lockPath << claim.reason;
-        if (::write(channel[1], bytes.constData(), size_t(bytes.size())) != bytes.size())
+        if (!ChildPipe::writeAll(channel[1], bytes))
             ::_exit(5);
         ::close(channel[1]);
         if (holdFd >= 0) {
@@ -167,22 +168,10 @@ ChildClaim claimInChild(const QByteArray& runtime,
         ::close(channel[0]);
         return ChildClaim::failed(QStringLiteral("fork failed"));
     }
-    QByteArray bytes;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(channel[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        bytes.append(buffer, n);
-    }
-    ::close(channel[0]);
+    const QByteArray bytes = ChildPipe::readToEnd(channel[0]);
     ChildClaim result;
     if (holdFd < 0) {
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        const int status = ChildPipe::waitFor(child);
         if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
             return ChildClaim::failed(
               QStringLiteral("the claim did not return within %1 seconds").arg(hangSeconds));
