@@ -59,22 +59,35 @@ inline int compareIgnoringAsciiCase(QByteArrayView a, QByteArrayView b)
     const auto fold = [](char c) {
         return static_cast<unsigned char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
     };
+    const auto word = [](const char* p) { return qFromLittleEndian<quint64>(p); };
+    // Names compared mostly share a long prefix in the same case: find the
+    // first byte that differs, eight at a time; the last eight bytes of a
+    // name of eight or more are read as one word that overlaps bytes already
+    // compared. Below `i` every byte is equal ignoring case.
     qsizetype i = 0;
     while (i < n) {
-        // Names compared mostly share a long prefix in the same case: find
-        // the first byte that differs, eight at a time.
-        if (n - i >= 8) {
-            const quint64 diff =
-              qFromLittleEndian<quint64>(x + i) ^ qFromLittleEndian<quint64>(y + i);
-            if (diff == 0) {
-                i += 8;
-                continue;
+        quint64 diff = 0;
+        qsizetype base = i;
+        while (n - base >= 8 && (diff = word(x + base) ^ word(y + base)) == 0)
+            base += 8;
+        if (diff == 0 && base < n) {
+            if (n >= 8) {
+                // Bytes of the last word below `base` were compared already,
+                // some perhaps differing in case only: mask them off.
+                const qsizetype last = n - 8;
+                diff = (word(x + last) ^ word(y + last)) >> ((base - last) * 8)
+                                                              << ((base - last) * 8);
+                base = last;
+            } else {
+                while (base < n && x[base] == y[base])
+                    ++base;
+                if (base < n)
+                    diff = 0xff;
             }
-            i += std::countr_zero(diff) / 8;
-        } else if (x[i] == y[i]) {
-            ++i;
-            continue;
         }
+        if (diff == 0)
+            break;
+        i = base + std::countr_zero(diff) / 8;
         const unsigned char p = fold(x[i]);
         const unsigned char q = fold(y[i]);
         if (p != q)

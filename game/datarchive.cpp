@@ -25,11 +25,6 @@ QString bytesText(qint64 bytes)
 
 } // namespace
 
-int compareDatNames(QByteArrayView a, QByteArrayView b)
-{
-    return compareIgnoringAsciiCase(a, b);
-}
-
 DatArchive DatArchive::open(const QString& path, const QString& displayName)
 {
     DatArchive archive;
@@ -122,7 +117,10 @@ bool DatArchive::parse(QIODevice& device, qint64 fileSize)
     // index that claims more runs out before the array does.
     m_starts.resize(qMin<qint64>(count, (size - 4) / 17));
     quint32* const starts = m_starts.data();
+    // The order the engine's search needs is checked on the way, each name
+    // against the one before.
     QByteArrayView previous;
+    bool sorted = true;
     qint64 at = 4;
     for (qint64 i = 0; i < count; ++i) {
         const qint64 start = at;
@@ -141,13 +139,13 @@ bool DatArchive::parse(QIODevice& device, qint64 fileSize)
             return false;
         }
         const QByteArrayView entryName(bytes + at, nameLength);
-        // The order the engine's search needs is checked on the way.
-        if (m_sorted && i > 0)
-            m_sorted = compareDatNames(previous, entryName) <= 0;
+        if (sorted)
+            sorted = compareIgnoringAsciiCase(previous, entryName) <= 0;
         previous = entryName;
         starts[i] = quint32(start);
         at += nameLength + 13;
     }
+    m_sorted = sorted;
     return true;
 }
 
@@ -180,7 +178,7 @@ void DatArchive::checkOrder()
     m_sortedOrder.resize(count);
     std::iota(m_sortedOrder.begin(), m_sortedOrder.end(), quint32(0));
     std::stable_sort(m_sortedOrder.begin(), m_sortedOrder.end(), [&](quint32 a, quint32 b) {
-        return compareDatNames(nameAt(a), nameAt(b)) < 0;
+        return compareIgnoringAsciiCase(nameAt(a), nameAt(b)) < 0;
     });
     // The engine finds a name with bsearch over the index as stored; walk
     // the same halving for every name and keep those it misses.
@@ -191,7 +189,7 @@ void DatArchive::checkOrder()
         bool found = false;
         while (low < high) {
             const qsizetype middle = (low + high) / 2;
-            const int order = compareDatNames(name, nameAt(middle));
+            const int order = compareIgnoringAsciiCase(name, nameAt(middle));
             if (order < 0) {
                 high = middle;
             } else if (order > 0) {
@@ -228,7 +226,7 @@ qsizetype DatArchive::lowerBound(QByteArrayView name) const
     qsizetype high = m_starts.size();
     while (low < high) {
         const qsizetype middle = low + (high - low) / 2;
-        if (compareDatNames(nameAt(entryAtRank(middle)), name) < 0)
+        if (compareIgnoringAsciiCase(nameAt(entryAtRank(middle)), name) < 0)
             low = middle + 1;
         else
             high = middle;
@@ -239,7 +237,7 @@ qsizetype DatArchive::lowerBound(QByteArrayView name) const
 std::optional<DatEntry> DatArchive::find(QByteArrayView name) const
 {
     const qsizetype rank = lowerBound(name);
-    if (rank < m_starts.size() && compareDatNames(nameAt(entryAtRank(rank)), name) == 0)
+    if (rank < m_starts.size() && compareIgnoringAsciiCase(nameAt(entryAtRank(rank)), name) == 0)
         return entry(entryAtRank(rank));
     return std::nullopt;
 }
@@ -250,7 +248,8 @@ QList<DatEntry> DatArchive::entriesStartingWith(QByteArrayView prefix) const
     for (qsizetype rank = lowerBound(prefix); rank < m_starts.size(); ++rank) {
         const qsizetype i = entryAtRank(rank);
         const QByteArrayView name = nameAt(i);
-        if (name.size() < prefix.size() || compareDatNames(name.first(prefix.size()), prefix) != 0)
+        if (name.size() < prefix.size() ||
+            compareIgnoringAsciiCase(name.first(prefix.size()), prefix) != 0)
             break;
         found.append(entry(i));
     }

@@ -118,7 +118,3 @@ class DatArchive
     };
     mutable std::shared_ptr<OpenFile> m_openFile;
 };
-
-// The engine's name compare for DAT lookups: bytes compared after folding
-// ASCII letters to lower case, as strcasecmp and _stricmp do.
-int compareDatNames(QByteArrayView a, QByteArrayView b);

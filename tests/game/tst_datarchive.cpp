@@ -1,8 +1,11 @@
+#include "caseinsensitivepaths.h"
 #include "datarchive.h"
 #include "datwriter.h"
 
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <cstring>
 
 class TestDatArchive : public QObject
 {
@@ -13,6 +16,9 @@ class TestDatArchive : public QObject
     void readsEntries();
     void namesUnreachableInUnsortedIndex();
     void sortedIgnoringCaseIsSorted();
+    void comparesNamesAsTheEngine_data();
+    void comparesNamesAsTheEngine();
+    void comparesLikeFoldingFirst();
     void rejectsDamagedIndex_data();
     void rejectsDamagedIndex();
     void refusesDamagedEntries_data();
@@ -109,6 +115,82 @@ void TestDatArchive::sortedIgnoringCaseIsSorted()
     QVERIFY(archive.problems().isEmpty());
     QVERIFY(archive.unreachableNames().isEmpty());
     QCOMPARE(archive.entryCount(), 4);
+}
+
+// The name compare the index's order and every lookup rest on. Differences
+// are placed in the first word, in a whole word, and in the last bytes that
+// overlap a word already compared.
+void TestDatArchive::comparesNamesAsTheEngine_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<int>("order");
+
+    QTest::newRow("equal") << QByteArray("maps\\a.map") << QByteArray("maps\\a.map") << 0;
+    QTest::newRow("case only") << QByteArray("MAPS\\A.MAP") << QByteArray("maps\\a.map") << 0;
+    QTest::newRow("both empty") << QByteArray() << QByteArray() << 0;
+    QTest::newRow("empty first") << QByteArray() << QByteArray("a") << -1;
+    QTest::newRow("prefix first") << QByteArray("maps\\") << QByteArray("MAPS\\a") << -1;
+    QTest::newRow("short, last byte") << QByteArray("abc") << QByteArray("abD") << -1;
+    QTest::newRow("in the first word") << QByteArray("art\\x.frm") << QByteArray("ART\\w.frm") << 1;
+    QTest::newRow("case in one word, order in the tail")
+      << QByteArray("ART\\CRITTERS\\a") << QByteArray("art\\critters\\B") << -1;
+    QTest::newRow("case in the overlapped bytes, equal tail")
+      << QByteArray("abcdefgHIJk") << QByteArray("abcdefghijk") << 0;
+    QTest::newRow("case in the overlapped bytes, order after it")
+      << QByteArray("abcdefgHIJa") << QByteArray("abcdefghijb") << -1;
+    QTest::newRow("case in the tail, longer second")
+      << QByteArray("abcdefghijK") << QByteArray("abcdefghijkl") << -1;
+    // '_' lies between 'Z' and 'a': folded, it sorts before the letters.
+    QTest::newRow("underscore before a folded letter")
+      << QByteArray("map_a") << QByteArray("mapZa") << -1;
+    QTest::newRow("bytes above 127 are unsigned")
+      << QByteArray("caf\xe9") << QByteArray("cafz") << 1;
+}
+
+void TestDatArchive::comparesNamesAsTheEngine()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(int, order);
+
+    QCOMPARE(compareIgnoringAsciiCase(a, b), order);
+    QCOMPARE(compareIgnoringAsciiCase(b, a), -order);
+}
+
+// Against the plain definition, lower-case both and compare bytes, on many
+// names made of a few bytes that fold or sort near each other.
+void TestDatArchive::comparesLikeFoldingFirst()
+{
+    const char alphabet[] = { 'a', 'A', 'z', 'Z', '_', '\\', char(0xe9) };
+    QRandomGenerator random(7);
+    auto name = [&] {
+        QByteArray text(random.bounded(20), Qt::Uninitialized);
+        for (char& c : text)
+            c = alphabet[random.bounded(int(sizeof alphabet))];
+        return text;
+    };
+    for (int n = 0; n < 20000; ++n) {
+        const QByteArray a = name();
+        // Often the same name in other letter cases, perhaps cut or extended.
+        QByteArray b = random.bounded(2) ? name() : a;
+        for (char& c : b) {
+            if (random.bounded(4) == 0 && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+                c ^= 0x20;
+        }
+        if (random.bounded(4) == 0)
+            b = b.left(random.bounded(b.size() + 1)) + name().left(random.bounded(3));
+        const int expected = qBound(-1,
+                                    std::memcmp(a.toLower().constData(),
+                                                b.toLower().constData(),
+                                                size_t(qMin(a.size(), b.size()))),
+                                    1);
+        const int order = expected != 0 ? expected : (a.size() > b.size()) - (a.size() < b.size());
+        if (compareIgnoringAsciiCase(a, b) != order)
+            QFAIL(
+              qPrintable(QStringLiteral("%1 vs %2")
+                           .arg(QString::fromLatin1(a.toHex()), QString::fromLatin1(b.toHex()))));
+    }
 }
 
 // Archives whose footer or index the engine cannot read: it rejects them.
