@@ -26,24 +26,47 @@ int compareFolded(QByteArrayView a, QByteArrayView b)
     return compareIgnoringAsciiCase(a, b);
 }
 
-// The bytes that end a piece's text or may make it a header or a key line.
-constexpr bool isMarkByte(char c)
+// Where a byte next occurs in the text at or after a place, found with one
+// memchr and kept until the reading passes it: over the whole text each kind
+// of byte is searched for once.
+class NextByte
 {
-    return c == '\0' || c == ';' || c == '[' || c == '=';
-}
+  public:
+    NextByte(QByteArrayView text, char byte)
+      : m_text(text.data())
+      , m_size(text.size())
+      , m_byte(byte)
+    {
+    }
+    // The offset of the byte's first occurrence at or after `from`, or the
+    // text's size.
+    qsizetype from(qsizetype from)
+    {
+        if (m_at < from) {
+            const void* found = std::memchr(m_text + from, m_byte, size_t(m_size - from));
+            m_at = found ? static_cast<const char*>(found) - m_text : m_size;
+        }
+        return m_at;
+    }
 
-// The section name a piece opens, or nothing.
-std::optional<QByteArrayView> headerName(QByteArrayView piece, ConfigFile::HeaderRule rule)
+  private:
+    const char* m_text;
+    qsizetype m_size;
+    qsizetype m_at = -1;
+    char m_byte;
+};
+
+// The section name a piece opens, or nothing; `open` is the piece's first `[`
+// or -1.
+std::optional<QByteArrayView> headerName(QByteArrayView piece,
+                                         qsizetype open,
+                                         ConfigFile::HeaderRule rule)
 {
-    qsizetype open = -1;
-    if (rule == ConfigFile::HeaderRule::AnyBracketPair) {
-        open = piece.indexOf('[');
-    } else {
+    if (rule == ConfigFile::HeaderRule::LineStartsWithBracket) {
         qsizetype first = 0;
         while (first < piece.size() && isCSpace(piece[first]))
             ++first;
-        if (first < piece.size() && piece[first] == '[')
-            open = first;
+        open = first < piece.size() && piece[first] == '[' ? first : -1;
     }
     if (open < 0)
         return std::nullopt;
@@ -53,12 +76,37 @@ std::optional<QByteArrayView> headerName(QByteArrayView piece, ConfigFile::Heade
     return trimmedCSpace(piece.sliced(open + 1, close - open - 1));
 }
 
+// Sorts `begin`..`end` stably by `less`, skipping the work when they are in
+// order already; the few keys of a section are sorted in place.
+template<typename Less>
+void sortStably(qsizetype* begin, qsizetype* end, Less less)
+{
+    if (std::is_sorted(begin, end, less))
+        return;
+    if (end - begin > 32) {
+        std::stable_sort(begin, end, less);
+        return;
+    }
+    for (qsizetype* i = begin + 1; i < end; ++i) {
+        const qsizetype value = *i;
+        qsizetype* j = i;
+        for (; j > begin && less(value, j[-1]); --j)
+            *j = j[-1];
+        *j = value;
+    }
+}
+
 } // namespace
 
 ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
 {
+    return parse(bytes.toByteArray(), rule);
+}
+
+ConfigFile ConfigFile::parse(const QByteArray& bytes, HeaderRule rule)
+{
     ConfigFile file;
-    file.m_text = bytes.toByteArray();
+    file.m_text = bytes; // shared, not copied
     const QByteArrayView text(file.m_text);
 
     // First the headers and key lines in file order; sections of the same
@@ -74,50 +122,43 @@ ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
     std::vector<Line> lines;
     // A key line takes a dozen bytes or more; a huge file grows as it goes.
     lines.reserve(size_t(qMin<qsizetype>(text.size() / 12 + 1, 1 << 16)));
+    // Each byte that ends a piece or its text, or makes it a header or a key
+    // line, is searched for ahead over the whole text.
+    NextByte newline(text, '\n');
+    NextByte nul(text, '\0');
+    NextByte semicolon(text, ';');
+    NextByte open(text, '[');
+    NextByte equals(text, '=');
+    const bool anyBracket = rule == HeaderRule::AnyBracketPair;
     qsizetype current = -1; // the header keys go to; "unknown" on first use
     qsizetype at = 0;
     while (at < text.size()) {
         // One read of the engine: up to 255 bytes, ending after a LF. The
-        // piece is a C string: a NUL ends it, and a `;` ends its text. One
-        // pass finds these and the first `[` and `=` of the text.
-        const char* const p = text.data() + at;
-        const qsizetype limit = qMin(pieceBytes, text.size() - at);
-        const void* newline = std::memchr(p, '\n', size_t(limit));
-        const qsizetype length = newline ? static_cast<const char*>(newline) - p + 1 : limit;
-        qsizetype textEnd = -1;
-        qsizetype open = -1;
-        qsizetype equals = -1;
-        for (qsizetype i = 0; i < length; ++i) {
-            const char c = p[i];
-            if (!isMarkByte(c))
-                continue;
-            if (c == '\0' || c == ';') {
-                textEnd = i;
-                break;
-            }
-            if (c == '[' && open < 0)
-                open = i;
-            else if (c == '=' && equals < 0)
-                equals = i;
-        }
-        at += length;
-        const QByteArrayView piece(p, textEnd < 0 ? length : textEnd);
+        // piece is a C string: a NUL ends it, and a `;` ends its text.
+        const qsizetype start = at;
+        const qsizetype end = qMin(qMin(start + pieceBytes, text.size()), newline.from(start) + 1);
+        at = end;
+        const qsizetype textEnd = qMin(end, qMin(nul.from(start), semicolon.from(start)));
+        const QByteArrayView piece(text.data() + start, textEnd - start);
 
-        if (open >= 0) {
-            if (const auto name = headerName(piece, rule)) {
+        const qsizetype bracket = anyBracket ? open.from(start) : -1;
+        if (!anyBracket || bracket < textEnd) {
+            if (const auto name = headerName(piece, anyBracket ? bracket - start : -1, rule)) {
                 headers.push_back(*name);
                 current = qsizetype(headers.size()) - 1;
                 continue;
             }
         }
-        if (equals < 0)
+        const qsizetype sign = equals.from(start);
+        if (sign >= textEnd)
             continue;
         if (current < 0) {
             headers.push_back("unknown");
             current = qsizetype(headers.size()) - 1;
         }
-        lines.push_back(Line{
-          current, trimmedCSpace(piece.first(equals)), trimmedCSpace(piece.sliced(equals + 1)) });
+        lines.push_back(Line{ current,
+                              trimmedCSpace(piece.first(sign - start)),
+                              trimmedCSpace(piece.sliced(sign - start + 1)) });
     }
 
     // Headers of one name (ignoring case) make one section, named and
@@ -125,7 +166,7 @@ ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
     const qsizetype headerCount = qsizetype(headers.size());
     std::vector<qsizetype> byName(headers.size());
     std::iota(byName.begin(), byName.end(), 0);
-    std::stable_sort(byName.begin(), byName.end(), [&](qsizetype a, qsizetype b) {
+    sortStably(byName.data(), byName.data() + byName.size(), [&](qsizetype a, qsizetype b) {
         return compareFolded(headers[a], headers[b]) < 0;
     });
     std::vector<qsizetype> firstOfName(headers.size());
@@ -164,9 +205,9 @@ ConfigFile ConfigFile::parse(QByteArrayView bytes, HeaderRule rule)
             order[next[sectionOf[lines[i].header]]++] = i;
     }
     for (qsizetype s = 0; s < file.m_sections.size(); ++s) {
-        std::stable_sort(
-          order.begin() + sectionStart[s],
-          order.begin() + sectionStart[s + 1],
+        sortStably(
+          order.data() + sectionStart[s],
+          order.data() + sectionStart[s + 1],
           [&](qsizetype a, qsizetype b) { return compareFolded(lines[a].key, lines[b].key) < 0; });
     }
     for (qsizetype i = 0; i < lineCount; ++i) {

@@ -41,7 +41,16 @@ class ConfigFile
     static constexpr qsizetype pieceBytes = 255;
 
     ConfigFile() = default;
+    // Reads `bytes`, sharing them as a copy of a QByteArray does: names and
+    // values point into them.
+    static ConfigFile parse(const QByteArray& bytes, HeaderRule rule);
+    // The same on a copy of `bytes`.
     static ConfigFile parse(QByteArrayView bytes, HeaderRule rule);
+    template<qsizetype Size>
+    static ConfigFile parse(const char (&text)[Size], HeaderRule rule)
+    {
+        return parse(QByteArrayView(text), rule);
+    }
 
     bool hasSection(QByteArrayView section) const;
     bool hasKey(QByteArrayView section, QByteArrayView key) const;
