@@ -81,6 +81,9 @@ class ConfigFile
     // The section named `section` ignoring case; false when it is absent.
     SectionKeys section(QByteArrayView section) const;
 
+    // The bytes every name and value points into.
+    const QByteArray& text() const { return m_text; }
+
     // Section names as first written (trimmed), in the order they first
     // appear in the file.
     QList<QByteArray> sectionNames() const;

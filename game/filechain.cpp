@@ -411,23 +411,24 @@ std::optional<QByteArray> FileChain::read(const ChainFile& file,
     return bytes;
 }
 
-QSet<QString> FileChain::fileNames(QStringView folder, QStringView suffix) const
+QList<QByteArray> FileChain::fileNames(QStringView folder, QStringView suffix) const
 {
-    QSet<QString> names;
-    const QString prefix = asciiLower(folder) + u'\\';
-    const QString lowSuffix = asciiLower(suffix);
+    QList<QByteArray> names;
+    const QByteArray prefix = asciiLower(folder).toLatin1() + '\\';
+    const QByteArray lowSuffix = asciiLower(suffix).toLatin1();
+    auto take = [&](QByteArrayView name) {
+        if (name.size() >= lowSuffix.size() &&
+            compareIgnoringAsciiCase(name.last(lowSuffix.size()), lowSuffix) == 0)
+            names.append(name.chopped(lowSuffix.size()).toByteArray().toLower());
+    };
     for (const ChainSource& source : m_sources) {
         if (!source.exists)
             continue;
         if (source.kind == ChainSource::Kind::Archive) {
-            const QByteArray prefixBytes = prefix.toLatin1();
-            const QByteArray suffixBytes = lowSuffix.toLatin1();
-            for (const DatEntry& entry : source.archive->entriesStartingWith(prefixBytes)) {
-                const QByteArrayView name = entry.name.sliced(prefixBytes.size());
-                if (entry.engineFinds && !name.contains('\\') &&
-                    compareIgnoringAsciiCase(name.last(qMin(name.size(), suffixBytes.size())),
-                                             suffixBytes) == 0)
-                    names.insert(asciiLower(QString::fromLatin1(name)));
+            for (const DatEntry& entry : source.archive->entriesStartingWith(prefix)) {
+                const QByteArrayView name = entry.name.sliced(prefix.size());
+                if (entry.engineFinds && !name.contains('\\'))
+                    take(name);
             }
             continue;
         }
@@ -435,11 +436,15 @@ QSet<QString> FileChain::fileNames(QStringView folder, QStringView suffix) const
         if (inside.isEmpty())
             continue;
         for (const QString& name : m_paths->entries(inside)) {
-            const QString lowered = asciiLower(name);
-            if (lowered.endsWith(lowSuffix))
-                names.insert(lowered);
+            // A map_name is bytes; a name with a character past Latin-1 can
+            // be none of them.
+            if (std::all_of(
+                  name.cbegin(), name.cend(), [](QChar c) { return c.unicode() <= 0xff; }))
+                take(name.toLatin1());
         }
     }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 

@@ -76,9 +76,10 @@ class FileChain
     // "data\maps.txt in patch000.dat".
     QString describe(const ChainFile& file) const;
 
-    // The lower-cased names of the files directly in `folder` (`maps`) that
-    // end in `suffix` (`.map`), over every source.
-    QSet<QString> fileNames(QStringView folder, QStringView suffix) const;
+    // The lower-cased names, without `suffix`, of the files directly in
+    // `folder` (`maps`) that end in `suffix` (`.map`), over every source:
+    // sorted, each once.
+    QList<QByteArray> fileNames(QStringView folder, QStringView suffix) const;
 
     // While true, each archive keeps its file open from one read to the
     // next; false closes them. Set by the thread that built the chain

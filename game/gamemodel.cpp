@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <numeric>
 
 namespace {
 
@@ -53,7 +54,6 @@ void sectionNumber(QByteArray& out, QByteArrayView prefix, int number, int width
 void readMaps(GameModel& model, const ConfigFile& mapsTxt, const QString& shown)
 {
     QByteArray section;
-    QString fileName;
     for (int n = 0; n < maxMaps; ++n) {
         sectionNumber(section, "Map ", n, 3);
         const ConfigFile::SectionKeys keys = mapsTxt.section(section);
@@ -62,37 +62,56 @@ void readMaps(GameModel& model, const ConfigFile& mapsTxt, const QString& shown)
             break;
         GameMap map;
         map.number = n;
-        map.lookupName = lookup->toByteArray();
+        map.lookupName = *lookup;
         const auto mapName = keys.view("map_name");
         if (!mapName) {
             model.problems.append(QStringLiteral("%1: [%2] has no map_name; the game shows "
                                                  "\"Error loading maps!\" and exits.")
                                     .arg(shown, QString::fromLatin1(section)));
         }
-        map.mapName = mapName ? mapName->toByteArray().toLower() : QByteArray();
-        map.music = keys.value("music", {});
-        fileName = QLatin1StringView(map.mapName);
-        fileName += u".map";
-        map.mapFileFound = model.mapFiles.contains(fileName);
+        map.mapName = mapName.value_or(QByteArrayView());
+        map.music = keys.view("music").value_or(QByteArrayView());
+        map.mapFileFound = model.hasMapFile(map.mapName);
         model.maps.append(map);
     }
 }
 
-void indexMaps(GameModel& model)
+// The map numbers ordered by one of their names ignoring case; a stable
+// sort keeps the lower number first among equal names.
+QList<int> mapsBy(const QList<GameMap>& maps, QByteArrayView GameMap::*name)
 {
-    model.firstMapByLookupName.clear();
-    model.firstMapByMapName.clear();
-    model.firstMapByLookupName.reserve(model.maps.size());
-    model.firstMapByMapName.reserve(model.maps.size());
-    for (qsizetype n = model.maps.size() - 1; n >= 0; --n) {
-        model.firstMapByLookupName.insert(model.maps[n].lookupName.toLower(), int(n));
-        model.firstMapByMapName.insert(model.maps[n].mapName, int(n));
-    }
+    QList<int> order(maps.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return compareIgnoringAsciiCase(maps[a].*name, maps[b].*name) < 0;
+    });
+    return order;
 }
 
-// The lower-cased map name an entrance value names: its fourth
-// comma-separated field, leading spaces skipped; empty when it has none.
-QByteArray entranceLookupName(QByteArrayView value)
+// The first map in `order` whose name equals `wanted` ignoring case.
+const GameMap* firstMapNamed(const QList<GameMap>& maps,
+                             const QList<int>& order,
+                             QByteArrayView GameMap::*name,
+                             QByteArrayView wanted)
+{
+    const auto found =
+      std::lower_bound(order.cbegin(), order.cend(), wanted, [&](int n, QByteArrayView value) {
+          return compareIgnoringAsciiCase(maps[n].*name, value) < 0;
+      });
+    if (found == order.cend() || compareIgnoringAsciiCase(maps[*found].*name, wanted) != 0)
+        return nullptr;
+    return &maps[*found];
+}
+
+void indexMaps(GameModel& model)
+{
+    model.mapsByLookupName = mapsBy(model.maps, &GameMap::lookupName);
+    model.mapsByMapName = mapsBy(model.maps, &GameMap::mapName);
+}
+
+// The map name an entrance value names: its fourth comma-separated field,
+// leading spaces skipped; empty when it has none.
+QByteArrayView entranceLookupName(QByteArrayView value)
 {
     qsizetype at = 0;
     for (int comma = 0; comma < 3; ++comma) {
@@ -106,7 +125,7 @@ QByteArray entranceLookupName(QByteArrayView value)
         end = value.size();
     while (at < end && value[at] == ' ')
         ++at;
-    return value.sliced(at, end - at).toByteArray().toLower();
+    return value.sliced(at, end - at);
 }
 
 void readAreas(GameModel& model, const ConfigFile& cityTxt, const QString& shown)
@@ -132,14 +151,13 @@ void readAreas(GameModel& model, const ConfigFile& cityTxt, const QString& shown
                                         .arg(where(), QLatin1StringView(key)));
             }
         }
-        area.name = keys.value("area_name", {});
-        area.worldPos = keys.value("world_pos", {});
+        area.name = keys.view("area_name").value_or(QByteArrayView());
+        area.worldPos = keys.view("world_pos").value_or(QByteArrayView());
         const qsizetype comma = area.worldPos.indexOf(',');
-        area.x = cInteger(comma < 0 ? QByteArrayView(area.worldPos)
-                                    : QByteArrayView(area.worldPos).first(comma));
-        area.y = comma < 0 ? 0 : cInteger(QByteArrayView(area.worldPos).sliced(comma + 1));
-        area.size = keys.value("size", {});
-        area.startState = keys.value("start_state", {});
+        area.x = cInteger(comma < 0 ? area.worldPos : area.worldPos.first(comma));
+        area.y = comma < 0 ? 0 : cInteger(area.worldPos.sliced(comma + 1));
+        area.size = keys.view("size").value_or(QByteArrayView());
+        area.startState = keys.view("start_state").value_or(QByteArrayView());
 
         for (int e = 0; e < EngineBuild::entrancesPerArea; ++e) {
             const auto value = keys.view(entranceKeys[e]);
@@ -148,9 +166,8 @@ void readAreas(GameModel& model, const ConfigFile& cityTxt, const QString& shown
             GameEntrance entrance;
             entrance.index = e;
             entrance.lookupName = entranceLookupName(*value);
-            const auto found = model.firstMapByLookupName.constFind(entrance.lookupName);
-            if (found != model.firstMapByLookupName.cend()) {
-                entrance.mapNumber = model.maps[*found].number;
+            if (const GameMap* map = model.mapLookedUpAs(entrance.lookupName)) {
+                entrance.mapNumber = map->number;
             } else {
                 model.problems.append(
                   QStringLiteral("%1: entrance_%2 names the map \"%3\", which is not in "
@@ -158,7 +175,7 @@ void readAreas(GameModel& model, const ConfigFile& cityTxt, const QString& shown
                                  "not start.")
                     .arg(where())
                     .arg(e)
-                    .arg(QString::fromLatin1(entrance.lookupName)));
+                    .arg(QString::fromLatin1(entrance.lookupName.toByteArray().toLower())));
             }
             area.entrances.append(entrance);
         }
@@ -229,27 +246,25 @@ void readMessages(GameModel& model)
                 .arg(file.stoppedAt + 1)
                 .arg(file.stoppedBecause));
         }
+        model.texts.append(file.texts);
         return file;
     };
     const bool isEnglish = model.language.compare(u"english", Qt::CaseInsensitive) == 0;
     MessageFile messages = load(localized, model.mapMsg);
-    if (!model.mapMsg && !isEnglish)
+    if (!model.mapMsg && !isEnglish) {
         messages = load(english, model.mapMsg); // every build falls back for a missing file
-    else if (!isEnglish && model.build.kind == EngineBuild::Kind::Sfall) {
+    } else if (!isEnglish && model.build.kind == EngineBuild::Kind::Sfall) {
         // sfall also takes each message the localized file lacks from English.
         std::optional<ChainFile> englishFile;
         const MessageFile fallback = load(english, englishFile);
-        for (auto it = fallback.messages.cbegin(); it != fallback.messages.cend(); ++it) {
-            if (!messages.messages.contains(it.key()))
-                messages.messages.insert(it.key(), it.value());
-        }
+        messages.messages = withFallback(messages.messages, fallback.messages);
     }
     if (!model.mapMsg) {
         model.problems.append(QStringLiteral("%1 is in none of the game's folders and archives; "
                                              "every map and area label shows \"Error\".")
                                 .arg(withSlashes(localized)));
     }
-    model.mapMessages = messages.messages;
+    model.mapMessages = std::move(messages.messages);
 }
 
 void readTracks(GameModel& model, const CaseInsensitivePaths& paths)
@@ -317,10 +332,11 @@ std::optional<ConfigFile> readConfigText(GameModel& model,
                                 : problem);
         return std::nullopt;
     }
-    return ConfigFile::parse(*bytes,
-                             model.build.readsHeadersAnywhereInLine()
-                               ? ConfigFile::HeaderRule::AnyBracketPair
-                               : ConfigFile::HeaderRule::LineStartsWithBracket);
+    ConfigFile file = ConfigFile::parse(*bytes,
+                                        model.build.readsHeadersAnywhereInLine()
+                                          ? ConfigFile::HeaderRule::AnyBracketPair
+                                          : ConfigFile::HeaderRule::LineStartsWithBracket);
+    return file;
 }
 
 // Whether `folder` holds one of the files that mark a game, listing it
@@ -443,14 +459,33 @@ const GameArea* GameModel::areaNumbered(int number) const
 
 const GameMap* GameModel::mapLookedUpAs(QByteArrayView name) const
 {
-    const auto found = firstMapByLookupName.constFind(name.toByteArray().toLower());
-    return found == firstMapByLookupName.cend() ? nullptr : &maps[*found];
+    return firstMapNamed(maps, mapsByLookupName, &GameMap::lookupName, name);
 }
 
 const GameMap* GameModel::mapWithFile(QByteArrayView name) const
 {
-    const auto found = firstMapByMapName.constFind(name.toByteArray().toLower());
-    return found == firstMapByMapName.cend() ? nullptr : &maps[*found];
+    return firstMapNamed(maps, mapsByMapName, &GameMap::mapName, name);
+}
+
+bool GameModel::hasMapFile(QByteArrayView name) const
+{
+    // The names are lower-cased, so byte order is the order ignoring case.
+    const auto found = std::lower_bound(
+      mapFiles.cbegin(), mapFiles.cend(), name, [](const QByteArray& a, QByteArrayView b) {
+          return compareIgnoringAsciiCase(a, b) < 0;
+      });
+    return found != mapFiles.cend() && compareIgnoringAsciiCase(*found, name) == 0;
+}
+
+std::optional<QByteArrayView> GameModel::mapMessage(int number) const
+{
+    const auto found = std::lower_bound(
+      mapMessages.cbegin(), mapMessages.cend(), number, [](const MessageFile::Message& m, int n) {
+          return m.number < n;
+      });
+    if (found == mapMessages.cend() || found->number != number)
+        return std::nullopt;
+    return found->text;
 }
 
 bool GameModel::hasTrack(QStringView name) const
@@ -501,12 +536,20 @@ GameModel loadGame(const QString& folder)
     // closed before the model is handed on.
     model.chain->keepArchivesOpen(true);
     model.mapFiles = model.chain->fileNames(u"maps", u".map");
+    // maps.txt, city.txt and map.msg, with its fallback.
+    model.texts.reserve(4);
 
-    if (const auto mapsTxt = readConfigText(model, QStringLiteral("data\\maps.txt"), model.mapsTxt))
+    if (const auto mapsTxt =
+          readConfigText(model, QStringLiteral("data\\maps.txt"), model.mapsTxt)) {
+        model.texts.append(mapsTxt->text());
         readMaps(model, *mapsTxt, model.chain->describe(*model.mapsTxt));
+    }
     indexMaps(model);
-    if (const auto cityTxt = readConfigText(model, QStringLiteral("data\\city.txt"), model.cityTxt))
+    if (const auto cityTxt =
+          readConfigText(model, QStringLiteral("data\\city.txt"), model.cityTxt)) {
+        model.texts.append(cityTxt->text());
         readAreas(model, *cityTxt, model.chain->describe(*model.cityTxt));
+    }
     for (const GameArea& area : std::as_const(model.areas)) {
         for (const GameEntrance& entrance : area.entrances) {
             if (entrance.mapNumber >= 0)

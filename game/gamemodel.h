@@ -3,6 +3,7 @@
 #include "enginebuild.h"
 #include "filechain.h"
 #include "gamesettings.h"
+#include "messagefile.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -15,13 +16,17 @@
 #include <memory>
 #include <optional>
 
+// The texts of the game's files below are views of the bytes read, which
+// the model keeps in GameModel::texts: valid as long as the model, or a
+// copy of it, lives. Names compare ignoring ASCII case, as the engine's do.
+
 // One [Map NNN] section the engine's map loader reached.
 struct GameMap
 {
     int number = 0;
-    QByteArray lookupName; // as the engine keeps it (trimmed)
-    QByteArray mapName;    // lower-cased, as the engine keeps it; no extension
-    QByteArray music;
+    QByteArrayView lookupName; // as the engine keeps it (trimmed)
+    QByteArrayView mapName;    // as written; the engine lower-cases it. No extension
+    QByteArrayView music;
     bool mapFileFound = false; // maps\<map_name>.map is in some source of the chain
     int area = -1;             // the lowest-numbered area with an entrance naming this map
 };
@@ -29,21 +34,21 @@ struct GameMap
 // One entrance_N of an area, split as the engine splits it.
 struct GameEntrance
 {
-    int index = 0;         // N of entrance_N
-    QByteArray lookupName; // the name field, lower-cased, leading spaces skipped
-    int mapNumber = -1;    // the first map whose lookup_name matches; -1 for none
+    int index = 0;             // N of entrance_N
+    QByteArrayView lookupName; // the name field, leading spaces skipped
+    int mapNumber = -1;        // the first map whose lookup_name matches; -1 for none
 };
 
 // One [Area NN] section the world-map loader reached.
 struct GameArea
 {
     int number = 0;
-    QByteArray name; // area_name
-    QByteArray worldPos;
+    QByteArrayView name; // area_name
+    QByteArrayView worldPos;
     int x = 0; // world_pos read as the engine reads it
     int y = 0;
-    QByteArray size;
-    QByteArray startState;
+    QByteArrayView size;
+    QByteArrayView startState;
     QList<GameEntrance> entrances;
 };
 
@@ -59,11 +64,16 @@ struct GameModel
     int codePage = 0; // the Windows code page of that language; 0 when unknown
     std::shared_ptr<const FileChain> chain;
 
-    QList<GameMap> maps;               // by number, from 000 up to the first gap
-    QList<GameArea> areas;             // by number, from 00 up to the first gap
-    QMap<int, QByteArray> mapMessages; // map.msg of the language (with the build's fallback)
-    QStringList tracks;     // music tracks (names without .acm), found in the music folders
-    QSet<QString> mapFiles; // lower-cased names of maps\*.map over the chain
+    // The bytes of the files read, which the views in maps, areas and
+    // mapMessages point into; never changed.
+    QList<QByteArray> texts;
+    QList<GameMap> maps;   // by number, from 000 up to the first gap
+    QList<GameArea> areas; // by number, from 00 up to the first gap
+    // map.msg of the language (with the build's fallback), ascending by number.
+    QList<MessageFile::Message> mapMessages;
+    QStringList tracks; // music tracks (names without .acm), found in the music folders
+    // Lower-cased names of maps\*.map over the chain, without ".map"; sorted.
+    QList<QByteArray> mapFiles;
     // The world map in pixels, as worldmap.txt lays out its tiles; empty
     // when worldmap.txt cannot be read or lays out no map.
     QSize worldMapSize;
@@ -75,9 +85,10 @@ struct GameModel
     // (worldmap.txt) names: renaming one stops the game from starting.
     QSet<int> namedMaps;
 
-    // Lower-cased lookup_name and map_name -> the first map that has it.
-    QHash<QByteArray, int> firstMapByLookupName;
-    QHash<QByteArray, int> firstMapByMapName;
+    // Map numbers by lookup_name and by map_name ignoring case, the lower
+    // number first among equal names.
+    QList<int> mapsByLookupName;
+    QList<int> mapsByMapName;
 
     // What the files read looked like on disk (sizes and times); see
     // gameFilesChanged.
@@ -101,6 +112,10 @@ struct GameModel
     // The first map whose map_name equals `name` ignoring ASCII case.
     const GameMap* mapWithFile(QByteArrayView name) const;
     bool hasTrack(QStringView name) const;
+    // Whether some source of the chain holds maps\<name>.map.
+    bool hasMapFile(QByteArrayView name) const;
+    // The text of map.msg's message `number`, or nothing.
+    std::optional<QByteArrayView> mapMessage(int number) const;
 
     // One line: "sfall 4.5.0.1 · 151 maps · 49 areas · english".
     QString summary() const;

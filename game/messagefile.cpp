@@ -1,7 +1,7 @@
 #include "messagefile.h"
 
+#include <algorithm>
 #include <cstring>
-#include <optional>
 
 namespace {
 
@@ -20,15 +20,17 @@ class Reader
     {
     }
 
-    // The next `{...}` field; `why` says what went wrong.
-    Field next(QByteArray& field, QString& why)
+    // The next `{...}` field: a view of the file's bytes, or, where the field
+    // holds line breaks, of `joined`, which then holds it without them.
+    // `why` says what went wrong.
+    Field next(QByteArrayView& field, QByteArray& joined, QString& why)
     {
-        if (!field.isEmpty())
-            field.resize(0); // the buffer is kept for the next field
+        const char* const data = m_bytes.data();
+        const qsizetype size = m_bytes.size();
         for (;;) {
-            if (m_at >= m_bytes.size())
+            if (m_at >= size)
                 return Field::EndOfFile;
-            const char c = m_bytes[m_at++];
+            const char c = data[m_at++];
             if (c == '}') {
                 why = QStringLiteral("a '}' outside a message");
                 return Field::Failed;
@@ -36,23 +38,38 @@ class Reader
             if (c == '{')
                 break;
         }
-        // The field runs to the next `}`; its line breaks are dropped, so it
-        // is kept in pieces between them, each checked against the bound.
-        const char* const data = m_bytes.data();
-        const qsizetype size = m_bytes.size();
         const void* close = std::memchr(data + m_at, '}', size_t(size - m_at));
         const qsizetype end = close ? static_cast<const char*>(close) - data : size;
+        const QByteArrayView whole(data + m_at, end - m_at);
+        if (!whole.contains('\n') && !whole.contains('\r')) {
+            if (whole.size() > MessageFile::maxFieldBytes) {
+                m_at += MessageFile::maxFieldBytes + 1; // just past the byte that is one too many
+                why = QStringLiteral("a field of 1,024 bytes or more");
+                return Field::Failed;
+            }
+            if (!close) {
+                m_at = size;
+                why = QStringLiteral("a message that is not closed");
+                return Field::Failed;
+            }
+            field = whole;
+            m_at = end + 1;
+            return Field::Read;
+        }
+        // The field's line breaks are dropped: it is kept in pieces between
+        // them, each checked against the bound.
+        joined.resize(0);
         qsizetype piece = m_at;
         for (qsizetype i = m_at; i <= end; ++i) {
             if (i < end && data[i] != '\n' && data[i] != '\r')
                 continue;
-            const qsizetype room = MessageFile::maxFieldBytes - field.size();
+            const qsizetype room = MessageFile::maxFieldBytes - joined.size();
             if (i - piece > room) {
-                m_at = piece + room + 1; // just past the byte that is one too many
+                m_at = piece + room + 1;
                 why = QStringLiteral("a field of 1,024 bytes or more");
                 return Field::Failed;
             }
-            field.append(data + piece, i - piece);
+            joined.append(data + piece, i - piece);
             piece = i + 1;
         }
         if (!close) {
@@ -60,6 +77,7 @@ class Reader
             why = QStringLiteral("a message that is not closed");
             return Field::Failed;
         }
+        field = joined;
         m_at = end + 1;
         return Field::Read;
     }
@@ -71,7 +89,8 @@ class Reader
     qsizetype m_at = 0;
 };
 
-std::optional<int> messageNumber(const QByteArray& field)
+// A sign and digits, as the engine takes a message number.
+std::optional<int> messageNumber(QByteArrayView field)
 {
     qsizetype i = 0;
     if (i < field.size() && (field[i] == '-' || field[i] == '+'))
@@ -87,26 +106,36 @@ std::optional<int> messageNumber(const QByteArray& field)
     return ok ? std::optional<int>(number) : std::nullopt;
 }
 
+bool byNumber(const MessageFile::Message& a, const MessageFile::Message& b)
+{
+    return a.number < b.number;
+}
+
 } // namespace
 
-MessageFile MessageFile::parse(QByteArrayView bytes)
+MessageFile MessageFile::parse(const QByteArray& bytes)
 {
     MessageFile file;
-    Reader reader(bytes);
-    QByteArray number;
-    QByteArray audio;
-    QByteArray text;
+    file.texts.append(bytes);
+    Reader reader(file.texts.first());
+    QByteArrayView number;
+    QByteArrayView audio;
+    QByteArrayView text;
+    QByteArray joinedNumber;
+    QByteArray joinedAudio;
+    QByteArray joinedText;
     QString why;
+    bool inOrder = true;
     for (;;) {
         const qsizetype start = reader.at();
-        const Field first = reader.next(number, why);
+        const Field first = reader.next(number, joinedNumber, why);
         if (first == Field::EndOfFile)
             break;
         Field rest = first;
         if (rest == Field::Read)
-            rest = reader.next(audio, why);
+            rest = reader.next(audio, joinedAudio, why);
         if (rest == Field::Read)
-            rest = reader.next(text, why);
+            rest = reader.next(text, joinedText, why);
         if (rest == Field::EndOfFile) {
             why = QStringLiteral("a message cut short by the end of the file");
             rest = Field::Failed;
@@ -116,7 +145,7 @@ MessageFile MessageFile::parse(QByteArrayView bytes)
             value = messageNumber(number);
             if (!value) {
                 why = QStringLiteral("the message number {%1}, which is not a number")
-                        .arg(QString::fromLatin1(number.left(40)));
+                        .arg(QString::fromLatin1(number.first(qMin<qsizetype>(40, number.size()))));
                 rest = Field::Failed;
             }
         }
@@ -125,9 +154,64 @@ MessageFile MessageFile::parse(QByteArrayView bytes)
             file.stoppedAt = qMax(start, reader.at() - 1);
             break;
         }
-        // Numbers mostly come in ascending order: the end is the hint.
-        file.messages.insert(file.messages.cend(), *value, text);
-        text = QByteArray(); // the map holds it; the next text gets a buffer of its own
+        if (text.data() == joinedText.constData()) {
+            // Kept as a buffer of its own; the next joined text gets another.
+            file.texts.append(joinedText);
+            text = file.texts.last();
+            joinedText = QByteArray();
+        }
+        if (!file.messages.isEmpty() && file.messages.last().number >= *value)
+            inOrder = false;
+        file.messages.append(Message{ *value, text });
+    }
+    if (!inOrder) {
+        // The last of a repeated number wins: after a stable sort, the last
+        // of each run of equal numbers.
+        std::stable_sort(file.messages.begin(), file.messages.end(), byNumber);
+        QList<Message> kept;
+        kept.reserve(file.messages.size());
+        for (qsizetype i = 0; i < file.messages.size(); ++i) {
+            if (i + 1 < file.messages.size() &&
+                file.messages[i + 1].number == file.messages[i].number)
+                continue;
+            kept.append(file.messages[i]);
+        }
+        file.messages = std::move(kept);
     }
     return file;
+}
+
+std::optional<QByteArrayView> MessageFile::text(int number) const
+{
+    const auto found =
+      std::lower_bound(messages.cbegin(), messages.cend(), Message{ number, {} }, byNumber);
+    if (found == messages.cend() || found->number != number)
+        return std::nullopt;
+    return found->text;
+}
+
+QMap<int, QByteArray> MessageFile::toMap() const
+{
+    QMap<int, QByteArray> map;
+    for (const Message& message : messages)
+        map.insert(map.cend(), message.number, message.text.toByteArray());
+    return map;
+}
+
+QList<MessageFile::Message> withFallback(const QList<MessageFile::Message>& ours,
+                                         const QList<MessageFile::Message>& fallback)
+{
+    QList<MessageFile::Message> merged;
+    merged.reserve(ours.size() + fallback.size());
+    qsizetype j = 0;
+    for (const MessageFile::Message& message : ours) {
+        for (; j < fallback.size() && fallback[j].number < message.number; ++j)
+            merged.append(fallback[j]);
+        if (j < fallback.size() && fallback[j].number == message.number)
+            ++j;
+        merged.append(message);
+    }
+    for (; j < fallback.size(); ++j)
+        merged.append(fallback[j]);
+    return merged;
 }

@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QMap>
 #include <QString>
+#include <optional>
 
 // A .msg file as the engine's message reader loads it: `{number}{audio}{text}`
 // messages, text between them skipped unless it holds a brace, no escapes,
@@ -14,10 +16,31 @@ struct MessageFile
 {
     static constexpr qsizetype maxFieldBytes = 1023;
 
-    QMap<int, QByteArray> messages;
+    struct Message
+    {
+        int number = 0;
+        QByteArrayView text; // points into `texts`
+    };
+
+    // Ascending by number, each number once.
+    QList<Message> messages;
+    // The bytes the texts point into: the file as read, and the few texts
+    // whose line breaks were dropped. Never changed, so the texts stay valid
+    // in every copy of the file (and of whatever keeps these buffers).
+    QList<QByteArray> texts;
     // Where and why loading stopped early; empty when the whole file loaded.
     QString stoppedBecause;
     qsizetype stoppedAt = -1; // offset of the byte where reading failed
 
-    static MessageFile parse(QByteArrayView bytes);
+    static MessageFile parse(const QByteArray& bytes);
+
+    // The text of message `number`, or nothing.
+    std::optional<QByteArrayView> text(int number) const;
+    // The messages as number -> text, copied.
+    QMap<int, QByteArray> toMap() const;
 };
+
+// `ours` with every message of `fallback` whose number it lacks (both in
+// ascending order, as MessageFile keeps them).
+QList<MessageFile::Message> withFallback(const QList<MessageFile::Message>& ours,
+                                         const QList<MessageFile::Message>& fallback);

@@ -20,19 +20,16 @@ GameFacts gameFactsOf(const GameModel& model)
     facts.firstFreeMap = model.nextMapNumber();
     facts.firstFreeArea = model.nextAreaNumber();
     for (const GameMap& map : model.maps) {
-        facts.lookupNames.insert(map.number, map.lookupName);
+        facts.lookupNames.insert(map.number, map.lookupName.toByteArray());
         if (!map.mapName.isEmpty())
-            facts.mapFileNames.insert(map.number, map.mapName);
+            facts.mapFileNames.insert(map.number, map.mapName.toByteArray().toLower());
     }
-    QSet<QByteArray> mapFiles;
-    for (const QString& file : model.mapFiles)
-        mapFiles.insert(file.chopped(4).toLatin1()); // without ".map"
-    facts.mapFiles = std::move(mapFiles);
+    facts.mapFiles = QSet<QByteArray>(model.mapFiles.cbegin(), model.mapFiles.cend());
     facts.namedMaps = model.namedMaps;
     for (const GameArea& area : model.areas)
-        facts.areaNames.insert(area.number, area.name);
-    for (auto it = model.mapMessages.cbegin(); it != model.mapMessages.cend(); ++it)
-        facts.messages.insert(it.key(), it.value());
+        facts.areaNames.insert(area.number, area.name.toByteArray());
+    for (const MessageFile::Message& message : model.mapMessages)
+        facts.messages.insert(message.number, message.text.toByteArray());
     for (const QString& track : model.tracks)
         facts.tracks.append(track.toLatin1());
     // The unmodded game's map where worldmap.txt lays out none.

@@ -36,12 +36,10 @@ QList<SceneTown> townsOf(const GameModel& game)
     for (const GameArea& area : game.areas) {
         SceneTown town;
         town.area = area.number;
-        const auto message = game.mapMessages.constFind(1500 + area.number);
-        town.label =
-          decodeFromCodePage(message != game.mapMessages.cend() && !message->isEmpty() ? *message
-                                                                                       : area.name,
-                             game.codePage)
-            .left(labelCharacters);
+        const QByteArrayView message =
+          game.mapMessage(1500 + area.number).value_or(QByteArrayView());
+        town.label = decodeFromCodePage(!message.isEmpty() ? message : area.name, game.codePage)
+                       .left(labelCharacters);
         town.worldPos = QPoint(area.x, area.y);
         town.size = readTownSize(QString::fromLatin1(area.size)).value_or(TownSize::Small);
         towns.append(town);

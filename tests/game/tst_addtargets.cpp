@@ -137,15 +137,15 @@ void TestAddTargets::addGoesToTheCopyTheBuildReads()
     // The game reader finds the new map and area where the engine will.
     const GameModel after = loadGame(game.path());
     QCOMPARE(after.maps.size(), 151);
-    QCOMPARE(after.maps[150].lookupName, QByteArray("New Map"));
-    QCOMPARE(after.maps[150].mapName, QByteArray("newmap"));
+    QCOMPARE(after.maps[150].lookupName.toByteArray(), QByteArray("New Map"));
+    QCOMPARE(after.maps[150].mapName.toByteArray().toLower(), QByteArray("newmap"));
     QVERIFY(after.maps[150].mapFileFound);
     QCOMPARE(after.areas.size(), 51);
-    QCOMPARE(after.areas[50].name, QByteArray("New Town"));
+    QCOMPARE(after.areas[50].name.toByteArray(), QByteArray("New Town"));
     QCOMPARE(after.areas[50].entrances.size(), 1);
     QCOMPARE(after.areas[50].entrances[0].mapNumber, 150);
     QCOMPARE(after.maps[150].area, 50);
-    QCOMPARE(after.mapMessages.value(1550), QByteArray("New Town"));
+    QCOMPARE(after.mapMessage(1550).value_or("(none)").toByteArray(), QByteArray("New Town"));
     QCOMPARE(after.cityTxt->path, game.path(targets[1]));
 }
 

@@ -261,7 +261,7 @@ void TestFileChain::looseFilesIgnoreCase()
     const auto inArchive = chain.find(u"maps\\newmap.map");
     QVERIFY(inArchive.has_value());
     QCOMPARE(chain.describe(*inArchive), QString("MAPS\\NEWMAP.MAP in master.dat"));
-    QCOMPARE(chain.fileNames(u"maps", u".map"), (QSet<QString>{ "artemple.map", "newmap.map" }));
+    QCOMPARE(chain.fileNames(u"maps", u".map"), (QList<QByteArray>{ "artemple", "newmap" }));
 }
 
 void TestFileChain::communityEditionUnpacksGzippedLooseFiles()

@@ -137,8 +137,8 @@ void TestGameModel::readsMapsAndAreas()
 
     const GameModel model = loadGame(game.path());
     QCOMPARE(model.maps.size(), 6);
-    QCOMPARE(model.maps[0].mapName, QByteArray("artemple"));
-    QCOMPARE(model.maps[0].music, QByteArray("07desert"));
+    QCOMPARE(model.maps[0].mapName.toByteArray().toLower(), QByteArray("artemple"));
+    QCOMPARE(model.maps[0].music.toByteArray(), QByteArray("07desert"));
     QVERIFY(model.maps[0].mapFileFound);
     QVERIFY(!model.maps[1].mapFileFound);
     QCOMPARE(model.maps[0].area, 0);
@@ -209,8 +209,11 @@ void TestGameModel::messagesOfTheLanguage()
 
     const GameModel model = loadGame(game.path());
     QCOMPARE(model.codePage, 1251);
-    QCOMPARE(model.mapMessages.keys(), numbers);
-    QCOMPARE(model.mapMessages.value(1500), label1500);
+    QList<int> keys;
+    for (const MessageFile::Message& message : model.mapMessages)
+        keys.append(message.number);
+    QCOMPARE(keys, numbers);
+    QCOMPARE(model.mapMessage(1500).value_or("(none)").toByteArray(), label1500);
 }
 
 void TestGameModel::tracksFromTheMusicFolders_data()

@@ -45,6 +45,9 @@ void TestMessageFile::loadsAsTheEngine_data()
     QTest::newRow("a number with a space stops") << QByteArray("{1 }{}{x}\n") << Messages{} << true;
     QTest::newRow("the last of a repeated number")
       << QByteArray("{1}{}{a}\n{1}{}{b}\n") << Messages{ { 1, "b" } } << false;
+    QTest::newRow("out of order, a number repeated")
+      << QByteArray("{5}{}{a}{1}{}{b}{5}{}{c}{3}{}{d\ne}")
+      << Messages{ { 1, "b" }, { 3, "de" }, { 5, "c" } } << false;
     QTest::newRow("unclosed at the end")
       << QByteArray("{1}{}{a}{2}{}{b") << Messages{ { 1, "a" } } << true;
 }
@@ -56,7 +59,10 @@ void TestMessageFile::loadsAsTheEngine()
     QFETCH(bool, stops);
 
     const MessageFile file = MessageFile::parse(text);
-    QCOMPARE(file.messages, expected);
+    QCOMPARE(file.toMap(), expected);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(file.text(it.key()).value_or("(none)"), it.value());
+    QVERIFY(!file.text(-1000));
     QCOMPARE(!file.stoppedBecause.isEmpty(), stops);
 }
 

@@ -120,6 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         file.value("Map 000", "lookup_name");
     }
-    MessageFile::parse(bytes);
+    const MessageFile messages = MessageFile::parse(bytes.toByteArray());
+    for (qsizetype i = 1; i < messages.messages.size(); ++i) {
+        if (messages.messages[i - 1].number >= messages.messages[i].number)
+            __builtin_trap(); // ascending, each number once
+    }
     return 0;
 }
