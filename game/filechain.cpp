@@ -180,7 +180,7 @@ QStringList modsInOrder(const QString& folder,
     } else {
         QFile file(orderPath);
         if (file.open(QIODevice::ReadOnly)) {
-            const QList<QByteArray> lines = file.read(qint64(1) << 20).split('\n');
+            const QList<QByteArray> lines = file.read(qMin(file.size(), qint64(1) << 20)).split('\n');
             for (QByteArray line : lines) {
                 const qsizetype comment = line.indexOf(';');
                 if (comment >= 0)
@@ -334,8 +334,10 @@ std::optional<ChainFile> FileChain::find(QStringView logicalName) const
             continue;
         }
         const QString path = m_paths->resolve(source.path, logicalName);
-        if (!path.isEmpty() && QFileInfo(path).isFile())
-            return ChainFile{ i, path, {}, QFileInfo(path).size() };
+        if (path.isEmpty())
+            continue;
+        if (const QFileInfo info(path); info.isFile())
+            return ChainFile{ i, path, {}, info.size() };
     }
     return std::nullopt;
 }
@@ -400,7 +402,8 @@ std::optional<QByteArray> FileChain::read(const ChainFile& file,
         }
         return std::nullopt;
     }
-    QByteArray bytes = loose.read(maxBytes);
+    // As much as the file holds now, not a buffer of maxBytes made and shrunk.
+    QByteArray bytes = loose.read(loose.size());
     if (m_gunzipsLooseFiles && bytes.startsWith("\x1f\x8b")) {
         std::optional<QByteArray> unpacked = gunzip(bytes, maxBytes);
         if (!unpacked && problem) {

@@ -267,6 +267,23 @@ void readMessages(GameModel& model)
     model.mapMessages = std::move(messages.messages);
 }
 
+// Compares names with ASCII letters folded to lower case, as the engine
+// matches file names.
+int compareFoldingAscii(QStringView a, QStringView b)
+{
+    const auto fold = [](QChar c) {
+        return c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + (u'a' - u'A')) : c.unicode();
+    };
+    const qsizetype n = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = fold(a[i]);
+        const char16_t y = fold(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 void readTracks(GameModel& model, const CaseInsensitivePaths& paths)
 {
     const GameSettings& settings = model.settings;
@@ -296,24 +313,27 @@ void readTracks(GameModel& model, const CaseInsensitivePaths& paths)
     if (moved(settings.musicPath2InConfig))
         path2 = dataMusic;
 
-    QSet<QString> seen;
+    // Each track once, by the first name found for it: a stable sort
+    // ignoring case keeps the first of names that differ in case only.
     for (const QString& path : { path1, path2 }) {
         const QString resolved = paths.resolve(model.folder, path);
         if (resolved.isEmpty())
             continue;
         for (const QString& name : paths.entries(resolved)) {
-            if (!name.endsWith(u".acm", Qt::CaseInsensitive))
-                continue;
-            const QString track = name.chopped(4);
-            if (!seen.contains(asciiLower(track))) {
-                seen.insert(asciiLower(track));
-                model.tracks.append(track);
-            }
+            if (name.endsWith(u".acm", Qt::CaseInsensitive))
+                model.tracks.append(name.chopped(4));
         }
     }
-    std::sort(model.tracks.begin(), model.tracks.end(), [](const QString& a, const QString& b) {
-        return asciiLower(a) < asciiLower(b);
-    });
+    std::stable_sort(
+      model.tracks.begin(), model.tracks.end(), [](const QString& a, const QString& b) {
+          return compareFoldingAscii(a, b) < 0;
+      });
+    model.tracks.erase(std::unique(model.tracks.begin(),
+                                   model.tracks.end(),
+                                   [](const QString& a, const QString& b) {
+                                       return compareFoldingAscii(a, b) == 0;
+                                   }),
+                       model.tracks.end());
 }
 
 std::optional<ConfigFile> readConfigText(GameModel& model,
@@ -490,9 +510,8 @@ std::optional<QByteArrayView> GameModel::mapMessage(int number) const
 
 bool GameModel::hasTrack(QStringView name) const
 {
-    const QString wanted = asciiLower(name);
     return std::any_of(tracks.cbegin(), tracks.cend(), [&](const QString& track) {
-        return asciiLower(track) == wanted;
+        return compareFoldingAscii(track, name) == 0;
     });
 }
 

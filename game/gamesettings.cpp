@@ -33,7 +33,7 @@ std::optional<QByteArray> readSmallFile(const QString& path,
                           .arg(file.size())
                           .arg(maxConfigBytes));
     }
-    return file.read(maxConfigBytes);
+    return file.read(qMin(file.size(), maxConfigBytes));
 }
 
 QString text(const QByteArray& bytes)
