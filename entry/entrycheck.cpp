@@ -819,7 +819,7 @@ class Checker
 
     bool isTrack(QByteArrayView name) const
     {
-        // The game opens sound\music\<music>.acm; file names are matched
+        // The game opens <music folder>\<music>.acm; file names are matched
         // ignoring case.
         return std::any_of(
           m_game.tracks.cbegin(), m_game.tracks.cend(), [name](const QByteArray& track) {
@@ -848,11 +848,11 @@ class Checker
         else if (!isTrack(read))
             add(field,
                 Severity::Differs,
-                QStringLiteral("%1 has no music track %2 (sound\\music\\%3.acm), so the map plays "
-                               "no music.")
+                QStringLiteral("%1 has no music track %2 (%3%4.acm), so the map plays no music.")
                   .arg(m_game.unmodded ? QStringLiteral("An unmodded game")
                                        : QStringLiteral("This game"),
                        quoted(read),
+                       m_game.musicFolder,
                        decoded(read)),
                 advice);
         txtValue(field, QLatin1StringView("MUSIC"), QLatin1StringView("music="));

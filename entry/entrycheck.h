@@ -77,6 +77,8 @@ struct GameFacts
     QHash<int, QByteArray> messages;
     // The music tracks the game's music folders hold, without ".acm".
     QList<QByteArray> tracks;
+    // The folder the game plays music from first, as it names it.
+    QString musicFolder = QStringLiteral("sound\\music\\");
     // The world map in pixels (350 a tile across, 300 down, as worldmap.txt
     // lays the tiles out); world_pos must lie on it.
     QSize mapSize = QSize(1400, 1500);

@@ -312,6 +312,10 @@ void readTracks(GameModel& model, const CaseInsensitivePaths& paths)
         path1 = dataMusic;
     if (moved(settings.musicPath2InConfig))
         path2 = dataMusic;
+    model.musicFolder = path1;
+    model.musicFolder.replace(u'/', u'\\');
+    if (!model.musicFolder.endsWith(u'\\'))
+        model.musicFolder += u'\\';
 
     // Each track once, by the first name found for it: a stable sort
     // ignoring case keeps the first of names that differ in case only.

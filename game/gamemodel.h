@@ -72,6 +72,9 @@ struct GameModel
     // map.msg of the language (with the build's fallback), ascending by number.
     QList<MessageFile::Message> mapMessages;
     QStringList tracks; // music tracks (names without .acm), found in the music folders
+    // The folder the game plays music from first ("sound\music\", or
+    // "data\sound\music\" where the build moves it), `\`-separated.
+    QString musicFolder;
     // Lower-cased names of maps\*.map over the chain, without ".map"; sorted.
     QList<QByteArray> mapFiles;
     // The world map in pixels, as worldmap.txt lays out its tiles; empty

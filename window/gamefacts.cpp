@@ -32,6 +32,8 @@ GameFacts gameFactsOf(const GameModel& model)
         facts.messages.insert(message.number, message.text.toByteArray());
     for (const QString& track : model.tracks)
         facts.tracks.append(track.toLatin1());
+    if (!model.musicFolder.isEmpty())
+        facts.musicFolder = model.musicFolder;
     // The unmodded game's map where worldmap.txt lays out none.
     if (!model.worldMapSize.isEmpty())
         facts.mapSize = model.worldMapSize;

@@ -766,6 +766,15 @@ void TestEntryCheck::knownGame_data()
         "This game has no music track",
         western,
         sfall);
+    GameFacts movedMusic = sfall;
+    movedMusic.musicFolder = QStringLiteral("data\\sound\\music\\");
+    row("the folder the build plays music from",
+        &CityEntry::Music,
+        "wind2",
+        Worst::Differs,
+        "(data\\sound\\music\\wind2.acm)",
+        western,
+        movedMusic);
 
     GameFacts usedLabel = sfall;
     usedLabel.messages.insert(1549, {});

@@ -222,20 +222,23 @@ void TestGameModel::tracksFromTheMusicFolders_data()
     QTest::addColumn<QByteArray>("cfg");
     QTest::addColumn<QByteArray>("ddrawIni");
     QTest::addColumn<QStringList>("tracks");
+    QTest::addColumn<QString>("musicFolder");
 
-    QTest::newRow("stock: sound\\music")
-      << Build::Stock << QByteArray() << QByteArray() << QStringList{ "07desert", "Arroyo" };
+    QTest::newRow("stock: sound\\music") << Build::Stock << QByteArray() << QByteArray()
+                                         << QStringList{ "07desert", "Arroyo" } << "sound\\music\\";
     QTest::newRow("CE: data\\sound\\music when it holds tracks")
-      << Build::CommunityEdition << QByteArray() << QByteArray() << QStringList{ "mod" };
+      << Build::CommunityEdition << QByteArray() << QByteArray() << QStringList{ "mod" }
+      << "data\\sound\\music\\";
     QTest::newRow("CE: the cfg's folder still counts")
       << Build::CommunityEdition << QByteArray("[sound]\nmusic_path2=other\\\n") << QByteArray()
-      << QStringList{ "mod", "other" };
+      << QStringList{ "mod", "other" } << "data\\sound\\music\\";
     QTest::newRow("sfall: OverrideMusicDir=2")
       << Build::Sfall << QByteArray("[sound]\nmusic_path1=other\\\n")
-      << QByteArray("[Sound]\nOverrideMusicDir=2\n") << QStringList{ "mod" };
+      << QByteArray("[Sound]\nOverrideMusicDir=2\n") << QStringList{ "mod" }
+      << "data\\sound\\music\\";
     QTest::newRow("sfall: OverrideMusicDir=1 leaves the cfg's folder")
       << Build::Sfall << QByteArray("[sound]\nmusic_path1=other\n")
-      << QByteArray("[Sound]\nOverrideMusicDir=1\n") << QStringList{ "mod", "other" };
+      << QByteArray("[Sound]\nOverrideMusicDir=1\n") << QStringList{ "mod", "other" } << "other\\";
 }
 
 void TestGameModel::tracksFromTheMusicFolders()
@@ -244,6 +247,7 @@ void TestGameModel::tracksFromTheMusicFolders()
     QFETCH(QByteArray, cfg);
     QFETCH(QByteArray, ddrawIni);
     QFETCH(QStringList, tracks);
+    QFETCH(QString, musicFolder);
 
     FixtureGame game(build);
     game.write("sound/music/07desert.acm", "");
@@ -257,6 +261,7 @@ void TestGameModel::tracksFromTheMusicFolders()
         game.write("ddraw.ini", ddrawIni);
     const GameModel model = loadGame(game.path());
     QCOMPARE(model.tracks, tracks);
+    QCOMPARE(model.musicFolder, musicFolder);
 }
 
 namespace {
