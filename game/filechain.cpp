@@ -180,7 +180,8 @@ QStringList modsInOrder(const QString& folder,
     } else {
         QFile file(orderPath);
         if (file.open(QIODevice::ReadOnly)) {
-            const QList<QByteArray> lines = file.read(qMin(file.size(), qint64(1) << 20)).split('\n');
+            const QList<QByteArray> lines =
+              file.read(qMin(file.size(), qint64(1) << 20)).split('\n');
             for (QByteArray line : lines) {
                 const qsizetype comment = line.indexOf(';');
                 if (comment >= 0)
