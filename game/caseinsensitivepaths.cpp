@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <algorithm>
+#include <numeric>
 
 QString asciiLower(QStringView text)
 {
@@ -21,22 +23,60 @@ QString withSlashes(QStringView path)
     return slashed;
 }
 
-const CaseInsensitivePaths::Listing& CaseInsensitivePaths::listing(const QString& folder) const
+namespace {
+
+// Orders names as the engine folds them: ASCII letters lower-cased, every
+// other character as it is.
+int compareFolded(QStringView a, QStringView b)
 {
-    const auto cached = m_listings.constFind(folder);
-    if (cached != m_listings.cend())
+    const auto fold = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+    };
+    const qsizetype n = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t p = fold(a[i]);
+        const char16_t q = fold(b[i]);
+        if (p != q)
+            return p < q ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+} // namespace
+
+CaseInsensitivePaths::Listing& CaseInsensitivePaths::listing(const QString& folder) const
+{
+    const auto cached = m_listings.find(folder);
+    if (cached != m_listings.end())
         return *cached;
     Listing list;
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext() && list.names.size() < maxEntriesPerFolder) {
         it.next();
-        const QString name = it.fileName();
-        list.names.append(name);
+        list.names.append(it.fileName());
     }
-    // The first name in folder order wins among those that differ in case only.
-    for (qsizetype i = list.names.size() - 1; i >= 0; --i)
-        list.firstByFolded.insert(asciiLower(list.names[i]), i);
     return *m_listings.insert(folder, std::move(list));
+}
+
+qsizetype CaseInsensitivePaths::find(Listing& list, QStringView name)
+{
+    if (list.byFolded.size() != list.names.size()) {
+        // Stable, so the first in folder order wins among names that differ
+        // in case only.
+        list.byFolded.resize(list.names.size());
+        std::iota(list.byFolded.begin(), list.byFolded.end(), qsizetype(0));
+        std::stable_sort(list.byFolded.begin(), list.byFolded.end(), [&](qsizetype a, qsizetype b) {
+            return compareFolded(list.names[a], list.names[b]) < 0;
+        });
+    }
+    const auto found = std::lower_bound(
+      list.byFolded.cbegin(), list.byFolded.cend(), name, [&](qsizetype index, QStringView wanted) {
+          return compareFolded(list.names[index], wanted) < 0;
+      });
+    if (found == list.byFolded.cend() || compareFolded(list.names[*found], name) != 0)
+        return -1;
+    return *found;
 }
 
 QStringList CaseInsensitivePaths::entries(const QString& folder) const
@@ -51,8 +91,9 @@ QString CaseInsensitivePaths::resolve(const QString& base,
     if (brokenLink)
         *brokenLink = false;
     const QString slashed = withSlashes(relative);
+    const bool absolute = QDir::isAbsolutePath(slashed);
     QString at;
-    if (QDir::isAbsolutePath(slashed)) {
+    if (absolute) {
 #ifdef Q_OS_WIN
         at = slashed.left(3); // "C:/"
 #else
@@ -61,22 +102,25 @@ QString CaseInsensitivePaths::resolve(const QString& base,
     } else {
         at = base;
     }
-    const QStringList parts =
-      slashed.mid(QDir::isAbsolutePath(slashed) ? at.size() : 0).split(u'/', Qt::SkipEmptyParts);
-    if (parts.size() > maxComponents)
-        return {};
-    for (const QString& part : parts) {
+    const auto parts =
+      QStringView(slashed).sliced(absolute ? at.size() : 0).tokenize(u'/', Qt::SkipEmptyParts);
+    qsizetype partCount = 0;
+    for (auto it = parts.begin(); it != parts.end(); ++it) {
+        if (++partCount > maxComponents)
+            return {};
+    }
+    for (const QStringView part : parts) {
         if (part == u".")
             continue;
         if (part == u"..") {
             at = QDir::cleanPath(at + QStringLiteral("/.."));
             continue;
         }
-        const Listing& list = listing(at);
-        const auto found = list.firstByFolded.constFind(asciiLower(part));
-        if (found == list.firstByFolded.cend())
+        Listing& list = listing(at);
+        const qsizetype found = find(list, part);
+        if (found < 0)
             return {};
-        const QString& name = list.names[*found];
+        const QString& name = list.names[found];
         at = at.endsWith(u'/') ? at + name : at + u'/' + name;
     }
     // A link that loops or points nowhere is listed but does not exist.

@@ -34,9 +34,14 @@ class CaseInsensitivePaths
     struct Listing
     {
         QStringList names;
-        QHash<QString, qsizetype> firstByFolded; // ASCII-lower-cased name -> index
+        // Indexes of `names` by name ignoring ASCII case, the first in folder
+        // order first among names that differ in case only; made at the
+        // first lookup, as most folders are only listed.
+        QList<qsizetype> byFolded;
     };
-    const Listing& listing(const QString& folder) const;
+    Listing& listing(const QString& folder) const;
+    // The index in `list` of the name equal to `name` ignoring ASCII case, or -1.
+    static qsizetype find(Listing& list, QStringView name);
 
     mutable QHash<QString, Listing> m_listings;
     mutable QHash<QString, bool> m_exists; // resolved paths, whether they exist
