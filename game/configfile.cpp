@@ -199,7 +199,10 @@ ConfigFile ConfigFile::parse(const QByteArray& bytes, HeaderRule rule)
     std::partial_sum(sectionStart.begin(), sectionStart.end(), sectionStart.begin());
     const qsizetype lineCount = qsizetype(lines.size());
     std::vector<qsizetype> order(lines.size());
-    {
+    // Without a repeated section the lines are in section order already.
+    if (file.m_sections.size() == headerCount) {
+        std::iota(order.begin(), order.end(), 0);
+    } else {
         std::vector<qsizetype> next = sectionStart;
         for (qsizetype i = 0; i < lineCount; ++i)
             order[next[sectionOf[lines[i].header]]++] = i;
