@@ -569,88 +569,103 @@ RecoveryResult recoverUnfinishedChange(const QString& looseFolder)
 
 namespace {
 
-QString problemSentences(const QList<GameJournal::Problem>& problems)
+// `path` as the modder finds it: from `gameFolder` when given and inside it,
+// otherwise whole; native separators either way.
+QString shown(const QString& path, const QString& gameFolder)
+{
+    if (!gameFolder.isEmpty()) {
+        const QString relative = QDir(gameFolder).relativeFilePath(path);
+        if (!relative.startsWith(QStringLiteral("..")) && !QDir::isAbsolutePath(relative))
+            return native(relative);
+    }
+    return native(path);
+}
+
+QString problemSentences(const QList<GameJournal::Problem>& problems, const QString& gameFolder)
 {
     QString text;
-    for (const GameJournal::Problem& problem : problems)
-        text += QStringLiteral(" %1 could not be put back (%2).").arg(problem.path, problem.reason);
+    for (const GameJournal::Problem& problem : problems) {
+        text += QStringLiteral(" %1 could not be put back (%2).")
+                  .arg(shown(problem.path, gameFolder), problem.reason);
+    }
     return text;
 }
 
-QStringList nativeList(QStringList files)
+// The files, one to a line.
+QString fileList(const QStringList& files, const QString& gameFolder)
 {
-    for (QString& file : files)
-        file = native(file);
-    return files;
-}
-
-QString fileList(const QStringList& files)
-{
-    return files.join(QStringLiteral(", "));
+    QString text;
+    for (const QString& file : files)
+        text += QStringLiteral("\n  \u2022 ") + shown(file, gameFolder);
+    return text;
 }
 
 } // namespace
 
-QString AddResult::message() const
+QString AddResult::message(const QString& gameFolder) const
 {
     switch (status) {
         case Status::Added:
             return QStringLiteral("The new city was added to the game. Copies of the files as "
                                   "they were are in %1.")
-              .arg(backupFolder);
+              .arg(shown(backupFolder, gameFolder));
         case Status::Failed:
             if (!notPutBack.isEmpty())
                 return QStringLiteral("Could not add the new city: %1 (%2), and putting the files "
                                       "back failed:")
-                         .arg(path, reason) +
-                       problemSentences(notPutBack) +
+                         .arg(shown(path, gameFolder), reason) +
+                       problemSentences(notPutBack, gameFolder) +
                        QStringLiteral(" Kestrelmark tries again at its next start.");
             return QStringLiteral("Could not add the new city: %1 (%2). Every file of the game is "
                                   "as it was.")
-              .arg(path, reason);
+              .arg(shown(path, gameFolder), reason);
     }
     return {};
 }
 
-QString UndoResult::message() const
+QString UndoResult::message(const QString& gameFolder) const
 {
     switch (status) {
         case Status::Undone:
-            return QStringLiteral("The add of %1 was undone: %2 are as they were before it.")
+            return QStringLiteral("The add of %1 was undone. These files are as they were before "
+                                  "it:%2")
               .arg(add.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                   fileList(nativeList(add.files)));
+                   fileList(add.files, gameFolder));
         case Status::NothingToUndo:
             return QStringLiteral("There is no add to undo.");
         case Status::Changed:
             return QStringLiteral("The add of %1 cannot be undone: %2 has changed since (%3). "
                                   "Nothing was changed, so that edit is kept.")
-              .arg(add.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), path, reason);
+              .arg(add.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                   shown(path, gameFolder),
+                   reason);
         case Status::Failed:
-            return QStringLiteral("The undo could not finish: %1 (%2).").arg(path, reason) +
-                   problemSentences(notPutBack.mid(1)) +
+            return QStringLiteral("The undo could not finish: %1 (%2).")
+                     .arg(shown(path, gameFolder), reason) +
+                   problemSentences(notPutBack.mid(1), gameFolder) +
                    QStringLiteral(" Kestrelmark finishes it at its next start.");
     }
     return {};
 }
 
-QString RecoveryResult::message() const
+QString RecoveryResult::message(const QString& gameFolder) const
 {
     switch (status) {
         case Status::NothingToDo:
             return {};
         case Status::RolledBack:
-            return QStringLiteral("An add to the game that did not finish was taken back: %1 are "
-                                  "as they were before it.")
-              .arg(fileList(files));
+            return QStringLiteral("An add to the game that did not finish was taken back. These "
+                                  "files are as they were before it:%1")
+              .arg(fileList(files, gameFolder));
         case Status::UndoFinished:
-            return QStringLiteral("An undo that did not finish was finished: %1 are as they were "
-                                  "before the add.")
-              .arg(fileList(files));
+            return QStringLiteral("An undo that did not finish was finished. These files are as "
+                                  "they were before the add:%1")
+              .arg(fileList(files, gameFolder));
         case Status::Failed:
             return QStringLiteral("A change to the game that did not finish could not be taken "
                                   "back: %1 (%2).")
-                     .arg(path, reason) +
-                   problemSentences(notPutBack.mid(1));
+                     .arg(shown(path, gameFolder), reason) +
+                   problemSentences(notPutBack.mid(1), gameFolder);
     }
     return {};
 }

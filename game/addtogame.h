@@ -47,7 +47,9 @@ struct AddResult
     QList<GameJournal::Problem> notPutBack; // Failed: files left changed; usually none
 
     bool ok() const { return status == Status::Added; }
-    QString message() const;
+    // What happened, in sentences; paths are shown from `gameFolder` when
+    // given (as the modder finds them), otherwise whole.
+    QString message(const QString& gameFolder = {}) const;
 };
 
 AddResult addToGame(const AddPlan& plan);
@@ -80,7 +82,9 @@ struct UndoResult
     QList<GameJournal::Problem> notPutBack;
 
     bool ok() const { return status == Status::Undone; }
-    QString message() const;
+    // What happened, in sentences; paths are shown from `gameFolder` when
+    // given (as the modder finds them), otherwise whole.
+    QString message(const QString& gameFolder = {}) const;
 };
 
 // Puts the files of the last add back exactly as they were before it,
@@ -102,7 +106,9 @@ struct RecoveryResult
     QString reason;
     QList<GameJournal::Problem> notPutBack;
 
-    QString message() const;
+    // What happened, in sentences; paths are shown from `gameFolder` when
+    // given (as the modder finds them), otherwise whole.
+    QString message(const QString& gameFolder = {}) const;
 };
 
 // Run at each start before the game is read: finishes what an interrupted

@@ -140,10 +140,10 @@ bool add(const GameModel& game, const CityEntry& entry, int codePage)
 
     const AddResult result = addToGame(plan);
     if (!result.ok()) {
-        warn(result.message());
+        warn(result.message(game.folder));
         return false;
     }
-    Platform::showMessage(result.message() +
+    Platform::showMessage(result.message(game.folder) +
                             QStringLiteral("\n\nUndo (%1) puts all three back.").arg(undoText()),
                           Buttons::Ok,
                           {},
@@ -176,10 +176,10 @@ void undo(const GameModel& game)
         return;
     const UndoResult result = undoLastAdd(loose);
     if (!result.ok()) {
-        warn(result.message());
+        warn(result.message(game.folder));
         return;
     }
-    Platform::showMessage(result.message(), Buttons::Ok, {}, Icon::Information);
+    Platform::showMessage(result.message(game.folder), Buttons::Ok, {}, Icon::Information);
 }
 
 void recover(const QString& gameFolder)
@@ -189,11 +189,11 @@ void recover(const QString& gameFolder)
         case RecoveryResult::Status::NothingToDo:
             return;
         case RecoveryResult::Status::Failed:
-            warn(result.message());
+            warn(result.message(gameFolder));
             return;
         case RecoveryResult::Status::RolledBack:
         case RecoveryResult::Status::UndoFinished:
-            Platform::showMessage(result.message(), Buttons::Ok, {}, Icon::Information);
+            Platform::showMessage(result.message(gameFolder), Buttons::Ok, {}, Icon::Information);
             return;
     }
 }

@@ -258,6 +258,13 @@ void TestAddToGame::undoPutsBackExactly()
     UndoResult undo = undoLastAdd(game.loose);
     QVERIFY2(undo.ok(), qPrintable(undo.message()));
     QCOMPARE(snapshot(game.dir.path(), "data/kestrelmark-backups"), afterFirst);
+    // Shown from the game's folder, the files are named as the modder finds them.
+    const QString shown = undo.message(game.dir.path());
+    QVERIFY2(shown.contains(QDir::toNativeSeparators("\n  \u2022 data/data/maps.txt")),
+             qPrintable(shown));
+    QVERIFY2(!shown.contains(game.dir.path()), qPrintable(shown));
+    QVERIFY2(undo.message().contains(QDir::toNativeSeparators(game.dir.path())),
+             qPrintable(undo.message()));
 
     undo = undoLastAdd(game.loose);
     QVERIFY2(undo.ok(), qPrintable(undo.message()));

@@ -409,7 +409,9 @@ void TestAddToGameWindow::undoAfterAnEditIsRefused()
     QTRY_COMPARE(answers.texts.size(), 2);
     QCOMPARE(answers.icons[1], QMessageBox::Warning);
     QVERIFY2(answers.texts[1].contains("cannot be undone"), qPrintable(answers.texts[1]));
-    QVERIFY2(answers.texts[1].contains(QDir::toNativeSeparators(file(1))),
+    // Named as the modder finds it from the game's folder.
+    QVERIFY2(answers.texts[1].contains(
+               QDir::toNativeSeparators(QLatin1String(" %1 has changed").arg(looseCopies[1]))),
              qPrintable(answers.texts[1]));
     QCOMPARE(everyFile(), edited);
 }
