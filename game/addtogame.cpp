@@ -627,9 +627,10 @@ QString UndoResult::message(const QString& gameFolder) const
 {
     switch (status) {
         case Status::Undone:
-            return QStringLiteral("The add of %1 was undone. These files are as they were before "
-                                  "it:%2")
-              .arg(add.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            return QStringLiteral("The add of %1 on %2 was undone. These files are as they were "
+                                  "before it:%3")
+              .arg(add.summary,
+                   add.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                    fileList(add.files, gameFolder));
         case Status::NothingToUndo:
             return QStringLiteral("There is no add to undo.");
