@@ -516,6 +516,9 @@ void MainWindow::showGame()
     QString mapPlaceholder;
     QString areaPlaceholder;
     QString line;
+    // Shorter forms of the line, longest first, for when it does not fit:
+    // the problems, the build and the code page stay, the counts go first.
+    QStringList shorter;
     QStringList details;
     bool troubled = false;
     if (model && model->isGame) {
@@ -526,19 +529,20 @@ void MainWindow::showGame()
                                     : QStringLiteral("no new area");
         // The code page the check and MAKE NEW CITY now write in.
         const QString language = QStringLiteral("%1 %2").arg(model->language).arg(codePage());
-        line = QStringLiteral("%1 \u00b7 %2 maps \u00b7 %3 areas \u00b7 %4")
-                 .arg(model->build.name())
-                 .arg(model->maps.size())
-                 .arg(model->areas.size())
-                 .arg(language);
+        const QString counts = QStringLiteral("%1 maps \u00b7 %2 areas")
+                                 .arg(model->maps.size())
+                                 .arg(model->areas.size());
+        QString problems;
         if (!model->problems.isEmpty()) {
-            line = QStringLiteral("%1 %2 \u00b7 ")
-                     .arg(model->problems.size())
-                     .arg(model->problems.size() == 1 ? QStringLiteral("problem")
-                                                      : QStringLiteral("problems")) +
-                   line;
+            problems = QStringLiteral("%1 %2 \u00b7 ")
+                         .arg(model->problems.size())
+                         .arg(model->problems.size() == 1 ? QStringLiteral("problem")
+                                                          : QStringLiteral("problems"));
             troubled = true;
         }
+        line = QStringLiteral("%1%2 \u00b7 %3 \u00b7 %4")
+                 .arg(problems, model->build.name(), counts, language);
+        shorter << QStringLiteral("%1%2 \u00b7 %3").arg(problems, model->build.name(), language);
         details << QDir::toNativeSeparators(model->folder) << model->problems;
     } else if (model) {
         line = model->problems.value(0);
@@ -552,8 +556,14 @@ void MainWindow::showGame()
     palette.setColor(QPalette::WindowText,
                      QColor(troubled ? Skin::Colour::differs : Skin::Colour::offline));
     m_gameLine->setPalette(palette);
+    QString shown = line;
+    for (const QString& form : std::as_const(shorter)) {
+        if (m_gameLine->fontMetrics().horizontalAdvance(shown) <= m_gameLine->width())
+            break;
+        shown = form;
+    }
     m_gameLine->setText(
-      m_gameLine->fontMetrics().elidedText(line, Qt::ElideRight, m_gameLine->width()));
+      m_gameLine->fontMetrics().elidedText(shown, Qt::ElideRight, m_gameLine->width()));
     QString tip;
     for (const QString& detail : std::as_const(details))
         tip += QStringLiteral("<p>") + detail.toHtmlEscaped() + QStringLiteral("</p>");

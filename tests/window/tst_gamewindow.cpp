@@ -252,8 +252,12 @@ void TestGameWindow::anUnreadableGameSaysWhy()
     auto window = open(game.path());
     QVERIFY(readingEnds(*window));
     QTRY_VERIFY(window->gameReader()->model());
-    QVERIFY2(gameLine(*window)->text().startsWith("1 problem \u00b7 stock"),
-             qPrintable(gameLine(*window)->text()));
+    // Too long for its place, the line gives up the counts but keeps the
+    // code page the window writes in; the tooltip has all of it.
+    const QString text = gameLine(*window)->text();
+    QVERIFY2(text.startsWith("1 problem \u00b7 stock \u00b7 ") && text.endsWith("english 1252"),
+             qPrintable(text));
+    QVERIFY(gameLine(*window)->toolTip().contains("1 problem \u00b7 stock \u00b7 5 maps"));
     QVERIFY(gameLine(*window)->toolTip().contains("master.dat is a folder, not an archive"));
     QCOMPARE(gameLine(*window)->palette().color(QPalette::WindowText),
              QColor(Skin::Colour::differs));
