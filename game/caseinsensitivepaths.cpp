@@ -23,11 +23,7 @@ QString withSlashes(QStringView path)
     return slashed;
 }
 
-namespace {
-
-// Orders names as the engine folds them: ASCII letters lower-cased, every
-// other character as it is.
-int compareFolded(QStringView a, QStringView b)
+int compareIgnoringAsciiCase(QStringView a, QStringView b)
 {
     const auto fold = [](QChar c) {
         const char16_t u = c.unicode();
@@ -42,8 +38,6 @@ int compareFolded(QStringView a, QStringView b)
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
-
-} // namespace
 
 CaseInsensitivePaths::Listing& CaseInsensitivePaths::listing(const QString& folder) const
 {
@@ -67,14 +61,14 @@ qsizetype CaseInsensitivePaths::find(Listing& list, QStringView name)
         list.byFolded.resize(list.names.size());
         std::iota(list.byFolded.begin(), list.byFolded.end(), qsizetype(0));
         std::stable_sort(list.byFolded.begin(), list.byFolded.end(), [&](qsizetype a, qsizetype b) {
-            return compareFolded(list.names[a], list.names[b]) < 0;
+            return compareIgnoringAsciiCase(list.names[a], list.names[b]) < 0;
         });
     }
     const auto found = std::lower_bound(
       list.byFolded.cbegin(), list.byFolded.cend(), name, [&](qsizetype index, QStringView wanted) {
-          return compareFolded(list.names[index], wanted) < 0;
+          return compareIgnoringAsciiCase(list.names[index], wanted) < 0;
       });
-    if (found == list.byFolded.cend() || compareFolded(list.names[*found], name) != 0)
+    if (found == list.byFolded.cend() || compareIgnoringAsciiCase(list.names[*found], name) != 0)
         return -1;
     return *found;
 }

@@ -54,6 +54,10 @@ QString asciiLower(QStringView text);
 // `path` with `\` turned into `/`.
 QString withSlashes(QStringView path);
 
+// Compares names as the engine folds them: ASCII letters lower-cased, every
+// other character as it is.
+int compareIgnoringAsciiCase(QStringView a, QStringView b);
+
 // Compares bytes as the engine compares names: ASCII letters folded to lower
 // case (as strcasecmp and _stricmp do), every other byte as it is, unsigned.
 inline int compareIgnoringAsciiCase(QByteArrayView a, QByteArrayView b)

@@ -267,23 +267,6 @@ void readMessages(GameModel& model)
     model.mapMessages = std::move(messages.messages);
 }
 
-// Compares names with ASCII letters folded to lower case, as the engine
-// matches file names.
-int compareFoldingAscii(QStringView a, QStringView b)
-{
-    const auto fold = [](QChar c) {
-        return c >= u'A' && c <= u'Z' ? char16_t(c.unicode() + (u'a' - u'A')) : c.unicode();
-    };
-    const qsizetype n = qMin(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = fold(a[i]);
-        const char16_t y = fold(b[i]);
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 void readTracks(GameModel& model, const CaseInsensitivePaths& paths)
 {
     const GameSettings& settings = model.settings;
@@ -330,12 +313,12 @@ void readTracks(GameModel& model, const CaseInsensitivePaths& paths)
     }
     std::stable_sort(
       model.tracks.begin(), model.tracks.end(), [](const QString& a, const QString& b) {
-          return compareFoldingAscii(a, b) < 0;
+          return compareIgnoringAsciiCase(a, b) < 0;
       });
     model.tracks.erase(std::unique(model.tracks.begin(),
                                    model.tracks.end(),
                                    [](const QString& a, const QString& b) {
-                                       return compareFoldingAscii(a, b) == 0;
+                                       return compareIgnoringAsciiCase(a, b) == 0;
                                    }),
                        model.tracks.end());
 }
@@ -515,7 +498,7 @@ std::optional<QByteArrayView> GameModel::mapMessage(int number) const
 bool GameModel::hasTrack(QStringView name) const
 {
     return std::any_of(tracks.cbegin(), tracks.cend(), [&](const QString& track) {
-        return compareFoldingAscii(track, name) == 0;
+        return compareIgnoringAsciiCase(track, name) == 0;
     });
 }
 
