@@ -40,18 +40,10 @@ class Reader
         }
         const void* close = std::memchr(data + m_at, '}', size_t(size - m_at));
         const qsizetype end = close ? static_cast<const char*>(close) - data : size;
+        // Mostly a field is one piece of the file's bytes, within the bound.
         const QByteArrayView whole(data + m_at, end - m_at);
-        if (!whole.contains('\n') && !whole.contains('\r')) {
-            if (whole.size() > MessageFile::maxFieldBytes) {
-                m_at += MessageFile::maxFieldBytes + 1; // just past the byte that is one too many
-                why = QStringLiteral("a field of 1,024 bytes or more");
-                return Field::Failed;
-            }
-            if (!close) {
-                m_at = size;
-                why = QStringLiteral("a message that is not closed");
-                return Field::Failed;
-            }
+        if (close && whole.size() <= MessageFile::maxFieldBytes && !whole.contains('\n') &&
+            !whole.contains('\r')) {
             field = whole;
             m_at = end + 1;
             return Field::Read;
