@@ -76,37 +76,17 @@ void readMaps(GameModel& model, const ConfigFile& mapsTxt, const QString& shown)
     }
 }
 
-// The map numbers ordered by one of their names ignoring case; a stable
-// sort keeps the lower number first among equal names.
-QList<int> mapsBy(const QList<GameMap>& maps, QByteArrayView GameMap::*name)
-{
-    QList<int> order(maps.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return compareIgnoringAsciiCase(maps[a].*name, maps[b].*name) < 0;
-    });
-    return order;
-}
-
-// The first map in `order` whose name equals `wanted` ignoring case.
-const GameMap* firstMapNamed(const QList<GameMap>& maps,
-                             const QList<int>& order,
-                             QByteArrayView GameMap::*name,
-                             QByteArrayView wanted)
-{
-    const auto found =
-      std::lower_bound(order.cbegin(), order.cend(), wanted, [&](int n, QByteArrayView value) {
-          return compareIgnoringAsciiCase(maps[n].*name, value) < 0;
-      });
-    if (found == order.cend() || compareIgnoringAsciiCase(maps[*found].*name, wanted) != 0)
-        return nullptr;
-    return &maps[*found];
-}
-
+// The map numbers ordered by lookup_name ignoring case; a stable sort keeps
+// the lower number first among equal names.
 void indexMaps(GameModel& model)
 {
-    model.mapsByLookupName = mapsBy(model.maps, &GameMap::lookupName);
-    model.mapsByMapName = mapsBy(model.maps, &GameMap::mapName);
+    const QList<GameMap>& maps = model.maps;
+    QList<int>& order = model.mapsByLookupName;
+    order.resize(maps.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return compareIgnoringAsciiCase(maps[a].lookupName, maps[b].lookupName) < 0;
+    });
 }
 
 // The map name an entrance value names: its fourth comma-separated field,
@@ -339,11 +319,10 @@ std::optional<ConfigFile> readConfigText(GameModel& model,
                                 : problem);
         return std::nullopt;
     }
-    ConfigFile file = ConfigFile::parse(*bytes,
-                                        model.build.readsHeadersAnywhereInLine()
-                                          ? ConfigFile::HeaderRule::AnyBracketPair
-                                          : ConfigFile::HeaderRule::LineStartsWithBracket);
-    return file;
+    return ConfigFile::parse(*bytes,
+                             model.build.readsHeadersAnywhereInLine()
+                               ? ConfigFile::HeaderRule::AnyBracketPair
+                               : ConfigFile::HeaderRule::LineStartsWithBracket);
 }
 
 // Whether `folder` holds one of the files that mark a game, listing it
@@ -466,12 +445,14 @@ const GameArea* GameModel::areaNumbered(int number) const
 
 const GameMap* GameModel::mapLookedUpAs(QByteArrayView name) const
 {
-    return firstMapNamed(maps, mapsByLookupName, &GameMap::lookupName, name);
-}
-
-const GameMap* GameModel::mapWithFile(QByteArrayView name) const
-{
-    return firstMapNamed(maps, mapsByMapName, &GameMap::mapName, name);
+    const auto found = std::lower_bound(
+      mapsByLookupName.cbegin(), mapsByLookupName.cend(), name, [&](int n, QByteArrayView value) {
+          return compareIgnoringAsciiCase(maps[n].lookupName, value) < 0;
+      });
+    if (found == mapsByLookupName.cend() ||
+        compareIgnoringAsciiCase(maps[*found].lookupName, name) != 0)
+        return nullptr;
+    return &maps[*found];
 }
 
 bool GameModel::hasMapFile(QByteArrayView name) const
@@ -486,13 +467,7 @@ bool GameModel::hasMapFile(QByteArrayView name) const
 
 std::optional<QByteArrayView> GameModel::mapMessage(int number) const
 {
-    const auto found = std::lower_bound(
-      mapMessages.cbegin(), mapMessages.cend(), number, [](const MessageFile::Message& m, int n) {
-          return m.number < n;
-      });
-    if (found == mapMessages.cend() || found->number != number)
-        return std::nullopt;
-    return found->text;
+    return messageText(mapMessages, number);
 }
 
 bool GameModel::hasTrack(QStringView name) const
@@ -542,8 +517,6 @@ GameModel loadGame(const QString& folder)
     // closed before the model is handed on.
     model.chain->keepArchivesOpen(true);
     model.mapFiles = model.chain->fileNames(u"maps", u".map");
-    // maps.txt, city.txt and map.msg, with its fallback.
-    model.texts.reserve(4);
 
     if (const auto mapsTxt =
           readConfigText(model, QStringLiteral("data\\maps.txt"), model.mapsTxt)) {

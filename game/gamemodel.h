@@ -6,9 +6,7 @@
 #include "messagefile.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
-#include <QMap>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -88,10 +86,9 @@ struct GameModel
     // (worldmap.txt) names: renaming one stops the game from starting.
     QSet<int> namedMaps;
 
-    // Map numbers by lookup_name and by map_name ignoring case, the lower
-    // number first among equal names.
+    // Map numbers by lookup_name ignoring case, the lower number first
+    // among equal names.
     QList<int> mapsByLookupName;
-    QList<int> mapsByMapName;
 
     // What the files read looked like on disk (sizes and times); see
     // gameFilesChanged.
@@ -112,8 +109,6 @@ struct GameModel
     // The first map whose lookup_name equals `name` ignoring ASCII case,
     // the one an entrance naming it leads to.
     const GameMap* mapLookedUpAs(QByteArrayView name) const;
-    // The first map whose map_name equals `name` ignoring ASCII case.
-    const GameMap* mapWithFile(QByteArrayView name) const;
     bool hasTrack(QStringView name) const;
     // Whether some source of the chain holds maps\<name>.map.
     bool hasMapFile(QByteArrayView name) const;

@@ -173,21 +173,13 @@ MessageFile MessageFile::parse(const QByteArray& bytes)
     return file;
 }
 
-std::optional<QByteArrayView> MessageFile::text(int number) const
+std::optional<QByteArrayView> messageText(const QList<MessageFile::Message>& messages, int number)
 {
-    const auto found =
-      std::lower_bound(messages.cbegin(), messages.cend(), Message{ number, {} }, byNumber);
+    const auto found = std::lower_bound(
+      messages.cbegin(), messages.cend(), MessageFile::Message{ number, {} }, byNumber);
     if (found == messages.cend() || found->number != number)
         return std::nullopt;
     return found->text;
-}
-
-QMap<int, QByteArray> MessageFile::toMap() const
-{
-    QMap<int, QByteArray> map;
-    for (const Message& message : messages)
-        map.insert(map.cend(), message.number, message.text.toByteArray());
-    return map;
 }
 
 QList<MessageFile::Message> withFallback(const QList<MessageFile::Message>& ours,

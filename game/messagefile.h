@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <optional>
 
@@ -33,12 +32,11 @@ struct MessageFile
     qsizetype stoppedAt = -1; // offset of the byte where reading failed
 
     static MessageFile parse(const QByteArray& bytes);
-
-    // The text of message `number`, or nothing.
-    std::optional<QByteArrayView> text(int number) const;
-    // The messages as number -> text, copied.
-    QMap<int, QByteArray> toMap() const;
 };
+
+// The text of message `number` in `messages` (ascending by number), or
+// nothing.
+std::optional<QByteArrayView> messageText(const QList<MessageFile::Message>& messages, int number);
 
 // `ours` with every message of `fallback` whose number it lacks (both in
 // ascending order, as MessageFile keeps them).

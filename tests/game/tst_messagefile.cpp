@@ -59,10 +59,13 @@ void TestMessageFile::loadsAsTheEngine()
     QFETCH(bool, stops);
 
     const MessageFile file = MessageFile::parse(text);
-    QCOMPARE(file.toMap(), expected);
+    Messages loaded;
+    for (const MessageFile::Message& message : file.messages)
+        loaded.insert(loaded.cend(), message.number, message.text.toByteArray());
+    QCOMPARE(loaded, expected);
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-        QCOMPARE(file.text(it.key()).value_or("(none)"), it.value());
-    QVERIFY(!file.text(-1000));
+        QCOMPARE(messageText(file.messages, it.key()).value_or("(none)"), it.value());
+    QVERIFY(!messageText(file.messages, -1000));
     QCOMPARE(!file.stoppedBecause.isEmpty(), stops);
 }
 
