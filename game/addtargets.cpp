@@ -4,6 +4,7 @@
 #include "enginebuild.h"
 #include "gamemodel.h"
 #include "gamesettings.h"
+#include "untrustedfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,12 +12,20 @@
 
 namespace {
 
-// The game reads these in full; so does the add, within the same bound.
-constexpr qint64 maxTextBytes = qint64(64) << 20;
-
 QString shown(const GameModel& game, const QString& path)
 {
     return QDir::toNativeSeparators(QDir(game.folder).relativeFilePath(path));
+}
+
+// Why nothing is written at `path`, which the game's settings, a link or an
+// archive's names lead out of the game folder.
+QString outsideRefusal(const GameModel& game, const QString& path)
+{
+    const QString real = UntrustedFile::realPath(path);
+    return QStringLiteral("%1 is outside the game folder (it leads to %2): the game may read it "
+                          "from there, but Kestrelmark writes only inside the game folder.")
+      .arg(shown(game, path),
+           QDir::toNativeSeparators(real.isEmpty() ? QStringLiteral("a link to nothing") : real));
 }
 
 // The loose folder the engine reads before the source at `index`: the
@@ -74,20 +83,38 @@ AddTargets chooseAddTargets(const GameModel& game, const std::array<QByteArray, 
     }
     const QList<ChainSource>& sources = game.chain->sources();
     const QString buildName = game.build.name();
-    const std::array<std::pair<const std::optional<ChainFile>*, QString>, 3> files{ {
-      { &game.mapsTxt, QStringLiteral("data\\maps.txt") },
-      { &game.cityTxt, QStringLiteral("data\\city.txt") },
-      { &game.mapMsg, QStringLiteral("text\\%1\\game\\map.msg").arg(game.language) },
+    struct File
+    {
+        const std::optional<ChainFile>* found;
+        const std::optional<QByteArray>* read;
+        QString name;
+    };
+    const std::array<File, 3> files{ {
+      { &game.mapsTxt, &game.mapsTxtBytes, QStringLiteral("data\\maps.txt") },
+      { &game.cityTxt, &game.cityTxtBytes, QStringLiteral("data\\city.txt") },
+      { &game.mapMsg,
+        &game.mapMsgBytes,
+        QStringLiteral("text\\%1\\game\\map.msg").arg(game.language) },
     } };
 
     AddPlan plan;
+    plan.gameFolder = game.folder;
     QStringList refusals;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::optional<ChainFile>& file = *files[i].first;
+        const std::optional<ChainFile>& file = *files[i].found;
         if (!file || file->sourceIndex < 0 || file->sourceIndex >= sources.size()) {
             refusals.append(QStringLiteral("No folder or archive of the game holds %1, so there "
                                            "is no copy the game reads to add to.")
-                              .arg(files[i].second));
+                              .arg(files[i].name));
+            continue;
+        }
+        // Entries judged against a file that was not read could repeat what
+        // it holds.
+        const std::optional<QByteArray>& bytes = *files[i].read;
+        if (!bytes) {
+            refusals.append(QStringLiteral("Kestrelmark could not read %1, so it adds nothing to "
+                                           "it; the game line says why.")
+                              .arg(game.chain->describe(*file)));
             continue;
         }
         const ChainSource& source = sources[file->sourceIndex];
@@ -104,7 +131,12 @@ AddTargets chooseAddTargets(const GameModel& game, const std::array<QByteArray, 
                                   .arg(shown(game, file->path), buildName));
                 continue;
             }
+            if (!UntrustedFile::isInside(game.folder, file->path)) {
+                refusals.append(outsideRefusal(game, file->path));
+                continue;
+            }
             target.path = file->path;
+            target.readChecksum = journalChecksum(*bytes);
             plan.targets.append(target);
             continue;
         }
@@ -122,15 +154,13 @@ AddTargets chooseAddTargets(const GameModel& game, const std::array<QByteArray, 
                 .arg(buildName, entry, source.displayName, outside));
             continue;
         }
-        QString problem;
-        std::optional<QByteArray> bytes = game.chain->read(*file, maxTextBytes, &problem);
-        if (!bytes) {
-            refusals.append(problem);
+        target.path = loosePath(folder->path, file->entryName);
+        if (!UntrustedFile::isInside(game.folder, target.path)) {
+            refusals.append(outsideRefusal(game, target.path));
             continue;
         }
-        target.path = loosePath(folder->path, file->entryName);
         target.copyOut = true;
-        target.archiveBytes = std::move(*bytes);
+        target.archiveBytes = *bytes;
         target.archive = source.displayName;
         plan.targets.append(target);
     }
@@ -145,6 +175,11 @@ AddTargets chooseAddTargets(const GameModel& game, const std::array<QByteArray, 
             plan.looseFolder = source.path;
             break;
         }
+    }
+    if (!UntrustedFile::isInside(game.folder, plan.looseFolder)) {
+        result.refusal = outsideRefusal(game, plan.looseFolder) +
+                         QStringLiteral(" The journal and the copies of an add are kept there.");
+        return result;
     }
     result.plan = std::move(plan);
     return result;
@@ -165,5 +200,5 @@ QString gameLooseFolder(const QString& gameFolder)
 
 RecoveryResult recoverGame(const QString& gameFolder)
 {
-    return recoverUnfinishedChange(gameLooseFolder(gameFolder));
+    return recoverUnfinishedChange(gameFolder, gameLooseFolder(gameFolder));
 }

@@ -1,6 +1,7 @@
 #include "addtogame.h"
 
 #include "filesteps.h"
+#include "untrustedfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,15 +9,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 
 #include <algorithm>
 #include <optional>
 
 namespace {
 
-constexpr auto backupRootName = "kestrelmark-backups";
 constexpr auto recordName = "kestrelmark-add.json";
 constexpr auto noteName = "README.txt";
+constexpr auto lockName = "kestrelmark.lock";
+// An add's record names three files; the records read to find the last add
+// are bounded together as well, however many folders the backups hold.
+constexpr qint64 maxRecordBytes = 64 * 1024;
+constexpr qint64 maxRecordsBytes = qint64(4) << 20;
 
 QString native(const QString& path)
 {
@@ -28,19 +34,64 @@ QString recordPath(const QString& backupFolder)
     return QDir(backupFolder).filePath(QLatin1String(recordName));
 }
 
-std::optional<QByteArray> readWhole(const QString& path, QString* error)
+const QString notInside = QStringLiteral(
+  "it is not inside the game folder; the game may read it from there, but Kestrelmark writes "
+  "only inside the game folder");
+
+// One add, undo or recovery at a time in a game, whichever copy of the
+// program, and whichever user, runs it. A lock left by a copy that ended
+// without removing it is taken over (QLockFile checks that its process is
+// gone).
+class ChangeLock
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return std::nullopt;
+  public:
+    explicit ChangeLock(const QString& looseFolder)
+      : m_file(QDir(looseFolder).filePath(QLatin1String(lockName)))
+    {
+        m_file.setStaleLockTime(0);
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return std::nullopt;
+
+    // False with the reason in `error`.
+    bool tryLock(QString* error)
+    {
+        // Something else at the lock's name would be opened to see whose
+        // lock it is: a pipe there would never answer.
+        const QFileInfo standing(path());
+        if ((standing.exists() || standing.isSymLink()) &&
+            (standing.isSymLink() || !standing.isFile())) {
+            *error = QStringLiteral("it is not a lock file of Kestrelmark's; move it out of the "
+                                    "game folder");
+            return false;
+        }
+        if (m_file.tryLock(0))
+            return true;
+        *error = m_file.error() == QLockFile::LockFailedError
+                   ? QStringLiteral("another copy of Kestrelmark is changing this game's files; "
+                                    "try again when it has finished")
+                 : m_file.error() == QLockFile::PermissionError
+                   ? QStringLiteral("Kestrelmark may not write in that folder")
+                   : QStringLiteral("the lock file cannot be made there");
+        return false;
     }
-    return bytes;
+
+    QString path() const { return m_file.fileName(); }
+
+  private:
+    QLockFile m_file;
+};
+
+// The journal that stands in the way of a new change, in words that follow
+// "it": one that is taken back at the next reading, or one that cannot be
+// used at all.
+QString journalInTheWay(const QString& gameFolder, const QString& looseFolder)
+{
+    QString why;
+    if (GameJournal::read(gameFolder, looseFolder, &why))
+        return QStringLiteral("an earlier change was not finished; Kestrelmark takes it back "
+                              "when it reads the game again");
+    return QStringLiteral("it is a journal Kestrelmark cannot use (%1); move it out of the "
+                          "game folder")
+      .arg(why);
 }
 
 // What stands at a target's name, as far as appending to it goes.
@@ -207,27 +258,67 @@ bool writeBackups(const AddPlan& plan,
     return true;
 }
 
-// Appends one target's bytes (after its archive copy, for a file created) and
-// flushes them.
+// Appends one target's bytes and flushes them; a file copied out of an
+// archive is written whole at once, so that it is either there as the add
+// made it or not there at all.
 bool changeTarget(const AddTarget& target, const GameJournal::FileState& before, QString* error)
 {
+    if (!before.existed) {
+        const QString part = GameJournal::partPathOf(target.path);
+        if (QFileInfo(part).isFile() && !FileSteps::remove(part, error))
+            return false;
+        QFile file(part);
+        if (!FileSteps::createFile(file, error) ||
+            !FileSteps::write(file, target.archiveBytes, error) ||
+            !FileSteps::write(file, target.fragment, error) || !FileSteps::sync(file, error))
+            return false;
+        file.close();
+        return FileSteps::rename(part, target.path, error);
+    }
     QFile file(target.path);
-    if (before.existed) {
-        if (!file.open(QIODevice::Append | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
-            *error = file.errorString();
-            return false;
-        }
-        if (file.size() != before.size) {
-            *error = QStringLiteral("it changed while the entry was being added");
-            return false;
-        }
-    } else {
-        if (!FileSteps::createFile(file, error))
-            return false;
-        if (target.copyOut && !FileSteps::write(file, target.archiveBytes, error))
-            return false;
+    if (!file.open(QIODevice::Append | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (file.size() != before.size) {
+        *error = QStringLiteral("it changed while the entry was being added");
+        return false;
     }
     return FileSteps::write(file, target.fragment, error) && FileSteps::sync(file, error);
+}
+
+// Removes what the add put in its backup folder (the copies of the journal's
+// files, the note and the record) and then the folders, where nothing else
+// is in them: nothing there that the add did not write is touched.
+bool removeBackups(const GameJournal& journal, QString* error)
+{
+    const QString& backup = journal.backupFolder;
+    QStringList files{ QDir(backup).filePath(QLatin1String(noteName)), recordPath(backup) };
+    QStringList folders;
+    for (const GameJournal::FileState& state : journal.files) {
+        const QString copy = GameJournal::backupCopyOf(journal.looseFolder, backup, state.path);
+        files.append(copy);
+        for (QString folder = QFileInfo(copy).absolutePath(); folder.startsWith(backup + u'/');
+             folder = QFileInfo(folder).absolutePath())
+            folders.append(folder);
+    }
+    for (const QString& file : std::as_const(files)) {
+        const QFileInfo info(file);
+        if ((info.isFile() || info.isSymLink()) && !FileSteps::remove(file, error))
+            return false;
+    }
+    // The deepest first.
+    folders.removeDuplicates();
+    std::sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) {
+        return a.size() > b.size();
+    });
+    folders.append(backup);
+    folders.append(QFileInfo(backup).absolutePath());
+    for (const QString& folder : std::as_const(folders)) {
+        if (!FileSteps::removeEmptyFolder(folder, error))
+            return false;
+    }
+    return true;
 }
 
 // Takes back a failed add: the files as the journal records them, the
@@ -238,10 +329,8 @@ QList<GameJournal::Problem> rollBack(const GameJournal& journal)
     if (!problems.isEmpty())
         return problems; // the journal and the backups stay for the next start
     QString error;
-    const QString root = QFileInfo(journal.backupFolder).absolutePath();
-    if (!FileSteps::removeTree(journal.backupFolder, &error) ||
-        !FileSteps::removeEmptyFolder(root, &error) ||
-        !FileSteps::syncFolder(journal.looseFolder, &error) || !journal.remove(&error))
+    if (!removeBackups(journal, &error) || !FileSteps::syncFolder(journal.looseFolder, &error) ||
+        !journal.remove(&error))
         problems.append({ native(GameJournal::pathIn(journal.looseFolder)), error });
     return problems;
 }
@@ -259,14 +348,13 @@ AddResult failed(const QString& path, const QString& reason)
 
 AddResult addToGame(const AddPlan& plan)
 {
-    if (plan.looseFolder.isEmpty() || !QDir::isAbsolutePath(plan.looseFolder))
+    if (plan.gameFolder.isEmpty() || !QDir::isAbsolutePath(plan.gameFolder) ||
+        plan.looseFolder.isEmpty() || !QDir::isAbsolutePath(plan.looseFolder))
         return failed(plan.looseFolder, QStringLiteral("the game's data folder is not known"));
-    if (GameJournal::existsIn(plan.looseFolder))
-        return failed(GameJournal::pathIn(plan.looseFolder),
-                      QStringLiteral("an earlier change was not finished; start Kestrelmark "
-                                     "again to take it back"));
-
+    const QString gameFolder = QDir::cleanPath(plan.gameFolder);
     const QString looseFolder = QDir::cleanPath(plan.looseFolder);
+    if (!UntrustedFile::isInside(gameFolder, looseFolder))
+        return failed(looseFolder, notInside);
     {
         // The engine makes its loose folder at every start, so one made here
         // is left in place whatever becomes of the add.
@@ -276,6 +364,17 @@ AddResult addToGame(const AddPlan& plan)
         if (!QFileInfo(looseFolder).isDir())
             return failed(looseFolder, QStringLiteral("it is not a folder"));
     }
+    ChangeLock lock(looseFolder);
+    if (QString error; !lock.tryLock(&error))
+        return failed(lock.path(), error);
+    if (GameJournal::existsIn(looseFolder))
+        return failed(GameJournal::pathIn(looseFolder), journalInTheWay(gameFolder, looseFolder));
+    const QString backupRoot = GameJournal::backupRootIn(looseFolder);
+    if (const QFileInfo root(backupRoot);
+        root.isSymLink() || (root.exists() && !UntrustedFile::isInside(looseFolder, backupRoot)))
+        return failed(backupRoot,
+                      QStringLiteral("it is a link; Kestrelmark keeps its copies only in a "
+                                     "folder of its own"));
 
     // What each file is now, and the folders the add creates, before anything
     // is changed: a name that cannot take the fragment stops the add here.
@@ -287,6 +386,8 @@ AddResult addToGame(const AddPlan& plan)
         const QFileInfo info(state.before.path);
         if (QString problem = standingProblem(info); !problem.isEmpty())
             return failed(target.path, problem);
+        if (!UntrustedFile::isInside(gameFolder, state.before.path))
+            return failed(target.path, notInside);
         QString error;
         if (info.exists()) {
             if (target.copyOut)
@@ -295,14 +396,27 @@ AddResult addToGame(const AddPlan& plan)
                                              "read the game again"));
             if (!info.isWritable())
                 return failed(target.path, QStringLiteral("the file is read-only"));
-            std::optional<QByteArray> bytes = readWhole(target.path, &error);
+            // The reader's own limit: a file longer than that was not read,
+            // and is not copied into the backups either.
+            std::optional<QByteArray> bytes =
+              UntrustedFile::read(target.path, UntrustedFile::maxTextBytes, &error);
             if (!bytes)
                 return failed(target.path, error);
+            if (!target.readChecksum.isEmpty() && journalChecksum(*bytes) != target.readChecksum)
+                return failed(target.path,
+                              QStringLiteral("it changed after the game was read; read the game "
+                                             "again"));
             state.before.existed = true;
             state.before.size = bytes->size();
             state.before.sha256 = journalChecksum(*bytes);
+            state.before.appended = target.fragment;
             state.beforeBytes = std::move(*bytes);
         } else {
+            // A loose copy the game was read from is added to, never made
+            // anew from the fragment alone.
+            if (!target.copyOut)
+                return failed(target.path,
+                              QStringLiteral("it is no longer there; read the game again"));
             QString problemPath;
             std::optional<QStringList> folders =
               foldersToCreate(state.before.path, &problemPath, &error);
@@ -316,15 +430,19 @@ AddResult addToGame(const AddPlan& plan)
           (target.copyOut ? target.archiveBytes : state.beforeBytes) + target.fragment;
         state.afterSize = after.size();
         state.afterChecksum = journalChecksum(after);
+        if (!state.before.existed) {
+            state.before.sizeAfter = state.afterSize;
+            state.before.sha256After = state.afterChecksum;
+        }
         states.append(std::move(state));
     }
 
     const QDateTime when = QDateTime::currentDateTime();
     GameJournal journal;
     journal.kind = GameJournal::Kind::Add;
+    journal.gameFolder = gameFolder;
     journal.looseFolder = looseFolder;
-    journal.backupFolder =
-      backupFolderName(QDir(journal.looseFolder).filePath(QLatin1String(backupRootName)), when);
+    journal.backupFolder = backupFolderName(backupRoot, when);
     for (const TargetState& state : std::as_const(states))
         journal.files.append(state.before);
     journal.createdFolders = createdFolders;
@@ -335,9 +453,15 @@ AddResult addToGame(const AddPlan& plan)
         return failed(GameJournal::pathIn(journal.looseFolder), error);
     }
 
+    // Taking back after the n-th target failed: the targets after it were
+    // not touched, and neither was it unless the add made it (a file that
+    // grew meanwhile holds another writer's bytes, not the add's).
+    qsizetype touched = plan.targets.size();
     auto takeBack = [&](const QString& path, const QString& reason) {
         AddResult result = failed(path, reason);
-        result.notPutBack = rollBack(journal);
+        GameJournal changed = journal;
+        changed.files = journal.files.first(touched);
+        result.notPutBack = rollBack(changed);
         return result;
     };
 
@@ -351,8 +475,10 @@ AddResult addToGame(const AddPlan& plan)
     }
     QStringList foldersToSync;
     for (qsizetype i = 0; i < plan.targets.size(); ++i) {
+        touched = states[i].before.existed ? i : i + 1;
         if (!changeTarget(plan.targets[i], states[i].before, &error))
             return takeBack(plan.targets[i].path, error);
+        touched = plan.targets.size();
         if (!states[i].before.existed)
             foldersToSync.append(QFileInfo(states[i].before.path).absolutePath());
     }
@@ -390,12 +516,27 @@ struct Record
     QJsonObject json;
 };
 
-std::optional<Record> readRecord(const QString& looseFolder, const QString& backupFolder)
+QByteArray checksumFrom(const QJsonValue& value)
+{
+    const QByteArray bytes = QByteArray::fromHex(value.toString().toLatin1());
+    return bytes.size() == 32 ? bytes : QByteArray();
+}
+
+// The record in `backupFolder`, a folder of the backups read through no
+// link, when it is one of an add to this game: it names only files an add
+// changes and folders it makes (see GameJournal), with their sizes and
+// checksums. `budget` is what may still be read of all records together.
+std::optional<Record> readRecord(const QString& gameFolder,
+                                 const QString& looseFolder,
+                                 const QString& backupFolder,
+                                 qint64* budget)
 {
     QString error;
-    const std::optional<QByteArray> bytes = readWhole(recordPath(backupFolder), &error);
+    const std::optional<QByteArray> bytes =
+      UntrustedFile::read(recordPath(backupFolder), qMin(maxRecordBytes, *budget), &error);
     if (!bytes)
         return std::nullopt;
+    *budget -= bytes->size();
     const QJsonObject root = QJsonDocument::fromJson(*bytes).object();
     const QDateTime when = QDateTime::fromString(root.value("when").toString(), Qt::ISODateWithMs);
     if (!when.isValid())
@@ -407,35 +548,59 @@ std::optional<Record> readRecord(const QString& looseFolder, const QString& back
     record.add.when = when;
     record.add.summary = root.value("summary").toString();
     record.undone = root.contains("undone");
+    auto size = [](const QJsonValue& value) {
+        const qint64 n = value.isDouble() ? value.toInteger(-1) : -1;
+        return n >= 0 && n <= GameJournal::maxTargetBytes ? n : -1;
+    };
     for (const QJsonValue& value : root.value("files").toArray()) {
         const QJsonObject object = value.toObject();
         const QString path =
           QDir::cleanPath(loose.absoluteFilePath(object.value("path").toString()));
-        GameJournal::FileState before{ path,
-                                       object.value("existed").toBool(),
-                                       object.value("sizeBefore").toInteger(),
-                                       QByteArray::fromHex(
-                                         object.value("sha256Before").toString().toLatin1()) };
-        GameJournal::FileState after{ path,
-                                      true,
-                                      object.value("sizeAfter").toInteger(),
-                                      QByteArray::fromHex(
-                                        object.value("sha256After").toString().toLatin1()) };
+        GameJournal::FileState before;
+        before.path = path;
+        before.existed = object.value("existed").toBool();
+        GameJournal::FileState after;
+        after.path = path;
+        after.existed = true;
+        after.size = size(object.value("sizeAfter"));
+        after.sha256 = checksumFrom(object.value("sha256After"));
+        if (before.existed) {
+            before.size = size(object.value("sizeBefore"));
+            before.sha256 = checksumFrom(object.value("sha256Before"));
+        } else {
+            before.sizeAfter = after.size;
+            before.sha256After = after.sha256;
+        }
+        if (object.value("path").toString().isEmpty() || after.size < 0 || after.sha256.isEmpty() ||
+            before.size < 0 || (before.existed && before.sha256.isEmpty()))
+            return std::nullopt;
         record.add.files.append(path);
         record.before.append(before);
         record.after.append(after);
     }
     for (const QJsonValue& value : root.value("createdFolders").toArray())
         record.createdFolders.append(QDir::cleanPath(loose.absoluteFilePath(value.toString())));
+    if (!GameJournal::whyNotAnAdds(gameFolder, record.before, record.createdFolders).isEmpty())
+        return std::nullopt;
     return record;
 }
 
-std::optional<Record> lastRecord(const QString& looseFolder)
+std::optional<Record> lastRecord(const QString& gameFolder, const QString& looseFolder)
 {
-    const QDir root(QDir(looseFolder).filePath(QLatin1String(backupRootName)));
+    const QString rootPath = GameJournal::backupRootIn(looseFolder);
+    if (QFileInfo(rootPath).isSymLink() || !UntrustedFile::isInside(gameFolder, rootPath))
+        return std::nullopt;
+    const QDir root(rootPath);
     std::optional<Record> last;
-    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        std::optional<Record> record = readRecord(looseFolder, root.filePath(name));
+    qint64 budget = maxRecordsBytes;
+    // The folders are named after the time of their add: the newest first,
+    // so that the bound on reading leaves out the oldest.
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                                              QDir::Name | QDir::Reversed)) {
+        if (budget <= 0)
+            break;
+        std::optional<Record> record =
+          readRecord(gameFolder, looseFolder, root.filePath(name), &budget);
         if (record && !record->undone && (!last || record->add.when >= last->add.when))
             last = std::move(record);
     }
@@ -450,43 +615,59 @@ bool markUndone(const Record& record, QString* error)
       recordPath(record.add.backupFolder), QJsonDocument(json).toJson(), error);
 }
 
-// Why `path` is not in `state`, or an empty string.
-QString differenceFrom(const GameJournal::FileState& state)
+// Why `path` is not in `state`, or an empty string; `bytes` gets what it holds.
+QString differenceFrom(const GameJournal::FileState& state, QByteArray* bytes)
 {
     const QFileInfo info(state.path);
     if (!info.exists())
         return QStringLiteral("it was removed");
     if (!info.isFile())
         return QStringLiteral("it is no longer a plain file");
-    QString error;
-    const std::optional<QByteArray> bytes = readWhole(state.path, &error);
-    if (!bytes)
-        return error;
-    if (bytes->size() != state.size || journalChecksum(*bytes) != state.sha256)
+    if (info.size() != state.size)
         return QStringLiteral("it was changed");
+    QString error;
+    std::optional<QByteArray> read =
+      UntrustedFile::read(state.path, GameJournal::maxTargetBytes, &error);
+    if (!read)
+        return error;
+    if (read->size() != state.size || journalChecksum(*read) != state.sha256)
+        return QStringLiteral("it was changed");
+    *bytes = std::move(*read);
     return {};
 }
 
 } // namespace
 
-std::optional<RecordedAdd> lastAdd(const QString& looseFolder)
+std::optional<RecordedAdd> lastAdd(const QString& gameFolder, const QString& looseFolder)
 {
-    if (std::optional<Record> record = lastRecord(looseFolder))
+    if (std::optional<Record> record = lastRecord(gameFolder, looseFolder))
         return record->add;
     return std::nullopt;
 }
 
-UndoResult undoLastAdd(const QString& looseFolder)
+UndoResult undoLastAdd(const QString& gameFolder, const QString& looseFolder)
 {
     UndoResult result;
-    if (GameJournal::existsIn(looseFolder)) {
-        result.status = UndoResult::Status::Failed;
-        result.path = native(GameJournal::pathIn(looseFolder));
-        result.reason = QStringLiteral("an earlier change was not finished; start Kestrelmark "
-                                       "again to take it back");
+    auto blocked = [&](const QString& path, const QString& reason) {
+        result.status = UndoResult::Status::Blocked;
+        result.path = native(path);
+        result.reason = reason;
+        return result;
+    };
+    const QString game = QDir::cleanPath(gameFolder);
+    const QString loose = QDir::cleanPath(looseFolder);
+    if (!QFileInfo(loose).isDir()) {
+        result.status = UndoResult::Status::NothingToUndo;
         return result;
     }
-    const std::optional<Record> record = lastRecord(looseFolder);
+    if (!UntrustedFile::isInside(game, loose))
+        return blocked(loose, notInside);
+    ChangeLock lock(loose);
+    if (QString error; !lock.tryLock(&error))
+        return blocked(lock.path(), error);
+    if (GameJournal::existsIn(loose))
+        return blocked(GameJournal::pathIn(loose), journalInTheWay(game, loose));
+    const std::optional<Record> record = lastRecord(game, loose);
     if (!record) {
         result.status = UndoResult::Status::NothingToUndo;
         return result;
@@ -494,25 +675,40 @@ UndoResult undoLastAdd(const QString& looseFolder)
     result.add = record->add;
     // A modder's later edit is never overwritten: every file must be exactly
     // as the add left it, or nothing is done.
-    for (const GameJournal::FileState& after : record->after) {
-        if (QString difference = differenceFrom(after); !difference.isEmpty()) {
+    QList<GameJournal::FileState> before = record->before;
+    for (qsizetype i = 0; i < record->after.size(); ++i) {
+        const GameJournal::FileState& after = record->after[i];
+        QByteArray bytes;
+        if (QString difference = differenceFrom(after, &bytes); !difference.isEmpty()) {
             result.status = UndoResult::Status::Changed;
             result.path = native(after.path);
             result.reason = difference;
             return result;
         }
+        // What the add appended is what the undo cuts off again.
+        if (before[i].existed) {
+            if (bytes.size() < before[i].size ||
+                journalChecksum(bytes.left(before[i].size)) != before[i].sha256) {
+                result.status = UndoResult::Status::Changed;
+                result.path = native(after.path);
+                result.reason = QStringLiteral("it was changed");
+                return result;
+            }
+            before[i].appended = bytes.sliced(before[i].size);
+        }
     }
 
     GameJournal journal;
     journal.kind = GameJournal::Kind::Undo;
-    journal.looseFolder = QDir::cleanPath(looseFolder);
+    journal.gameFolder = game;
+    journal.looseFolder = loose;
     journal.backupFolder = record->add.backupFolder;
-    journal.files = record->before;
+    journal.files = before;
     journal.createdFolders = record->createdFolders;
     QString error;
     if (!journal.write(&error)) {
         result.status = UndoResult::Status::Failed;
-        result.path = native(GameJournal::pathIn(looseFolder));
+        result.path = native(GameJournal::pathIn(loose));
         result.reason = error;
         return result;
     }
@@ -524,45 +720,77 @@ UndoResult undoLastAdd(const QString& looseFolder)
         result.path = result.notPutBack.first().path;
         result.reason = result.notPutBack.first().reason;
     } else {
-        result.path = native(GameJournal::pathIn(looseFolder));
+        result.path = native(GameJournal::pathIn(loose));
         result.reason = error;
     }
     return result;
 }
 
-RecoveryResult recoverUnfinishedChange(const QString& looseFolder)
+RecoveryResult recoverUnfinishedChange(const QString& gameFolder, const QString& looseFolder)
 {
     RecoveryResult result;
-    if (!GameJournal::existsIn(looseFolder))
+    const QString game = QDir::cleanPath(gameFolder);
+    const QString loose = QDir::cleanPath(looseFolder);
+    // A journal outside the game folder is none of this game's business.
+    if (!UntrustedFile::isInside(game, loose))
         return result;
-    QString error;
-    const std::optional<GameJournal> journal = GameJournal::read(looseFolder, &error);
-    auto failedWith = [&](const QString& path, const QString& reason) {
-        result.status = RecoveryResult::Status::Failed;
+    if (!GameJournal::existsIn(loose)) {
+        // A lock left by a copy that was killed goes with this one's.
+        if (QFileInfo(QDir(loose).filePath(QLatin1String(lockName))).isFile()) {
+            ChangeLock stale(loose);
+            QString ignored;
+            stale.tryLock(&ignored);
+        }
+        return result;
+    }
+    const QString journalPath = GameJournal::pathIn(loose);
+    auto ended = [&](RecoveryResult::Status status, const QString& path, const QString& reason) {
+        result.status = status;
         result.path = native(path);
         result.reason = reason;
         return result;
     };
-    if (!journal)
-        return failedWith(GameJournal::pathIn(looseFolder), error);
+    ChangeLock lock(loose);
+    if (QString error; !lock.tryLock(&error))
+        return ended(RecoveryResult::Status::Refused, lock.path(), error);
+    QString error;
+    const std::optional<GameJournal> journal = GameJournal::read(game, loose, &error);
+    if (!journal) {
+        result.journal = native(journalPath);
+        return ended(RecoveryResult::Status::Refused,
+                     journalPath,
+                     QStringLiteral("it is not a journal Kestrelmark can use: %1").arg(error));
+    }
     for (const GameJournal::FileState& state : journal->files)
         result.files.append(native(state.path));
+    // Nothing is put back over a file that is no longer the one the journal
+    // describes; the journal stays, and says so again, until the modder
+    // moves it aside.
+    if (const std::optional<GameJournal::Problem> problem = journal->checkFiles()) {
+        result.journal = native(journalPath);
+        return ended(RecoveryResult::Status::Refused, problem->path, problem->reason);
+    }
 
     if (journal->kind == GameJournal::Kind::Add) {
         result.notPutBack = rollBack(*journal);
         if (!result.notPutBack.isEmpty())
-            return failedWith(result.notPutBack.first().path, result.notPutBack.first().reason);
+            return ended(RecoveryResult::Status::Failed,
+                         result.notPutBack.first().path,
+                         result.notPutBack.first().reason);
         result.status = RecoveryResult::Status::RolledBack;
         return result;
     }
     result.notPutBack = journal->restore();
     if (!result.notPutBack.isEmpty())
-        return failedWith(result.notPutBack.first().path, result.notPutBack.first().reason);
-    if (std::optional<Record> record = readRecord(looseFolder, journal->backupFolder);
+        return ended(RecoveryResult::Status::Failed,
+                     result.notPutBack.first().path,
+                     result.notPutBack.first().reason);
+    qint64 budget = maxRecordBytes;
+    if (std::optional<Record> record = readRecord(game, loose, journal->backupFolder, &budget);
         record && !record->undone && !markUndone(*record, &error))
-        return failedWith(recordPath(journal->backupFolder), error);
+        return ended(RecoveryResult::Status::Failed, recordPath(journal->backupFolder), error);
     if (!journal->remove(&error))
-        return failedWith(GameJournal::pathIn(looseFolder), error);
+        return ended(RecoveryResult::Status::Failed, journalPath, error);
     result.status = RecoveryResult::Status::UndoFinished;
     return result;
 }
@@ -634,6 +862,9 @@ QString UndoResult::message(const QString& gameFolder) const
                    fileList(add.files, gameFolder));
         case Status::NothingToUndo:
             return QStringLiteral("There is no add to undo.");
+        case Status::Blocked:
+            return QStringLiteral("Nothing was undone: %1 (%2).")
+              .arg(shown(path, gameFolder), reason);
         case Status::Changed:
             return QStringLiteral("The add of %1 cannot be undone: %2 has changed since (%3). "
                                   "Nothing was changed, so that edit is kept.")
@@ -667,6 +898,18 @@ QString RecoveryResult::message(const QString& gameFolder) const
                                   "back: %1 (%2).")
                      .arg(shown(path, gameFolder), reason) +
                    problemSentences(notPutBack.mid(1), gameFolder);
+        case Status::Refused:
+            if (journal.isEmpty())
+                return QStringLiteral("A change to the game that did not finish was not taken "
+                                      "back: %1 (%2).")
+                  .arg(shown(path, gameFolder), reason);
+            return QStringLiteral("Kestrelmark found %1, the journal of an add or undo that did "
+                                  "not finish, and did nothing it says: %2 (%3). No file was "
+                                  "changed, and the journal was left where it is. If the game's "
+                                  "files are as you want them, move %1 out of the game folder; "
+                                  "until then Kestrelmark adds nothing to this game and undoes "
+                                  "nothing.")
+              .arg(shown(journal, gameFolder), shown(path, gameFolder), reason);
     }
     return {};
 }

@@ -16,6 +16,14 @@
 // add. Which files these are is decided elsewhere (the chain of the game's
 // sources); this part only writes.
 
+//
+// Nothing outside the game folder is written, whatever its settings, links or
+// archive names say: a target or a loose folder that is not inside it stops
+// the add before anything is changed. So does another copy of the program
+// changing the same game (a lock file in the loose folder), a journal left by
+// a change that did not finish, and a file that is no longer the one the game
+// was read from.
+
 // One file the add changes.
 struct AddTarget
 {
@@ -24,10 +32,14 @@ struct AddTarget
     QByteArray archiveBytes; // copyOut: the whole file as the archive holds it
     QString archive;         // copyOut: the archive it comes out of, for the backup note
     QByteArray fragment;     // appended at the end
+    // !copyOut: the checksum (journalChecksum) of the bytes the game was read
+    // from, when known; the add goes ahead only while the file holds them.
+    QByteArray readChecksum;
 };
 
 struct AddPlan
 {
+    QString gameFolder;       // absolute: nothing outside it is written
     QString looseFolder;      // holds the journal and the backups
     QList<AddTarget> targets; // changed in this order
     QString summary;          // what is added, one line for the backup note
@@ -63,8 +75,10 @@ struct RecordedAdd
     QStringList files; // absolute, in the add's order
 };
 
-// The last add in `looseFolder` that has not been undone.
-std::optional<RecordedAdd> lastAdd(const QString& looseFolder);
+// The last add in `looseFolder` of the game in `gameFolder` that has not been
+// undone. A record naming anything an add does not change (see GameJournal)
+// is passed over.
+std::optional<RecordedAdd> lastAdd(const QString& gameFolder, const QString& looseFolder);
 
 struct UndoResult
 {
@@ -73,6 +87,7 @@ struct UndoResult
         Undone,
         NothingToUndo,
         Changed, // a file is not as the add left it: nothing was done
+        Blocked, // a journal or another copy of the program stands in the way: nothing was done
         Failed,  // see notPutBack; the next start finishes the undo
     };
     Status status = Status::Undone;
@@ -89,7 +104,7 @@ struct UndoResult
 
 // Puts the files of the last add back exactly as they were before it,
 // provided each one is still exactly as the add left it.
-UndoResult undoLastAdd(const QString& looseFolder);
+UndoResult undoLastAdd(const QString& gameFolder, const QString& looseFolder);
 
 struct RecoveryResult
 {
@@ -99,11 +114,16 @@ struct RecoveryResult
         RolledBack,   // an add that did not finish was taken back
         UndoFinished, // an undo that did not finish was finished
         Failed,       // the journal stays; see path, reason and notPutBack
+        // Nothing was done and the journal stays: it cannot be used, a file
+        // it names is no longer the one it describes, or another copy of the
+        // program is changing the game (see path and reason).
+        Refused,
     };
     Status status = Status::NothingToDo;
     QStringList files; // RolledBack, UndoFinished: native separators
     QString path;
     QString reason;
+    QString journal; // Refused, when the modder may move the journal aside: its path
     QList<GameJournal::Problem> notPutBack;
 
     // What happened, in sentences; paths are shown from `gameFolder` when
@@ -112,5 +132,5 @@ struct RecoveryResult
 };
 
 // Run at each start before the game is read: finishes what an interrupted
-// add or undo left in `looseFolder`.
-RecoveryResult recoverUnfinishedChange(const QString& looseFolder);
+// add or undo left in `looseFolder` of the game in `gameFolder`.
+RecoveryResult recoverUnfinishedChange(const QString& gameFolder, const QString& looseFolder);

@@ -125,6 +125,15 @@ bool removeTree(const QString& path, QString* error)
     return true;
 }
 
+bool rename(const QString& from, const QString& to, QString* error)
+{
+    reach(Step::Rename, to);
+    QFile file(from);
+    if (!file.rename(to))
+        return fail(error, file.errorString());
+    return true;
+}
+
 bool saveFile(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);

@@ -48,6 +48,8 @@ bool remove(const QString& path, QString* error);
 bool removeEmptyFolder(const QString& path, QString* error);
 // Removes a folder and everything in it.
 bool removeTree(const QString& path, QString* error);
+// Renames a file; nothing may stand at `to`.
+bool rename(const QString& from, const QString& to, QString* error);
 // Replaces or creates the file with `bytes` at once (QSaveFile), and flushes
 // the folder that names it.
 bool saveFile(const QString& path, const QByteArray& bytes, QString* error);

@@ -1,6 +1,7 @@
 #include "gamejournal.h"
 
 #include "filesteps.h"
+#include "untrustedfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,7 +16,9 @@
 namespace {
 
 constexpr auto journalName = "kestrelmark-add.journal";
-constexpr int journalVersion = 1;
+constexpr auto backupRootName = "kestrelmark-backups";
+// 2: a file the change makes is recorded with its bytes as made.
+constexpr int journalVersion = 2;
 
 QString native(const QString& path)
 {
@@ -34,24 +37,29 @@ QString absolute(const QString& looseFolder, const QString& path)
     return QDir::cleanPath(QDir(looseFolder).absoluteFilePath(path));
 }
 
-std::optional<QByteArray> readWhole(const QString& path)
+QString hex(const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return QString::fromLatin1(bytes.toHex());
 }
 
-bool matches(const QString& path, const GameJournal::FileState& state)
+// A checksum as the journal keeps it, or an empty array for anything else.
+QByteArray checksumFrom(const QJsonValue& value)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() != state.size)
-        return false;
-    const std::optional<QByteArray> bytes = readWhole(path);
-    return bytes && journalChecksum(*bytes) == state.sha256;
+    const QByteArray bytes = QByteArray::fromHex(value.toString().toLatin1());
+    return bytes.size() == 32 ? bytes : QByteArray();
+}
+
+bool isSize(const QJsonValue& value)
+{
+    return value.isDouble() && value.toInteger(-1) >= 0 &&
+           value.toInteger() <= GameJournal::maxTargetBytes;
+}
+
+// Whether `folder` is `path`'s folder or one above it, short of `top`.
+bool isOnTheWayTo(const QString& folder, const QString& path, const QString& top)
+{
+    return folder.size() > top.size() && folder.startsWith(top + u'/') &&
+           path.startsWith(folder + u'/');
 }
 
 } // namespace
@@ -68,7 +76,27 @@ QString GameJournal::pathIn(const QString& looseFolder)
 
 bool GameJournal::existsIn(const QString& looseFolder)
 {
-    return QFileInfo::exists(pathIn(looseFolder));
+    const QFileInfo info(pathIn(looseFolder));
+    return info.exists() || info.isSymLink();
+}
+
+bool GameJournal::isTargetName(const QString& fileName)
+{
+    for (const auto name : { u"maps.txt", u"city.txt", u"map.msg" }) {
+        if (fileName.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString GameJournal::partPathOf(const QString& path)
+{
+    return path + QStringLiteral(".kestrelmark-part");
+}
+
+QString GameJournal::backupRootIn(const QString& looseFolder)
+{
+    return QDir(looseFolder).filePath(QLatin1String(backupRootName));
 }
 
 bool GameJournal::write(QString* error) const
@@ -79,7 +107,11 @@ bool GameJournal::write(QString* error) const
                             { "existed", state.existed } };
         if (state.existed) {
             object.insert("size", state.size);
-            object.insert("sha256", QString::fromLatin1(state.sha256.toHex()));
+            object.insert("sha256", hex(state.sha256));
+            object.insert("appended", QString::fromLatin1(state.appended.toBase64()));
+        } else {
+            object.insert("sizeAfter", state.sizeAfter);
+            object.insert("sha256After", hex(state.sha256After));
         }
         fileArray.append(object);
     }
@@ -94,45 +126,161 @@ bool GameJournal::write(QString* error) const
     return FileSteps::saveFile(pathIn(looseFolder), QJsonDocument(root).toJson(), error);
 }
 
-std::optional<GameJournal> GameJournal::read(const QString& looseFolder, QString* error)
+std::optional<GameJournal> GameJournal::read(const QString& gameFolder,
+                                             const QString& looseFolder,
+                                             QString* error)
 {
-    const std::optional<QByteArray> bytes = readWhole(pathIn(looseFolder));
-    if (!bytes) {
-        *error = QStringLiteral("it cannot be read");
+    auto refused = [error](const QString& reason) -> std::optional<GameJournal> {
+        *error = reason;
         return std::nullopt;
-    }
+    };
+    const QString game = QDir::cleanPath(gameFolder);
+    const QString loose = QDir::cleanPath(looseFolder);
+    if (!UntrustedFile::isInside(game, loose))
+        return refused(QStringLiteral("its folder is not inside the game folder"));
+    QString readError;
+    const std::optional<QByteArray> bytes =
+      UntrustedFile::read(pathIn(loose), maxJournalBytes, &readError);
+    if (!bytes)
+        return refused(readError);
     QJsonParseError parseError;
     const QJsonObject root = QJsonDocument::fromJson(*bytes, &parseError).object();
     if (parseError.error != QJsonParseError::NoError ||
-        root.value("kestrelmarkJournal").toInt() != journalVersion) {
-        *error = QStringLiteral("it is not a journal this program wrote");
-        return std::nullopt;
-    }
+        root.value("kestrelmarkJournal").toInt() != journalVersion)
+        return refused(QStringLiteral("it is not a journal this version of Kestrelmark wrote"));
+
     GameJournal journal;
-    journal.looseFolder = looseFolder;
-    journal.kind = root.value("kind").toString() == QLatin1String("undo") ? Kind::Undo : Kind::Add;
-    journal.backupFolder = absolute(looseFolder, root.value("backups").toString());
-    for (const QJsonValue& value : root.value("files").toArray()) {
+    journal.gameFolder = game;
+    journal.looseFolder = loose;
+    const QString kind = root.value("kind").toString();
+    if (kind != QLatin1String("add") && kind != QLatin1String("undo"))
+        return refused(QStringLiteral("it does not say whether it belongs to an add or an undo"));
+    journal.kind = kind == QLatin1String("undo") ? Kind::Undo : Kind::Add;
+
+    // The backup folder: one folder of the add's own below the loose folder,
+    // reached through no link.
+    const QString backupName = root.value("backups").toString();
+    const QString backupRoot = backupRootIn(loose);
+    const QString name = QFileInfo(backupName).fileName();
+    const QString backupFolder = backupRoot + u'/' + name;
+    if (name.isEmpty() || name == u"." || name == u".." ||
+        QDir::cleanPath(QDir(loose).filePath(backupName)) != backupFolder ||
+        QFileInfo(backupRoot).isSymLink() || QFileInfo(backupFolder).isSymLink() ||
+        !UntrustedFile::isInside(loose, backupFolder))
+        return refused(
+          QStringLiteral("it names a backup folder that is not one of Kestrelmark's own"));
+    journal.backupFolder = backupFolder;
+
+    const QJsonArray fileArray = root.value("files").toArray();
+    for (const QJsonValue& value : fileArray) {
         const QJsonObject object = value.toObject();
         FileState state;
-        state.path = absolute(looseFolder, object.value("path").toString());
+        state.path = absolute(loose, object.value("path").toString());
         state.existed = object.value("existed").toBool();
-        state.size = object.value("size").toInteger();
-        state.sha256 = QByteArray::fromHex(object.value("sha256").toString().toLatin1());
-        if (object.value("path").toString().isEmpty() ||
-            (state.existed && state.sha256.size() != 32)) {
-            *error = QStringLiteral("an entry in it is incomplete");
-            return std::nullopt;
+        const QString sizeKey = state.existed ? "size" : "sizeAfter";
+        const QByteArray sha256 =
+          checksumFrom(object.value(state.existed ? "sha256" : "sha256After"));
+        if (object.value("path").toString().isEmpty() || !isSize(object.value(sizeKey)) ||
+            sha256.isEmpty())
+            return refused(QStringLiteral("an entry in it is incomplete"));
+        (state.existed ? state.size : state.sizeAfter) = object.value(sizeKey).toInteger();
+        (state.existed ? state.sha256 : state.sha256After) = sha256;
+        if (state.existed) {
+            const auto appended =
+              QByteArray::fromBase64Encoding(object.value("appended").toString().toLatin1(),
+                                             QByteArray::AbortOnBase64DecodingErrors);
+            if (!appended)
+                return refused(QStringLiteral("an entry in it is incomplete"));
+            state.appended = *appended;
         }
         journal.files.append(state);
     }
-    for (const QJsonValue& value : root.value("createdFolders").toArray())
-        journal.createdFolders.append(absolute(looseFolder, value.toString()));
+    for (const QJsonValue& value : root.value("createdFolders").toArray()) {
+        if (value.toString().isEmpty())
+            return refused(QStringLiteral("an entry in it is incomplete"));
+        journal.createdFolders.append(absolute(loose, value.toString()));
+    }
+    if (const QString why = whyNotAnAdds(game, journal.files, journal.createdFolders);
+        !why.isEmpty())
+        return refused(why);
     return journal;
+}
+
+QString GameJournal::whyNotAnAdds(const QString& gameFolder,
+                                  const QList<FileState>& files,
+                                  const QStringList& createdFolders)
+{
+    const QString game = QDir::cleanPath(gameFolder);
+    auto shown = [&](const QString& path) { return native(QDir(game).relativeFilePath(path)); };
+    if (files.isEmpty() || files.size() > 3)
+        return QStringLiteral("it names %1 files; an add changes one to three").arg(files.size());
+    QStringList realPaths;
+    for (const FileState& state : files) {
+        if (!isTargetName(QFileInfo(state.path).fileName()))
+            return QStringLiteral("it names %1, which is not a file an add changes")
+              .arg(shown(state.path));
+        if (!UntrustedFile::isInside(game, state.path))
+            return QStringLiteral("it names %1, which is not inside the game folder")
+              .arg(shown(state.path));
+        const QString real = UntrustedFile::realPath(state.path);
+        if (realPaths.contains(real, Qt::CaseInsensitive))
+            return QStringLiteral("it names %1 twice").arg(shown(state.path));
+        realPaths.append(real);
+    }
+    // Folders the change made: each on the way to one of its files, inside
+    // the game folder.
+    for (const QString& folder : createdFolders) {
+        const bool onTheWay =
+          std::any_of(files.cbegin(), files.cend(), [&](const FileState& state) {
+              return isOnTheWayTo(folder, state.path, game);
+          });
+        if (!onTheWay || !UntrustedFile::isInside(game, folder))
+            return QStringLiteral("it names the folder %1, which is not one an add makes")
+              .arg(shown(folder));
+    }
+    return {};
+}
+
+std::optional<GameJournal::Problem> GameJournal::checkFiles() const
+{
+    for (const FileState& state : files) {
+        const QFileInfo info(state.path);
+        QString error;
+        if (!state.existed) {
+            if (!info.exists() && !info.isSymLink())
+                continue;
+            const std::optional<QByteArray> bytes =
+              UntrustedFile::read(state.path, maxTargetBytes, &error);
+            if (!bytes)
+                return Problem{ native(state.path), error };
+            if (bytes->size() != state.sizeAfter || journalChecksum(*bytes) != state.sha256After)
+                return Problem{ native(state.path),
+                                QStringLiteral("it is not the file the change made: it has "
+                                               "changed since") };
+            continue;
+        }
+        if (!info.exists())
+            return Problem{ native(state.path), QStringLiteral("it was removed since") };
+        const std::optional<QByteArray> bytes =
+          UntrustedFile::read(state.path, state.size + state.appended.size(), &error);
+        if (!bytes && !info.isFile())
+            return Problem{ native(state.path), error };
+        if (!bytes || bytes->size() < state.size ||
+            journalChecksum(bytes->left(state.size)) != state.sha256 ||
+            !state.appended.startsWith(QByteArrayView(*bytes).sliced(state.size)))
+            return Problem{ native(state.path),
+                            QStringLiteral("it is not the file the journal describes: it has "
+                                           "changed since") };
+    }
+    return std::nullopt;
 }
 
 QList<GameJournal::Problem> GameJournal::restore() const
 {
+    // Nothing is changed unless every file is the one recorded: a file put
+    // in place since (a mod installed over it) is not ours to cut or remove.
+    if (const std::optional<Problem> problem = checkFiles())
+        return { *problem };
     QList<Problem> problems;
     QString error;
     QStringList foldersToSync;
@@ -140,32 +288,17 @@ QList<GameJournal::Problem> GameJournal::restore() const
         const QString& path = state->path;
         const QFileInfo info(path);
         if (!state->existed) {
-            // The change created it; whether it got as far as that or not,
-            // it goes.
-            if (info.exists() || info.isSymLink()) {
-                if (!FileSteps::remove(path, &error))
-                    problems.append({ native(path), error });
-                foldersToSync.append(info.absolutePath());
+            for (const QString& made : { partPathOf(path), path }) {
+                const QFileInfo madeInfo(made);
+                if (madeInfo.exists() || madeInfo.isSymLink()) {
+                    if (!FileSteps::remove(made, &error))
+                        problems.append({ native(made), error });
+                    foldersToSync.append(madeInfo.absolutePath());
+                }
             }
             continue;
         }
-        if (info.isFile() && info.size() > state->size &&
-            !FileSteps::truncate(path, state->size, &error)) {
-            problems.append({ native(path), error });
-            continue;
-        }
-        if (matches(path, *state))
-            continue;
-        // Not what was there before the change, even at its old length:
-        // the backup copy, if it is the right one, goes in its place.
-        const QString copy = backupCopyOf(looseFolder, backupFolder, path);
-        if (!matches(copy, *state)) {
-            problems.append({ native(path),
-                              QStringLiteral("it is not as it was before, and no copy of it "
-                                             "as it was is left") });
-            continue;
-        }
-        if (!FileSteps::saveFile(path, *readWhole(copy), &error))
+        if (info.size() > state->size && !FileSteps::truncate(path, state->size, &error))
             problems.append({ native(path), error });
     }
     // The deepest first, so that each is empty when its turn comes.

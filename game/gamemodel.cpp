@@ -3,6 +3,7 @@
 #include "caseinsensitivepaths.h"
 #include "configfile.h"
 #include "messagefile.h"
+#include "untrustedfile.h"
 #include "worldmap/tilelayout.h"
 
 #include <QDateTime>
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr qint64 maxTextBytes = qint64(16) << 20;
+constexpr qint64 maxTextBytes = UntrustedFile::maxTextBytes;
 constexpr int maxAreas = 5000; // the engine's own bound on area indexes
 constexpr int maxMaps = 100000;
 
@@ -204,6 +205,7 @@ void readWorldMapNames(GameModel& model, const ConfigFile& worldmapTxt)
 
 void readMessages(GameModel& model)
 {
+
     const FileChain& chain = *model.chain;
     const QString localized = QStringLiteral("text\\%1\\game\\map.msg").arg(model.language);
     const QString english = QStringLiteral("text\\english\\game\\map.msg");
@@ -213,6 +215,8 @@ void readMessages(GameModel& model)
             return {};
         QString problem;
         const auto bytes = chain.read(*from, maxTextBytes, &problem);
+        if (&from == &model.mapMsg)
+            model.mapMsgBytes = bytes;
         if (!bytes) {
             model.problems.append(problem);
             return {};
@@ -305,12 +309,15 @@ void readTracks(GameModel& model, const CaseInsensitivePaths& paths)
 
 std::optional<ConfigFile> readConfigText(GameModel& model,
                                          const QString& logicalName,
-                                         std::optional<ChainFile>& from)
+                                         std::optional<ChainFile>& from,
+                                         std::optional<QByteArray>* read = nullptr)
 {
     const FileChain& chain = *model.chain;
     from = chain.find(logicalName);
     QString problem;
     const auto bytes = from ? chain.read(*from, maxTextBytes, &problem) : std::nullopt;
+    if (read)
+        *read = bytes;
     if (!bytes) {
         model.problems.append(problem.isEmpty()
                                 ? QStringLiteral("%1 is in none of the game's folders and "
@@ -518,14 +525,14 @@ GameModel loadGame(const QString& folder)
     model.chain->keepArchivesOpen(true);
     model.mapFiles = model.chain->fileNames(u"maps", u".map");
 
-    if (const auto mapsTxt =
-          readConfigText(model, QStringLiteral("data\\maps.txt"), model.mapsTxt)) {
+    if (const auto mapsTxt = readConfigText(
+          model, QStringLiteral("data\\maps.txt"), model.mapsTxt, &model.mapsTxtBytes)) {
         model.texts.append(mapsTxt->text());
         readMaps(model, *mapsTxt, model.chain->describe(*model.mapsTxt));
     }
     indexMaps(model);
-    if (const auto cityTxt =
-          readConfigText(model, QStringLiteral("data\\city.txt"), model.cityTxt)) {
+    if (const auto cityTxt = readConfigText(
+          model, QStringLiteral("data\\city.txt"), model.cityTxt, &model.cityTxtBytes)) {
         model.texts.append(cityTxt->text());
         readAreas(model, *cityTxt, model.chain->describe(*model.cityTxt));
     }

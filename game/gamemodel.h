@@ -81,6 +81,11 @@ struct GameModel
     std::optional<ChainFile> mapsTxt;
     std::optional<ChainFile> cityTxt;
     std::optional<ChainFile> mapMsg;
+    // Their bytes as read (shared with `texts`, no copy); nothing for a file
+    // that could not be read, which an add then leaves alone.
+    std::optional<QByteArray> mapsTxtBytes;
+    std::optional<QByteArray> cityTxtBytes;
+    std::optional<QByteArray> mapMsgBytes;
 
     // Maps whose lookup_name an entrance (city.txt) or an encounter table
     // (worldmap.txt) names: renaming one stops the game from starting.

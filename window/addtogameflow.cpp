@@ -8,8 +8,10 @@
 #include "gamemodel.h"
 #include "messagebox.h"
 #include "skin.h"
+#include "untrustedfile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QStringList>
 
@@ -43,6 +45,30 @@ QString andList(QStringList items)
 QString inGame(const GameModel& game, const QString& path)
 {
     return QDir::toNativeSeparators(QDir(game.folder).relativeFilePath(path));
+}
+
+// A file the add touches, and where it really is when a link leads elsewhere
+// in the game folder.
+QString realPlace(const GameModel& game, const QString& path)
+{
+    const QString real = UntrustedFile::realPath(path);
+    const QString inFolder =
+      QDir(QFileInfo(game.folder).canonicalFilePath()).relativeFilePath(real);
+    if (real.isEmpty() || inFolder == QDir(game.folder).relativeFilePath(path))
+        return inGame(game, path);
+    return QStringLiteral("%1 (a link to %2)")
+      .arg(inGame(game, path), QDir::toNativeSeparators(inFolder));
+}
+
+// The folders and archives the game reads that lie outside its folder.
+QStringList sourcesOutside(const GameModel& game)
+{
+    QStringList outside;
+    for (const ChainSource& source : game.chain->sources()) {
+        if (source.exists && !UntrustedFile::isInside(game.folder, source.path))
+            outside.append(QDir::toNativeSeparators(UntrustedFile::realPath(source.path)));
+    }
+    return outside;
 }
 
 QString bullets(const QStringList& lines)
@@ -123,11 +149,15 @@ bool add(const GameModel& game, const CityEntry& entry, int codePage)
     QStringList files;
     for (const AddTarget& target : plan.targets)
         files.append(target.copyOut ? QStringLiteral("%1, copied out of %2 first")
-                                        .arg(inGame(game, target.path), target.archive)
-                                    : inGame(game, target.path));
+                                        .arg(realPlace(game, target.path), target.archive)
+                                    : realPlace(game, target.path));
     QString question =
       QStringLiteral("Add %1 to the game in %2 (%3)?\n\nAdded at the end of:%4")
         .arg(plan.summary, QDir::toNativeSeparators(game.folder), game.summary(), bullets(files));
+    if (const QStringList outside = sourcesOutside(game); !outside.isEmpty())
+        question += QStringLiteral("\n\nThis game also reads files from outside its folder, "
+                                   "where Kestrelmark writes nothing:%1")
+                      .arg(bullets(outside));
     if (!differs.isEmpty())
         question += QStringLiteral("\n\nThe game will read some of it otherwise than typed:%1")
                       .arg(bullets(differs));
@@ -154,7 +184,7 @@ bool add(const GameModel& game, const CityEntry& entry, int codePage)
 void undo(const GameModel& game)
 {
     const QString loose = gameLooseFolder(game.folder);
-    const std::optional<RecordedAdd> last = lastAdd(loose);
+    const std::optional<RecordedAdd> last = lastAdd(game.folder, loose);
     if (!last) {
         Platform::showMessage(
           QStringLiteral("There is no add to this game that %1 can undo.").arg(Skin::programName()),
@@ -174,7 +204,7 @@ void undo(const GameModel& game)
              bullets(files));
     if (Platform::showMessage(question, Buttons::YesNo, {}, Icon::Question) != Answer::Yes)
         return;
-    const UndoResult result = undoLastAdd(loose);
+    const UndoResult result = undoLastAdd(game.folder, loose);
     if (!result.ok()) {
         warn(result.message(game.folder));
         return;
@@ -189,6 +219,7 @@ void recover(const QString& gameFolder)
         case RecoveryResult::Status::NothingToDo:
             return;
         case RecoveryResult::Status::Failed:
+        case RecoveryResult::Status::Refused:
             warn(result.message(gameFolder));
             return;
         case RecoveryResult::Status::RolledBack:

@@ -70,11 +70,12 @@ struct Game
     AddPlan plan(const QByteArray& msgArchive = msgInArchive) const
     {
         AddPlan plan;
+        plan.gameFolder = dir.path();
         plan.looseFolder = loose;
         plan.summary = "Map 001 'New Map', area 01 'New Town', label 1501";
-        plan.targets = { { maps, false, {}, {}, mapsFragment },
-                         { city, true, cityInArchive, "master.dat", cityFragment },
-                         { msg, true, msgArchive, "master.dat", msgFragment } };
+        plan.targets = { { maps, false, {}, {}, mapsFragment, {} },
+                         { city, true, cityInArchive, "master.dat", cityFragment, {} },
+                         { msg, true, msgArchive, "master.dat", msgFragment, {} } };
         return plan;
     }
 };
@@ -162,7 +163,7 @@ void TestAddToGame::addWritesEveryFileAndKeepsCopies()
                            "data/text/english/game",
                            "data/text/english/game/map.msg" }));
 
-    const std::optional<RecordedAdd> last = lastAdd(game.loose);
+    const std::optional<RecordedAdd> last = lastAdd(game.dir.path(), game.loose);
     QVERIFY(last);
     QCOMPARE(last->files, QStringList({ game.maps, game.city, game.msg }));
 }
@@ -181,8 +182,8 @@ void TestAddToGame::faultChangesNothing_data()
                                                << "a file stands where a folder should be";
     QTest::newRow("disk full") << DiskFull << "data/text/english/game/map.msg"
                                << "File too large";
-    QTest::newRow("read-only loose folder") << ReadOnlyLooseFolder << "data/kestrelmark-add.journal"
-                                            << "Permission denied";
+    QTest::newRow("read-only loose folder") << ReadOnlyLooseFolder << "data/kestrelmark.lock"
+                                            << "may not write in that folder";
     QTest::newRow("backup folder blocked") << BackupsBlocked << "data/kestrelmark-backups"
                                            << "in the way";
 }
@@ -255,7 +256,7 @@ void TestAddToGame::undoPutsBackExactly()
     }
     QVERIFY(addToGame(second).ok());
 
-    UndoResult undo = undoLastAdd(game.loose);
+    UndoResult undo = undoLastAdd(game.dir.path(), game.loose);
     QVERIFY2(undo.ok(), qPrintable(undo.message()));
     QCOMPARE(snapshot(game.dir.path(), "data/kestrelmark-backups"), afterFirst);
     // Shown from the game's folder, the files are named as the modder finds them.
@@ -266,7 +267,7 @@ void TestAddToGame::undoPutsBackExactly()
     QVERIFY2(undo.message().contains(QDir::toNativeSeparators(game.dir.path())),
              qPrintable(undo.message()));
 
-    undo = undoLastAdd(game.loose);
+    undo = undoLastAdd(game.dir.path(), game.loose);
     QVERIFY2(undo.ok(), qPrintable(undo.message()));
     // The created files and folders are gone again; only the backups remain.
     auto now = snapshot(game.dir.path());
@@ -275,7 +276,7 @@ void TestAddToGame::undoPutsBackExactly()
             now.remove(name);
     QCOMPARE(now, before);
 
-    QCOMPARE(undoLastAdd(game.loose).status, UndoResult::Status::NothingToUndo);
+    QCOMPARE(undoLastAdd(game.dir.path(), game.loose).status, UndoResult::Status::NothingToUndo);
 }
 
 void TestAddToGame::undoAfterAnEditChangesNothing_data()
@@ -308,7 +309,7 @@ void TestAddToGame::undoAfterAnEditChangesNothing()
         QVERIFY(writeFile(path, edit));
 
     const auto before = snapshot(game.dir.path());
-    const UndoResult undo = undoLastAdd(game.loose);
+    const UndoResult undo = undoLastAdd(game.dir.path(), game.loose);
     QCOMPARE(undo.status, UndoResult::Status::Changed);
     QCOMPARE(undo.path, QDir::toNativeSeparators(path));
     QVERIFY2(undo.message().contains(QDir::toNativeSeparators(path)), qPrintable(undo.message()));

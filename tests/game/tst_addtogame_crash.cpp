@@ -58,10 +58,11 @@ struct Game
     AddPlan plan() const
     {
         AddPlan plan;
+        plan.gameFolder = dir.path();
         plan.looseFolder = loose;
-        plan.targets = { { files[0], false, {}, {}, mapsFragment },
-                         { files[1], false, {}, {}, cityFragment },
-                         { files[2], true, msgInArchive, "master.dat", msgFragment } };
+        plan.targets = { { files[0], false, {}, {}, mapsFragment, {} },
+                         { files[1], false, {}, {}, cityFragment, {} },
+                         { files[2], true, msgInArchive, "master.dat", msgFragment, {} } };
         return plan;
     }
 
@@ -133,8 +134,10 @@ void TestAddToGameCrash::addKilledAtEveryStep()
         const Ran ran = runKilledAt(killAt, [&] { return addToGame(game.plan()).ok(); });
         QVERIFY2(ran != Ran::Failed, qPrintable(QString("step %1").arg(killAt)));
 
-        const RecoveryResult recovery = recoverUnfinishedChange(game.loose);
-        QVERIFY2(recovery.status != RecoveryResult::Status::Failed, qPrintable(recovery.message()));
+        const RecoveryResult recovery = recoverUnfinishedChange(game.dir.path(), game.loose);
+        QVERIFY2(recovery.status != RecoveryResult::Status::Failed &&
+                   recovery.status != RecoveryResult::Status::Refused,
+                 qPrintable(recovery.message()));
         const Outcome outcome = outcomeOf(game, game.before, game.after);
         QVERIFY2(outcome != Outcome::Neither, qPrintable(QString("killed at step %1").arg(killAt)));
         seen.insert(outcome);
@@ -142,7 +145,7 @@ void TestAddToGameCrash::addKilledAtEveryStep()
         if (outcome == Outcome::Before)
             QCOMPARE(snapshot(game.dir.path()), treeBefore);
         else
-            QVERIFY(lastAdd(game.loose));
+            QVERIFY(lastAdd(game.dir.path(), game.loose));
         if (ran == Ran::Finished) {
             QCOMPARE(outcome, Outcome::After);
             QCOMPARE(recovery.status, RecoveryResult::Status::NothingToDo);
@@ -167,10 +170,12 @@ void TestAddToGameCrash::recoveryKilledAtEveryStep()
             QVERIFY(add != Ran::Failed);
             addFinished = add == Ran::Finished;
             const Ran recovery = runKilledAt(recoveryKilledAt, [&] {
-                return recoverUnfinishedChange(game.loose).status != RecoveryResult::Status::Failed;
+                return recoverUnfinishedChange(game.dir.path(), game.loose).status !=
+                       RecoveryResult::Status::Failed;
             });
             QVERIFY(recovery != Ran::Failed);
-            QVERIFY(recoverUnfinishedChange(game.loose).status != RecoveryResult::Status::Failed);
+            QVERIFY(recoverUnfinishedChange(game.dir.path(), game.loose).status !=
+                    RecoveryResult::Status::Failed);
             const Outcome outcome = outcomeOf(game, game.before, game.after);
             QVERIFY2(outcome != Outcome::Neither,
                      qPrintable(QString("add killed at step %1, recovery at step %2")
@@ -192,24 +197,27 @@ void TestAddToGameCrash::undoKilledAtEveryStep()
         Game game;
         const auto treeBefore = snapshot(game.dir.path());
         QVERIFY(addToGame(game.plan()).ok());
-        const Ran ran = runKilledAt(killAt, [&] { return undoLastAdd(game.loose).ok(); });
+        const Ran ran =
+          runKilledAt(killAt, [&] { return undoLastAdd(game.dir.path(), game.loose).ok(); });
         QVERIFY(ran != Ran::Failed);
 
-        const RecoveryResult recovery = recoverUnfinishedChange(game.loose);
-        QVERIFY2(recovery.status != RecoveryResult::Status::Failed, qPrintable(recovery.message()));
+        const RecoveryResult recovery = recoverUnfinishedChange(game.dir.path(), game.loose);
+        QVERIFY2(recovery.status != RecoveryResult::Status::Failed &&
+                   recovery.status != RecoveryResult::Status::Refused,
+                 qPrintable(recovery.message()));
         const Outcome outcome = outcomeOf(game, game.before, game.after);
         QVERIFY2(outcome != Outcome::Neither, qPrintable(QString("killed at step %1").arg(killAt)));
         if (outcome == Outcome::Before) {
             // Undone, whether the undo or the recovery finished it: nothing
             // is left to undo, and nothing of the add but its backups.
-            QVERIFY(!lastAdd(game.loose));
+            QVERIFY(!lastAdd(game.dir.path(), game.loose));
             auto tree = snapshot(game.dir.path());
             for (const QString& name : tree.keys())
                 if (name.startsWith("data/kestrelmark-backups"))
                     tree.remove(name);
             QCOMPARE(tree, treeBefore);
         } else {
-            QVERIFY(lastAdd(game.loose));
+            QVERIFY(lastAdd(game.dir.path(), game.loose));
         }
         if (ran == Ran::Finished) {
             QCOMPARE(outcome, Outcome::Before);

@@ -418,18 +418,20 @@ void TestAddToGameWindow::undoAfterAnEditIsRefused()
 
 void TestAddToGameWindow::anInterruptedAddIsTakenBackBeforeTheGameIsRead()
 {
-    // What a crash after the first write leaves: the journal, and maps.txt
-    // copied out with half of its fragment.
+    // What a crash after the first file leaves: the journal, and maps.txt
+    // copied out with its fragment.
     const QString loose = m_game->path("data");
+    const QByteArray copied = mapsInGame + workedMaps;
     GameJournal journal;
+    journal.gameFolder = m_game->path();
     journal.looseFolder = loose;
     journal.backupFolder = loose + "/kestrelmark-backups/2026-12-13 15-04-07";
-    journal.files = { { file(0), false, 0, {} } };
+    journal.files = { { file(0), false, 0, {}, {}, copied.size(), journalChecksum(copied) } };
     journal.createdFolders = { loose + "/data" };
     QDir().mkpath(loose);
     QString error;
     QVERIFY2(journal.write(&error), qPrintable(error));
-    m_game->write("data/data/maps.txt", mapsInGame + workedMaps.left(20));
+    m_game->write("data/data/maps.txt", copied);
 
     Answers answers({ QMessageBox::Ok });
     auto window = open();
