@@ -321,11 +321,14 @@ bool removeBackups(const GameJournal& journal, QString* error)
     return true;
 }
 
-// Takes back a failed add: the files as the journal records them, the
-// backup folder, the journal.
-QList<GameJournal::Problem> rollBack(const GameJournal& journal)
+// Takes back a failed add: the files as the journal records them (the first
+// `touched` of them; all when not given), the backup folder, the journal.
+QList<GameJournal::Problem> rollBack(const GameJournal& journal, qsizetype touched = -1)
 {
-    QList<GameJournal::Problem> problems = journal.restore();
+    GameJournal changed = journal;
+    if (touched >= 0)
+        changed.files = journal.files.first(touched);
+    QList<GameJournal::Problem> problems = changed.restore();
     if (!problems.isEmpty())
         return problems; // the journal and the backups stay for the next start
     QString error;
@@ -459,9 +462,7 @@ AddResult addToGame(const AddPlan& plan)
     qsizetype touched = plan.targets.size();
     auto takeBack = [&](const QString& path, const QString& reason) {
         AddResult result = failed(path, reason);
-        GameJournal changed = journal;
-        changed.files = journal.files.first(touched);
-        result.notPutBack = rollBack(changed);
+        result.notPutBack = rollBack(journal, touched);
         return result;
     };
 

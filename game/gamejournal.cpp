@@ -138,6 +138,8 @@ std::optional<GameJournal> GameJournal::read(const QString& gameFolder,
     const QString loose = QDir::cleanPath(looseFolder);
     if (!UntrustedFile::isInside(game, loose))
         return refused(QStringLiteral("its folder is not inside the game folder"));
+    if (QFileInfo(pathIn(loose)).isSymLink())
+        return refused(QStringLiteral("it is a link, which Kestrelmark never writes"));
     QString readError;
     const std::optional<QByteArray> bytes =
       UntrustedFile::read(pathIn(loose), maxJournalBytes, &readError);

@@ -9,7 +9,8 @@
 #include <QString>
 
 // Everything below a folder: each path (relative, '/'-separated) with the
-// bytes of a file, "<folder>" for a folder or "<link> target" for a link. Two
+// bytes of a file, "<folder>" for a folder or "<link> target" for a link (a
+// pipe or device, and a file over 64 MB, by what it is and its size). Two
 // equal snapshots mean nothing below the folder was added, removed or changed.
 inline QMap<QString, QByteArray> snapshot(const QString& root, const QString& leaveOut = {})
 {
@@ -27,6 +28,10 @@ inline QMap<QString, QByteArray> snapshot(const QString& root, const QString& le
             tree.insert(name, "<link> " + info.symLinkTarget().toUtf8());
         } else if (info.isDir()) {
             tree.insert(name, "<folder>");
+        } else if (!info.isFile()) {
+            tree.insert(name, "<not a plain file>"); // a pipe would never be read to its end
+        } else if (info.size() > (qint64(64) << 20)) {
+            tree.insert(name, "<large> " + QByteArray::number(info.size()));
         } else {
             QFile file(path);
             tree.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>");
