@@ -758,9 +758,7 @@ RecoveryResult recoverUnfinishedChange(const QString& gameFolder, const QString&
     const std::optional<GameJournal> journal = GameJournal::read(game, loose, &error);
     if (!journal) {
         result.journal = native(journalPath);
-        return ended(RecoveryResult::Status::Refused,
-                     journalPath,
-                     QStringLiteral("it is not a journal Kestrelmark can use: %1").arg(error));
+        return ended(RecoveryResult::Status::Refused, journalPath, error);
     }
     for (const GameJournal::FileState& state : journal->files)
         result.files.append(native(state.path));
@@ -899,18 +897,26 @@ QString RecoveryResult::message(const QString& gameFolder) const
                                   "back: %1 (%2).")
                      .arg(shown(path, gameFolder), reason) +
                    problemSentences(notPutBack.mid(1), gameFolder);
-        case Status::Refused:
+        case Status::Refused: {
             if (journal.isEmpty())
                 return QStringLiteral("A change to the game that did not finish was not taken "
                                       "back: %1 (%2).")
                   .arg(shown(path, gameFolder), reason);
-            return QStringLiteral("Kestrelmark found %1, the journal of an add or undo that did "
-                                  "not finish, and did nothing it says: %2 (%3). No file was "
-                                  "changed, and the journal was left where it is. If the game's "
-                                  "files are as you want them, move %1 out of the game folder; "
-                                  "until then Kestrelmark adds nothing to this game and undoes "
-                                  "nothing.")
-              .arg(shown(journal, gameFolder), shown(path, gameFolder), reason);
+            const QString found =
+              path == journal
+                ? QStringLiteral("Kestrelmark found %1, the journal of an add or undo that did not "
+                                 "finish, but cannot use it: %2.")
+                    .arg(shown(journal, gameFolder), reason)
+                : QStringLiteral("Kestrelmark found %1, the journal of an add or undo that did not "
+                                 "finish, but did not take that change back: %2 (%3).")
+                    .arg(shown(journal, gameFolder), shown(path, gameFolder), reason);
+            return found +
+                   QStringLiteral(" No file was changed, and the journal was left where it is. If "
+                                  "the game's files are as you want them, move %1 out of the game "
+                                  "folder; until then Kestrelmark adds nothing to this game and "
+                                  "undoes nothing.")
+                     .arg(shown(journal, gameFolder));
+        }
     }
     return {};
 }
