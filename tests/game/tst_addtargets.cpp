@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <zlib.h>
+
 // Each engine build gets the fragments in the copy it reads first: a loose
 // copy in place; a copy in an archive copied out, byte for byte, into the
 // loose folder the build reads before that archive; and where no loose folder
@@ -21,6 +23,7 @@ class TestAddTargets : public QObject
         MasterDat,
         Patch000,
         LooseOnTop, // in master.dat and loose in the data folder
+        LooseGzip,  // in master.dat and loose in the data folder, packed with gzip
     };
     Q_ENUM(Place)
 
@@ -42,6 +45,22 @@ const QByteArray cityLoose = "; loose\n" + FixtureGame::cityTxt(50);
 const QByteArray msgInGame = "{100}{}{You see: %s.}\n{1500}{}{Area 00}\n";
 
 const std::array<QByteArray, 3> workedFragments{ workedMaps, workedCity, workedMsg };
+
+// `bytes` as a gzip file holds them.
+QByteArray gzipped(const QByteArray& bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&stream, uLong(bytes.size()))) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
 
 } // namespace
 
@@ -75,6 +94,9 @@ void TestAddTargets::addGoesToTheCopyTheBuildReads_data()
                       "patch000.dat",
                       "data\\city.txt",
                       QDir::toNativeSeparators("data/data/city.txt") };
+    QTest::newRow("Community Edition, a loose city.txt packed with gzip")
+      << B::CommunityEdition << LooseGzip << QStringList() << cityLoose
+      << QStringList{ "gzip", "Community Edition", QDir::toNativeSeparators("data/data/city.txt") };
     QTest::newRow("stock, city.txt in patch000.dat")
       << B::Stock << Patch000 << QStringList() << cityPatched
       << QStringList{ "stock", "patch000.dat", "data\\city.txt" };
@@ -103,6 +125,8 @@ void TestAddTargets::addGoesToTheCopyTheBuildReads()
         game.writeDat("patch000.dat", patch);
     } else if (cityPlace == LooseOnTop) {
         game.write("data/data/city.txt", cityLoose);
+    } else if (cityPlace == LooseGzip) {
+        game.write("data/data/city.txt", gzipped(cityLoose));
     }
 
     const GameModel before = loadGame(game.path());
@@ -162,6 +186,9 @@ void TestAddTargets::looseFolderFollowsTheConfig()
     game.writeDat("critter.dat", DatWriter());
     game.write("fallout2.cfg", "[system]\r\nmaster_patches=Mod\\Data\r\n");
     game.mkdir("mod/DATA");
+    // A folder on the way already there in other letters takes the copy:
+    // beside it, a second spelling would leave the engine to pick one.
+    game.mkdir("mod/DATA/Text/ENGLISH");
 
     const AddTargets chosen = chooseAddTargets(loadGame(game.path()), workedFragments);
     QVERIFY2(chosen.plan, qPrintable(chosen.refusal));
@@ -169,6 +196,7 @@ void TestAddTargets::looseFolderFollowsTheConfig()
     QCOMPARE(chosen.plan->looseFolder, game.path("mod/DATA"));
     QCOMPARE(gameLooseFolder(game.path()), chosen.plan->looseFolder);
     QCOMPARE(chosen.plan->targets[0].path, game.path("mod/DATA/data/maps.txt"));
+    QCOMPARE(chosen.plan->targets[2].path, game.path("mod/DATA/Text/ENGLISH/game/map.msg"));
 }
 
 QTEST_GUILESS_MAIN(TestAddTargets)

@@ -41,6 +41,7 @@ class TestAddToGame : public QObject
     void undoPutsBackExactly();
     void undoAfterAnEditChangesNothing_data();
     void undoAfterAnEditChangesNothing();
+    void undoKeepsWhatOthersLeftInItsFolders();
 };
 
 namespace {
@@ -315,6 +316,22 @@ void TestAddToGame::undoAfterAnEditChangesNothing()
     QVERIFY2(undo.message().contains(QDir::toNativeSeparators(path)), qPrintable(undo.message()));
     QVERIFY2(undo.message().contains(reason), qPrintable(undo.message()));
     QCOMPARE(snapshot(game.dir.path()), before);
+}
+
+void TestAddToGame::undoKeepsWhatOthersLeftInItsFolders()
+{
+    // A file manager's hidden note in a folder the add made: the undo takes
+    // back the add's file, and the folder stays for the note.
+    Game game;
+    QVERIFY(addToGame(game.plan()).ok());
+    const QString note = game.loose + "/text/english/game/.directory";
+    QVERIFY(writeFile(note, "[Desktop Entry]\n"));
+
+    const UndoResult undo = undoLastAdd(game.dir.path(), game.loose);
+    QVERIFY2(undo.ok(), qPrintable(undo.message()));
+    QVERIFY(!QFile::exists(game.msg));
+    QCOMPARE(fileBytes(note), QByteArray("[Desktop Entry]\n"));
+    QCOMPARE(fileBytes(game.maps), mapsBefore);
 }
 
 QTEST_GUILESS_MAIN(TestAddToGame)

@@ -434,6 +434,19 @@ void TestGameModel::noticesChangedFiles()
     model = loadGame(game.path());
     game.write("sound/music/new.acm", "");
     QVERIFY(gameFilesChanged(model));
+
+    // A new size under the old time, as a tool that keeps files' times
+    // leaves it.
+    model = loadGame(game.path());
+    const QDateTime time = QFileInfo(game.path("data/data/maps.txt")).lastModified();
+    game.write("data/data/maps.txt", FixtureGame::mapsTxt(4));
+    {
+        QFile file(game.path("data/data/maps.txt"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(QFileInfo(game.path("data/data/maps.txt")).lastModified(), time);
+    QVERIFY(gameFilesChanged(model));
 }
 
 void TestGameModel::findsTheGameFolder()
