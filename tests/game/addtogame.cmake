@@ -3,7 +3,7 @@ set(addtogame_tests tst_addtargets)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # Faults are made with fork, setuid and resource limits; crashes with SIGKILL;
     # hostile game folders with pipes and links.
-    list(APPEND addtogame_tests tst_addtogame tst_addtogame_crash tst_hostilechange)
+    list(APPEND addtogame_tests tst_addtogame tst_addtogame_crash tst_hostilechange tst_filesync)
 endif()
 foreach(test IN LISTS addtogame_tests)
     add_executable(${test} ${test}.cpp)
