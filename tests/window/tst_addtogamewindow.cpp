@@ -90,6 +90,7 @@ class TestAddToGameWindow : public QObject
     void refusesWritingNothing_data();
     void refusesWritingNothing();
     void noWritesNothing();
+    void theQuestionSaysWhereFilesReallyAre();
     void yesAddsAndReadsTheGameAgain();
     void aLooseCopyPutThereAfterTheReadingTakesTheAdd();
     void undoPutsTheFilesBack();
@@ -307,6 +308,32 @@ void TestAddToGameWindow::noWritesNothing()
            QDir::toNativeSeparators("data/text/english/game/map.msg") + copiedOut,
            QStringLiteral("undo (") +
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toString(QKeySequence::NativeText) })
+        QVERIFY2(question.contains(named), qPrintable(question + "\nlacks: " + named));
+    QCOMPARE(everyFile(), before);
+}
+
+void TestAddToGameWindow::theQuestionSaysWhereFilesReallyAre()
+{
+    // maps.txt is a link to another file of the game, and fallout2.cfg has
+    // the engine read critters from a folder outside the game.
+    m_game->write("data/data/maps-mod.txt", mapsInGame);
+    QVERIFY(QFile::link(m_game->path("data/data/maps-mod.txt"), file(0)));
+    QTemporaryDir outside;
+    m_game->write(
+      "fallout2.cfg",
+      QStringLiteral("[system]\r\ncritter_patches=%1\r\n").arg(outside.path()).toUtf8());
+    const QMap<QString, QByteArray> before = everyFile();
+    auto window = open();
+    QVERIFY(gameRead(*window));
+    type(*window, workedExample());
+    Answers answers({ QMessageBox::No });
+    QTest::keyClick(window.get(), Qt::Key_Enter, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(answers.texts.size(), 1);
+    const QString question = answers.texts.first();
+    for (const QString& named :
+         { QDir::toNativeSeparators("data/data/maps.txt (a link to data/data/maps-mod.txt)"),
+           QStringLiteral("also reads files from outside its folder"),
+           QDir::toNativeSeparators(QFileInfo(outside.path()).canonicalFilePath()) })
         QVERIFY2(question.contains(named), qPrintable(question + "\nlacks: " + named));
     QCOMPARE(everyFile(), before);
 }
