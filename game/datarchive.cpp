@@ -11,6 +11,12 @@
 #include <numeric>
 #include <zlib.h>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 quint32 le32(const char* p)
@@ -23,25 +29,62 @@ QString bytesText(qint64 bytes)
     return QStringLiteral("%L1 bytes").arg(bytes);
 }
 
+enum class Opened
+{
+    Yes,
+    NotPlain,
+    Failed
+};
+
+// Opens `file` read-only if it is a plain file. The check is made on the
+// file opened, and the open does not wait: a pipe would otherwise block it
+// until something writes to the pipe, and a device never ends.
+Opened openPlain(QFile& file)
+{
+#ifdef Q_OS_UNIX
+    const int fd =
+      ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Opened::Failed;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return Opened::NotPlain;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Opened::Failed;
+    }
+    return Opened::Yes;
+#else
+    if (!QFileInfo(file.fileName()).isFile())
+        return Opened::NotPlain;
+    return file.open(QIODevice::ReadOnly) ? Opened::Yes : Opened::Failed;
+#endif
+}
+
 } // namespace
 
-DatArchive DatArchive::open(const QString& path, const QString& displayName)
+DatArchive DatArchive::open(const QString& path, const QString& displayName, qint64* indexBytesLeft)
 {
     DatArchive archive;
     archive.m_path = path;
     archive.m_displayName = displayName;
     QFile file(path);
-    if (!QFileInfo(path).isFile()) {
-        archive.m_problems.append(
-          QStringLiteral("%1 is not a plain file; Kestrelmark does not open it.").arg(displayName));
-        return archive;
+    switch (openPlain(file)) {
+        case Opened::Yes:
+            break;
+        case Opened::NotPlain:
+            archive.m_problems.append(
+              QStringLiteral("%1 is not a plain file; Kestrelmark does not open it.")
+                .arg(displayName));
+            return archive;
+        case Opened::Failed:
+            archive.m_problems.append(
+              QStringLiteral("%1 cannot be read (%2).").arg(displayName, file.errorString()));
+            return archive;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        archive.m_problems.append(
-          QStringLiteral("%1 cannot be read (%2).").arg(displayName, file.errorString()));
-        return archive;
-    }
-    archive.m_open = archive.parse(file, file.size());
+    archive.m_open = archive.parse(file, file.size(), indexBytesLeft);
     if (archive.m_open)
         archive.checkOrder();
     return archive;
@@ -54,13 +97,13 @@ DatArchive DatArchive::fromBytes(const QByteArray& bytes, const QString& display
     archive.m_displayName = displayName;
     QBuffer buffer(&archive.m_memory);
     buffer.open(QIODevice::ReadOnly);
-    archive.m_open = archive.parse(buffer, bytes.size());
+    archive.m_open = archive.parse(buffer, bytes.size(), nullptr);
     if (archive.m_open)
         archive.checkOrder();
     return archive;
 }
 
-bool DatArchive::parse(QIODevice& device, qint64 fileSize)
+bool DatArchive::parse(QIODevice& device, qint64 fileSize, qint64* indexBytesLeft)
 {
     m_fileSize = fileSize;
     const QString& name = m_displayName;
@@ -93,6 +136,17 @@ bool DatArchive::parse(QIODevice& device, qint64 fileSize)
                                          "any game archive needs; the footer is damaged.")
                             .arg(name, bytesText(treeSize)) +
                           rejected);
+        return false;
+    }
+    if (indexBytesLeft && treeSize > *indexBytesLeft) {
+        m_problems.append(
+          QStringLiteral("%1 is left out: its index takes %2, more than the %3 left of the %4 "
+                         "Kestrelmark reads of all the game's archive indexes together. The "
+                         "game still reads it; files only it holds are missing here.")
+            .arg(name,
+                 bytesText(treeSize),
+                 bytesText(*indexBytesLeft),
+                 bytesText(maxIndexBytesPerReading)));
         return false;
     }
     const qint64 indexStart = fileSize - 8 - treeSize;
@@ -146,6 +200,8 @@ bool DatArchive::parse(QIODevice& device, qint64 fileSize)
         at += nameLength + 13;
     }
     m_sorted = sorted;
+    if (indexBytesLeft)
+        *indexBytesLeft -= treeSize;
     return true;
 }
 
@@ -164,9 +220,7 @@ DatEntry DatArchive::entry(qsizetype i) const
     entry.realSize = le32(fields + 1);
     entry.packedSize = le32(fields + 5);
     entry.offset = le32(fields + 9);
-    entry.engineFinds =
-      m_unreachableEntries.isEmpty() ||
-      !std::binary_search(m_unreachableEntries.cbegin(), m_unreachableEntries.cend(), quint32(i));
+    entry.engineFinds = m_missed.isEmpty() || !m_missed.testBit(i);
     return entry;
 }
 
@@ -177,11 +231,17 @@ void DatArchive::checkOrder()
     const qsizetype count = m_starts.size();
     m_sortedOrder.resize(count);
     std::iota(m_sortedOrder.begin(), m_sortedOrder.end(), quint32(0));
-    std::stable_sort(m_sortedOrder.begin(), m_sortedOrder.end(), [&](quint32 a, quint32 b) {
-        return compareIgnoringAsciiCase(nameAt(a), nameAt(b)) < 0;
+    // In place, with no buffer as a stable sort would take: of names that
+    // differ in case only, the first in the index comes first.
+    std::sort(m_sortedOrder.begin(), m_sortedOrder.end(), [&](quint32 a, quint32 b) {
+        const int order = compareIgnoringAsciiCase(nameAt(a), nameAt(b));
+        return order < 0 || (order == 0 && a < b);
     });
     // The engine finds a name with bsearch over the index as stored; walk
-    // the same halving for every name and keep those it misses.
+    // the same halving for every name and mark those it misses.
+    m_missed.resize(count);
+    constexpr qsizetype named = 5;
+    QStringList names;
     for (qsizetype wanted = 0; wanted < count; ++wanted) {
         const QByteArrayView name = nameAt(wanted);
         qsizetype low = 0;
@@ -199,25 +259,35 @@ void DatArchive::checkOrder()
                 break;
             }
         }
-        if (!found) {
-            m_unreachableEntries.append(quint32(wanted));
-            m_unreachable.append(name.toByteArray());
-        }
+        if (found)
+            continue;
+        m_missed.setBit(wanted);
+        if (++m_missedCount <= named)
+            names.append(QString::fromLatin1(name));
     }
-    if (m_unreachable.isEmpty())
+    if (m_missedCount == 0) {
+        m_missed.clear();
         return;
-    constexpr qsizetype named = 5;
-    QStringList names;
-    for (qsizetype i = 0; i < qMin(named, m_unreachable.size()); ++i)
-        names.append(QString::fromLatin1(m_unreachable[i]));
+    }
     QString list = names.join(QStringLiteral(", "));
-    if (m_unreachable.size() > named)
-        list += QStringLiteral(" and %L1 more").arg(m_unreachable.size() - named);
+    if (m_missedCount > named)
+        list += QStringLiteral(" and %L1 more").arg(m_missedCount - named);
     m_problems.append(QStringLiteral("%1: its index is not in alphabetical order, so the game "
                                      "cannot find %L2 of its files: %3.")
                         .arg(m_displayName)
-                        .arg(m_unreachable.size())
+                        .arg(m_missedCount)
                         .arg(list));
+}
+
+QList<QByteArray> DatArchive::unreachableNames() const
+{
+    QList<QByteArray> names;
+    names.reserve(m_missedCount);
+    for (qsizetype i = 0; i < m_missed.size(); ++i) {
+        if (m_missed.testBit(i))
+            names.append(nameAt(i).toByteArray());
+    }
+    return names;
 }
 
 qsizetype DatArchive::lowerBound(QByteArrayView name) const
@@ -262,7 +332,7 @@ std::optional<QByteArray> DatArchive::readRange(qint64 at, qint64 length) const
         return std::nullopt;
     if (const std::shared_ptr<OpenFile> held = m_openFile) {
         const QMutexLocker lock(&held->mutex);
-        if (!held->file.isOpen() && !held->file.open(QIODevice::ReadOnly))
+        if (!held->file.isOpen() && openPlain(held->file) != Opened::Yes)
             return std::nullopt;
         if (!held->file.seek(at))
             return std::nullopt;
@@ -272,8 +342,10 @@ std::optional<QByteArray> DatArchive::readRange(qint64 at, qint64 length) const
         return bytes;
     }
     if (!m_path.isEmpty()) {
+        // Opened again for each read: what is there now must still be a
+        // plain file.
         QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(at))
+        if (openPlain(file) != Opened::Yes || !file.seek(at))
             return std::nullopt;
         QByteArray bytes = file.read(length);
         if (bytes.size() != length)

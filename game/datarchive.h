@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBitArray>
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -29,21 +30,37 @@ struct DatEntry
 // ArchiveSize) in the last 8 bytes, the index at FileSize - 8 - TreeSize,
 // little-endian integers, and entries either stored or zlib streams.
 //
-// A damaged archive never costs more than its own size: what is read and
-// what is inflated is bounded by the file, by the caller's limit and by
-// maxEntryBytes, whatever the index claims. Each fault becomes one sentence
-// that names the archive by its display name. The file is opened read-only.
+// What a damaged archive costs is bounded whatever its index claims: the
+// index read is at most maxIndexBytes, and an entry's bytes at most the
+// caller's limit and maxEntryBytes, never more than the file holds. Held in
+// memory, an index costs its own bytes and at most 8 more for each entry,
+// which takes at least 17 (where each entry starts; for an index out of
+// order also its case-insensitive order and a bit for each entry the
+// engine misses): less than 1.5 times the index, 23.2 MiB for one at
+// maxIndexBytes. Each fault becomes one sentence that names the archive by
+// its display name. Only a plain file is opened, read-only and without
+// waiting on a pipe.
 class DatArchive
 {
   public:
     // The most one entry may inflate to, whatever it declares.
     static constexpr qint64 maxEntryBytes = qint64(256) << 20;
-    // The largest index read; the game's own archives need a few megabytes.
-    static constexpr qint64 maxIndexBytes = qint64(128) << 20;
+    // The largest index (TreeSize) read from one archive; the game's own
+    // archives need a few megabytes.
+    static constexpr qint64 maxIndexBytes = qint64(16) << 20;
+    // The most the indexes of all archives of one reading of the game take
+    // together (see `indexBytesLeft`): four at maxIndexBytes, less than
+    // 96 MiB held in memory.
+    static constexpr qint64 maxIndexBytesPerReading = qint64(64) << 20;
 
     // Reads the footer and index of the file at `path`; `displayName` is
     // how sentences name it (for instance its path in the game folder).
-    static DatArchive open(const QString& path, const QString& displayName);
+    // With `indexBytesLeft`, an archive whose index is larger than what is
+    // left is skipped with a sentence, and an opened archive's index is
+    // taken from it: the archives of one reading share one budget.
+    static DatArchive open(const QString& path,
+                           const QString& displayName,
+                           qint64* indexBytesLeft = nullptr);
     // The same for an archive held in memory.
     static DatArchive fromBytes(const QByteArray& bytes, const QString& displayName);
 
@@ -76,11 +93,11 @@ class DatArchive
     void keepFileOpen(bool keep) const;
 
     // Names the engine's binary search cannot find because the index is not
-    // in case-insensitive order (empty for a sorted index).
-    const QList<QByteArray>& unreachableNames() const { return m_unreachable; }
+    // in case-insensitive order (empty for a sorted index), in index order.
+    QList<QByteArray> unreachableNames() const;
 
   private:
-    bool parse(QIODevice& device, qint64 fileSize);
+    bool parse(QIODevice& device, qint64 fileSize, qint64* indexBytesLeft);
     void checkOrder();
     QByteArrayView nameAt(qsizetype i) const;
     // The entry at `rank` in case-insensitive order.
@@ -106,9 +123,10 @@ class DatArchive
     // Entry numbers in case-insensitive order; empty when the index itself
     // is in that order, as the engine needs it.
     QList<quint32> m_sortedOrder;
-    // Entry numbers the engine's search misses, ascending.
-    QList<quint32> m_unreachableEntries;
-    QList<QByteArray> m_unreachable;
+    // A bit for each entry, set where the engine's search misses it; empty
+    // when it misses none.
+    QBitArray m_missed;
+    qsizetype m_missedCount = 0;
     QStringList m_problems;
     // The file reads share while keepFileOpen is set; opened at the first read.
     struct OpenFile

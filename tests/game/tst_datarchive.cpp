@@ -1,11 +1,16 @@
 #include "caseinsensitivepaths.h"
 #include "datarchive.h"
 #include "datwriter.h"
+#include "hostilefile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
+#include <memory>
 
 class TestDatArchive : public QObject
 {
@@ -16,11 +21,17 @@ class TestDatArchive : public QObject
     void readsEntries();
     void namesUnreachableInUnsortedIndex();
     void sortedIgnoringCaseIsSorted();
+    void firstOfNamesDifferingInCase();
     void comparesNamesAsTheEngine_data();
     void comparesNamesAsTheEngine();
     void comparesLikeFoldingFirst();
     void rejectsDamagedIndex_data();
     void rejectsDamagedIndex();
+    void indexMayRunIntoTheFooter();
+    void opensOnlyPlainFiles_data();
+    void opensOnlyPlainFiles();
+    void indexesShareOneBound_data();
+    void indexesShareOneBound();
     void refusesDamagedEntries_data();
     void refusesDamagedEntries();
 };
@@ -34,6 +45,22 @@ QByteArray randomBytes(int size, quint32 seed)
     for (char& c : bytes)
         c = char(random.bounded(256));
     return bytes;
+}
+
+// An archive with one entry named `name` whose index, as the footer places
+// it, holds only `fieldBytes` of the entry's 13 bytes of fields: the engine
+// reads the rest on from the footer.
+QByteArray entryRunningIntoFooter(const QByteArray& name, int fieldBytes)
+{
+    QByteArray index;
+    DatWriter::appendU32(index, 1);
+    DatWriter::appendU32(index, quint32(name.size()));
+    index.append(name);
+    index.append(QByteArray(fieldBytes, '\0'));
+    QByteArray archive = index;
+    DatWriter::appendU32(archive, quint32(index.size()));
+    DatWriter::appendU32(archive, quint32(index.size() + 8));
+    return archive;
 }
 
 const QByteArray mapsTxt("[Map 000]\nlookup_name=Arroyo\nmap_name=artemple\n");
@@ -115,6 +142,37 @@ void TestDatArchive::sortedIgnoringCaseIsSorted()
     QVERIFY(archive.problems().isEmpty());
     QVERIFY(archive.unreachableNames().isEmpty());
     QCOMPARE(archive.entryCount(), 4);
+}
+
+// Of names that differ in case only, find() takes the first in the index,
+// however far out of order the index is.
+void TestDatArchive::firstOfNamesDifferingInCase()
+{
+    // Many copies of one name in all letter cases, among other names in
+    // shuffled order; copy 0 comes first in the index.
+    QRandomGenerator random(3);
+    DatWriter dat;
+    int copies = 0;
+    for (int n = 0; n < 400; ++n) {
+        if (n % 7 == 3) {
+            QByteArray name("maps\\x.map");
+            for (char& c : name) {
+                if (c >= 'a' && c <= 'z' && random.bounded(2))
+                    c -= 'a' - 'A';
+            }
+            dat.add(name, "copy " + QByteArray::number(copies++), false);
+        } else {
+            dat.add("maps\\m" + QByteArray::number(random.bounded(1000)) + ".map", "other", false);
+        }
+    }
+    const DatArchive archive = DatArchive::fromBytes(dat.bytes(), QStringLiteral("patch000.dat"));
+    QVERIFY(archive.isOpen());
+    QVERIFY(!archive.unreachableNames().isEmpty());
+    for (const char* name : { "maps\\x.map", "MAPS\\X.MAP", "Maps\\X.map" }) {
+        const std::optional<DatEntry> entry = archive.find(name);
+        QVERIFY(entry);
+        QCOMPARE(archive.read(*entry, 100, nullptr).value_or("(none)"), QByteArray("copy 0"));
+    }
 }
 
 // The name compare the index's order and every lookup rest on. Differences
@@ -227,6 +285,12 @@ void TestDatArchive::rejectsDamagedIndex_data()
     QTest::newRow("name longer than the index")
       << bytes << QString("master.dat: its index lists 1 files but ends after 0." + rejected);
 
+    // Four of the entry's fields are in the index and eight in the footer:
+    // one byte is missing at the end of the file.
+    QTest::newRow("last entry one byte short at the end of the file")
+      << entryRunningIntoFooter("a", 4)
+      << QString("master.dat: its index lists 1 files but ends after 0." + rejected);
+
     DatWriter noCount;
     noCount.add("a", "abc", false);
     noCount.treeSize = 2;
@@ -246,6 +310,137 @@ void TestDatArchive::rejectsDamagedIndex()
     QVERIFY(!archive.isOpen());
     QCOMPARE(archive.problems(), QStringList{ sentence });
     QCOMPARE(archive.entryCount(), 0);
+}
+
+// The engine reads the index's entries on into the footer; an entry that
+// ends with the file is whole.
+void TestDatArchive::indexMayRunIntoTheFooter()
+{
+    const QByteArray bytes = entryRunningIntoFooter("a", 5);
+    const DatArchive archive = DatArchive::fromBytes(bytes, QStringLiteral("master.dat"));
+    QVERIFY2(archive.isOpen(), qPrintable(archive.problems().join('\n')));
+    QCOMPARE(archive.entryCount(), 1);
+    const DatEntry entry = archive.entry(0);
+    QCOMPARE(entry.name, QByteArrayView("a"));
+    QCOMPARE(entry.realSize, 0u);
+    // PackedSize and Offset are the footer's TreeSize and ArchiveSize.
+    QCOMPARE(entry.packedSize, quint32(bytes.size() - 8));
+    QCOMPARE(entry.offset, quint32(bytes.size()));
+    QString problem;
+    QCOMPARE(archive.read(entry, 100, &problem).value_or("(none)"), QByteArray(""));
+}
+
+// Only a plain file (or a link to one) is opened, and a pipe or a device
+// is refused without waiting on it or reading from it.
+void TestDatArchive::opensOnlyPlainFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QStringList>("problems");
+
+    const QStringList refused{ "patch000.dat is not a plain file; Kestrelmark does not open it." };
+    QTest::newRow("a plain file") << "plain" << true << QStringList();
+    QTest::newRow("a link to a plain file") << "link to plain" << true << QStringList();
+    QTest::newRow("a pipe nobody writes to") << "pipe" << false << refused;
+    QTest::newRow("a pipe held open") << "held pipe" << false << refused;
+    QTest::newRow("a link to a pipe held open") << "link to held pipe" << false << refused;
+    QTest::newRow("a link to /dev/zero") << "link to /dev/zero" << false << refused;
+    QTest::newRow("a folder") << "folder" << false << refused;
+}
+
+void TestDatArchive::opensOnlyPlainFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, opens);
+    QFETCH(QStringList, problems);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("patch000.dat");
+    const QString elsewhere = folder.filePath("elsewhere");
+    const QString target = kind.startsWith(u"link to /") ? kind.mid(8) : elsewhere;
+    const QString made = kind.startsWith(u"link to ") ? elsewhere : path;
+    std::unique_ptr<NamedPipe> pipe;
+    if (kind.endsWith(u"plain")) {
+        DatWriter dat;
+        dat.add("data\\maps.txt", mapsTxt, false);
+        QFile file(made);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(dat.bytes());
+    } else if (kind.endsWith(u"pipe")) {
+        pipe = std::make_unique<NamedPipe>(
+          made,
+          kind.endsWith(u"held pipe") ? NamedPipe::Ends::HeldByTheTest : NamedPipe::Ends::NoWriter);
+        QVERIFY(pipe->isReady());
+    } else if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(made));
+    }
+    if (made != path)
+        QVERIFY(QFile::link(target, path));
+
+    ForkedRead opening([&] {
+        const DatArchive archive = DatArchive::open(path, QStringLiteral("patch000.dat"));
+        QStringList found{ archive.isOpen() ? "open" : "not open" };
+        found += archive.problems();
+        if (const std::optional<DatEntry> entry = archive.find("data\\maps.txt"))
+            found += QString::fromLatin1(archive.read(*entry, 1000, nullptr).value_or("?"));
+        return found;
+    });
+    QVERIFY2(opening.finishedWithin(30000), "still opening after 30 s");
+    QVERIFY(opening.exitedCleanly());
+    QStringList expected{ opens ? "open" : "not open" };
+    expected += problems;
+    if (opens)
+        expected += QString::fromLatin1(mapsTxt);
+    QCOMPARE(opening.result(), expected);
+    if (pipe && pipe->isHeld())
+        QCOMPARE(pipe->left(), NamedPipe::written());
+}
+
+// The indexes of one reading's archives share one bound: each archive
+// opened takes its index's size from what is left, and one whose index
+// does not fit is left out and says so. One archive alone has a bound of
+// its own.
+void TestDatArchive::indexesShareOneBound_data()
+{
+    QTest::addColumn<qint64>("treeSize");
+    QTest::addColumn<qint64>("left");
+    QTest::addColumn<qint64>("leftAfter");
+    QTest::addColumn<QString>("problem");
+
+    const qint64 one = DatArchive::maxIndexBytes;
+    const qint64 all = DatArchive::maxIndexBytesPerReading;
+    static_assert(one < all);
+    const qint64 small = 4096;
+    QTest::newRow("an index exactly what is left") << small << small << qint64(0) << QString();
+    QTest::newRow("an index one byte more than is left")
+      << small << small - 1 << small - 1
+      << QString("master.dat is left out: its index takes 4,096 bytes, more than the 4,095 bytes "
+                 "left of the %L1 bytes Kestrelmark reads of all the game's archive indexes "
+                 "together. The game still reads it; files only it holds are missing here.")
+           .arg(all);
+    QTest::newRow("an index at the bound for one archive") << one << all << all - one << QString();
+    QTest::newRow("an index one byte over the bound for one archive")
+      << one + 1 << all << all
+      << QString("master.dat: its footer says the index takes %L1 bytes, more than any game "
+                 "archive needs; the footer is damaged. The game cannot read any file from it.")
+           .arg(one + 1);
+}
+
+void TestDatArchive::indexesShareOneBound()
+{
+    QFETCH(qint64, treeSize);
+    QFETCH(qint64, left);
+    QFETCH(qint64, leftAfter);
+    QFETCH(QString, problem);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("master.dat");
+    QVERIFY(writeEmptyIndex(path, treeSize));
+    qint64 budget = left;
+    const DatArchive archive = DatArchive::open(path, QStringLiteral("master.dat"), &budget);
+    QCOMPARE(archive.isOpen(), problem.isEmpty());
+    QCOMPARE(archive.problems(), problem.isEmpty() ? QStringList() : QStringList{ problem });
+    QCOMPARE(budget, leftAfter);
 }
 
 // Entries whose sizes, offsets or data lie: the index opens, the entry is
