@@ -1,8 +1,8 @@
 #include "enginebuild.h"
 
 #include "caseinsensitivepaths.h"
+#include "untrustedfile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -162,15 +162,22 @@ EngineBuild detectEngineBuild(const QString& folder,
                               const CaseInsensitivePaths& paths,
                               QString* note)
 {
+    // sfall's DLL takes a few megabytes.
     constexpr qint64 maxDllBytes = qint64(32) << 20;
     EngineBuild sfall;
     bool hasSfall = false;
+    QString unusable;
     const QString ddraw = paths.resolve(folder, u"ddraw.dll");
-    if (!ddraw.isEmpty()) {
-        QFile file(ddraw);
-        std::optional<DllVersion> version;
-        if (file.open(QIODevice::ReadOnly) && file.size() <= maxDllBytes)
-            version = readDllVersion(file.readAll());
+    if (!ddraw.isEmpty() && !QFileInfo(ddraw).isFile()) {
+        // A pipe or a device of that name is no library Windows loads.
+        unusable = QStringLiteral("%1 is not a plain file; Kestrelmark does not open it, and "
+                                  "judges the game as one without sfall.")
+                     .arg(QFileInfo(ddraw).fileName());
+    } else if (!ddraw.isEmpty()) {
+        QString error;
+        const std::optional<QByteArray> image = UntrustedFile::read(ddraw, maxDllBytes, &error);
+        const std::optional<DllVersion> version =
+          image ? readDllVersion(*image) : std::optional<DllVersion>();
         // Another DLL of that name (a graphics wrapper) says so in its
         // resource; one without a readable resource is taken for sfall.
         if (!version || version->internalName.compare(u"sfall", Qt::CaseInsensitive) == 0) {
@@ -193,5 +200,7 @@ EngineBuild detectEngineBuild(const QString& folder,
     }
     if (hasSfall)
         return sfall;
+    if (!unusable.isEmpty() && note)
+        *note = unusable;
     return EngineBuild{};
 }

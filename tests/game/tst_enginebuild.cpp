@@ -1,9 +1,12 @@
 #include "caseinsensitivepaths.h"
 #include "enginebuild.h"
 #include "fixturegame.h"
+#include "hostilefile.h"
 
 #include <QTest>
 #include <QtEndian>
+
+#include <memory>
 
 class TestEngineBuild : public QObject
 {
@@ -111,34 +114,54 @@ void TestEngineBuild::readsVersionResource()
     QVERIFY(!readDllVersion(image.left(0x200)).has_value());
 }
 
+// The build a folder's files mark. `ddraw` is ddraw.dll's bytes, or
+// "<pipe>" for a named pipe nobody writes to, "<held pipe>" for one the
+// test holds open with bytes in it, "<link> target" for a link, "<folder>".
 void TestEngineBuild::detectsBuild_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QByteArray>("ddraw");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("note");
+    QTest::addColumn<QString>("note");
 
     const QByteArray none;
     const QByteArray sfall = peImage(versionBlock("sfall", 0x00040004, 0x00060000));
+    const QString noNote;
+    const QString notPlain("DDraw.dll is not a plain file; Kestrelmark does not open it, and "
+                           "judges the game as one without sfall.");
     QTest::newRow("fallout2.exe alone")
-      << QStringList{ "fallout2.exe" } << none << "stock" << false;
+      << QStringList{ "fallout2.exe" } << none << "stock" << noNote;
     QTest::newRow("sfall's ddraw.dll")
-      << QStringList{ "fallout2.exe" } << sfall << "sfall 4.4.6.0" << false;
+      << QStringList{ "fallout2.exe" } << sfall << "sfall 4.4.6.0" << noNote;
     QTest::newRow("another program's ddraw.dll")
       << QStringList{ "fallout2.exe" } << peImage(versionBlock("dxwrapper", 0x10000, 0)) << "stock"
-      << false;
+      << noNote;
     QTest::newRow("ddraw.dll without a version resource")
-      << QStringList{ "fallout2.exe" } << QByteArray("MZ garbage") << "sfall" << false;
+      << QStringList{ "fallout2.exe" } << QByteArray("MZ garbage") << "sfall" << noNote;
     QTest::newRow("ddraw.dll cut short")
-      << QStringList{ "fallout2.exe" } << sfall.left(0x230) << "sfall" << false;
+      << QStringList{ "fallout2.exe" } << sfall.left(0x230) << "sfall" << noNote;
     QTest::newRow("ddraw.ini alone proves nothing")
-      << QStringList{ "fallout2.exe", "ddraw.ini" } << none << "stock" << false;
+      << QStringList{ "fallout2.exe", "ddraw.ini" } << none << "stock" << noNote;
     QTest::newRow("fallout2-ce") << QStringList{ "fallout2-ce" } << none << "Community Edition"
-                                 << false;
+                                 << noNote;
     QTest::newRow("FALLOUT2-CE.EXE, any case")
-      << QStringList{ "FALLOUT2-CE.EXE" } << none << "Community Edition" << false;
+      << QStringList{ "FALLOUT2-CE.EXE" } << none << "Community Edition" << noNote;
     QTest::newRow("CE beside sfall: the stricter build, with a note")
-      << QStringList{ "fallout2.exe", "fallout2-ce" } << sfall << "Community Edition" << true;
+      << QStringList{ "fallout2.exe", "fallout2-ce" } << sfall << "Community Edition"
+      << "The game folder holds both fallout2-ce and sfall's ddraw.dll; Kestrelmark judges by "
+         "the Community Edition's stricter limits.";
+    // Never opened: a pipe would hold the reading until someone wrote to it,
+    // a device would never end.
+    QTest::newRow("ddraw.dll is a pipe nobody writes to")
+      << QStringList{ "fallout2.exe" } << QByteArray("<pipe>") << "stock" << notPlain;
+    QTest::newRow("ddraw.dll is a pipe held open")
+      << QStringList{ "fallout2.exe" } << QByteArray("<held pipe>") << "stock" << notPlain;
+    QTest::newRow("ddraw.dll is a link to /dev/zero")
+      << QStringList{ "fallout2.exe" } << QByteArray("<link> /dev/zero") << "stock" << notPlain;
+    QTest::newRow("ddraw.dll is a folder")
+      << QStringList{ "fallout2.exe" } << QByteArray("<folder>") << "stock" << notPlain;
+    QTest::newRow("CE beside a ddraw.dll pipe: no note")
+      << QStringList{ "fallout2-ce" } << QByteArray("<held pipe>") << "Community Edition" << noNote;
 }
 
 void TestEngineBuild::detectsBuild()
@@ -146,25 +169,49 @@ void TestEngineBuild::detectsBuild()
     QFETCH(QStringList, files);
     QFETCH(QByteArray, ddraw);
     QFETCH(QString, name);
-    QFETCH(bool, note);
+    QFETCH(QString, note);
 
     QTemporaryDir folder;
     for (const QString& file : files) {
         QFile out(folder.filePath(file));
         QVERIFY(out.open(QIODevice::WriteOnly));
     }
-    if (!ddraw.isNull()) {
-        QFile out(folder.filePath("DDraw.dll"));
+    const QString dll = folder.filePath("DDraw.dll");
+    std::unique_ptr<NamedPipe> pipe;
+    if (ddraw == "<pipe>" || ddraw == "<held pipe>") {
+        pipe = std::make_unique<NamedPipe>(
+          dll, ddraw == "<pipe>" ? NamedPipe::Ends::NoWriter : NamedPipe::Ends::HeldByTheTest);
+        QVERIFY(pipe->isReady());
+    } else if (ddraw.startsWith("<link> ")) {
+        QVERIFY(QFile::link(QString::fromUtf8(ddraw.mid(7)), dll));
+    } else if (ddraw == "<folder>") {
+        QVERIFY(QDir().mkdir(dll));
+    } else if (!ddraw.isNull()) {
+        QFile out(dll);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(ddraw);
     }
-    const CaseInsensitivePaths paths;
-    QString sentence;
-    const EngineBuild build = detectEngineBuild(folder.path(), paths, &sentence);
-    QCOMPARE(build.name(), name);
-    QCOMPARE(!sentence.isEmpty(), note);
+    // In a child: a detection that waits on the pipe or reads the device
+    // for ever never finishes, and is killed.
+    ForkedRead detection([&] {
+        const CaseInsensitivePaths paths;
+        QString sentence;
+        const EngineBuild build = detectEngineBuild(folder.path(), paths, &sentence);
+        return QStringList{ QString::number(int(build.kind)), build.name(), sentence };
+    });
+    QVERIFY2(detection.finishedWithin(30000), "still detecting after 30 s");
+    QVERIFY(detection.exitedCleanly());
+    const QStringList found = detection.result();
+    QCOMPARE(found.size(), 3);
+    QCOMPARE(found[1], name);
+    QCOMPARE(found[2], note);
+    EngineBuild build;
+    build.kind = EngineBuild::Kind(found[0].toInt());
     QCOMPARE(build.exactAreaCount().has_value(), build.kind != EngineBuild::Kind::Sfall);
     QCOMPARE(build.automapOverflows(), build.kind != EngineBuild::Kind::Sfall);
+    // Nothing was taken out of the pipe.
+    if (pipe && pipe->isHeld())
+        QCOMPARE(pipe->left(), NamedPipe::written());
 }
 
 QTEST_GUILESS_MAIN(TestEngineBuild)
