@@ -1,9 +1,9 @@
 #include "filechain.h"
 
 #include "caseinsensitivepaths.h"
+#include "untrustedfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <zlib.h>
@@ -26,8 +26,21 @@ QByteArray archiveName(QStringView logicalName)
     return name.toLatin1();
 }
 
-std::optional<QByteArray> gunzip(const QByteArray& packed, qint64 maxBytes)
+// The longest mods\mods_order.txt read: a line for each of thousands of mods
+// takes a fraction of it.
+constexpr qint64 maxModsOrderBytes = qint64(1) << 20;
+
+enum class Gunzipped
 {
+    Yes,
+    TooLong,
+    Damaged
+};
+
+// What a gzip file unpacks to, at most `maxBytes` of it.
+std::optional<QByteArray> gunzip(const QByteArray& packed, qint64 maxBytes, Gunzipped* outcome)
+{
+    *outcome = Gunzipped::Damaged;
     z_stream stream{};
     if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
         return std::nullopt;
@@ -43,12 +56,14 @@ std::optional<QByteArray> gunzip(const QByteArray& packed, qint64 maxBytes)
         out.append(chunk, qsizetype(sizeof chunk - stream.avail_out));
         if (out.size() > maxBytes) {
             inflateEnd(&stream);
+            *outcome = Gunzipped::TooLong;
             return std::nullopt;
         }
     }
     inflateEnd(&stream);
     if (result != Z_STREAM_END)
         return std::nullopt;
+    *outcome = Gunzipped::Yes;
     return out;
 }
 
@@ -105,7 +120,8 @@ class ChainBuilder
                    .arg(shown));
             return;
         }
-        auto archive = std::make_shared<DatArchive>(DatArchive::open(path, shown));
+        auto archive =
+          std::make_shared<DatArchive>(DatArchive::open(path, shown, &m_indexBytesLeft));
         if (m_problems)
             m_problems->append(archive->problems());
         if (!archive->isOpen())
@@ -155,12 +171,17 @@ class ChainBuilder
     const CaseInsensitivePaths& m_paths;
     QStringList* m_problems;
     QList<ChainSource> m_sources;
+    // What the indexes of the archives still to be opened may take, shared
+    // by all archives of this reading in the order the engine searches them.
+    qint64 m_indexBytesLeft = DatArchive::maxIndexBytesPerReading;
 };
 
-// sfall's mods\mods_order.txt entries, the one that wins first.
+// sfall's mods\mods_order.txt entries, the one that wins first. `builder`
+// is told when the order file is there but cannot be read.
 QStringList modsInOrder(const QString& folder,
                         const GameSettings& settings,
-                        const CaseInsensitivePaths& paths)
+                        const CaseInsensitivePaths& paths,
+                        ChainBuilder& builder)
 {
     const QString modsFolder = paths.resolve(folder, u"mods");
     if (modsFolder.isEmpty())
@@ -168,39 +189,51 @@ QStringList modsInOrder(const QString& folder,
     QStringList entries;
     const QString orderPath = paths.resolve(modsFolder, u"mods_order.txt");
     if (orderPath.isEmpty()) {
-        // sfall would write a list of mods\*.dat sorted by name.
+        // sfall would write a list of mods\*.dat sorted by name and read it
+        // back, keeping one of names that differ in case only; its lookup
+        // opens the first of them in the folder's order, which is the one
+        // the stable sort keeps first.
         for (const QString& name : paths.entries(modsFolder)) {
             if (name.endsWith(u".dat", Qt::CaseInsensitive) &&
                 QFileInfo(modsFolder + u'/' + name).isFile())
                 entries.append(name);
         }
-        std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
-            return asciiLower(a) < asciiLower(b);
+        std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
+            return compareIgnoringAsciiCase(a, b) < 0;
         });
+        entries.erase(std::unique(entries.begin(),
+                                  entries.end(),
+                                  [](const QString& a, const QString& b) {
+                                      return compareIgnoringAsciiCase(a, b) == 0;
+                                  }),
+                      entries.end());
     } else {
-        QFile file(orderPath);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QList<QByteArray> lines =
-              file.read(qMin(file.size(), qint64(1) << 20)).split('\n');
-            for (QByteArray line : lines) {
-                const qsizetype comment = line.indexOf(';');
-                if (comment >= 0)
-                    line.truncate(comment);
-                const qsizetype hash = line.indexOf('#');
-                if (hash >= 0)
-                    line.truncate(hash);
-                const QString entry = withSlashes(QString::fromLocal8Bit(line.trimmed()));
-                if (entry.isEmpty() || entry.contains(u':') || entry.contains(u"../") ||
-                    paths.resolve(modsFolder, entry).isEmpty())
-                    continue;
-                const QString key = asciiLower(entry);
-                entries.erase(
-                  std::remove_if(entries.begin(),
-                                 entries.end(),
-                                 [&](const QString& e) { return asciiLower(e) == key; }),
-                  entries.end());
-                entries.append(entry);
-            }
+        QString error;
+        const std::optional<QByteArray> text =
+          UntrustedFile::read(orderPath, maxModsOrderBytes, &error);
+        if (!text) {
+            builder.note(
+              QStringLiteral("%1 cannot be read (%2); Kestrelmark reads no mods from it.")
+                .arg(QDir(folder).relativeFilePath(orderPath), error));
+            return {};
+        }
+        for (QByteArray line : text->split('\n')) {
+            const qsizetype comment = line.indexOf(';');
+            if (comment >= 0)
+                line.truncate(comment);
+            const qsizetype hash = line.indexOf('#');
+            if (hash >= 0)
+                line.truncate(hash);
+            const QString entry = withSlashes(QString::fromLocal8Bit(line.trimmed()));
+            if (entry.isEmpty() || entry.contains(u':') || entry.contains(u"../") ||
+                paths.resolve(modsFolder, entry).isEmpty())
+                continue;
+            const QString key = asciiLower(entry);
+            entries.erase(std::remove_if(entries.begin(),
+                                         entries.end(),
+                                         [&](const QString& e) { return asciiLower(e) == key; }),
+                          entries.end());
+            entries.append(entry);
         }
     }
     QStringList winningFirst;
@@ -265,7 +298,7 @@ FileChain FileChain::build(const QString& gameFolder,
         builder.addFolder(settings.masterPatches, QStringLiteral("master_patches"));
         if (patchesDiffer)
             builder.addFolder(settings.critterPatches, QStringLiteral("critter_patches"));
-        for (const QString& mod : modsInOrder(gameFolder, settings, *paths))
+        for (const QString& mod : modsInOrder(gameFolder, settings, *paths, builder))
             builder.add(mod, QStringLiteral("mod"));
         for (qsizetype i = settings.extraPatches.size() - 1; i >= 0; --i) {
             if (!settings.extraPatches[i].isEmpty())
@@ -337,8 +370,10 @@ std::optional<ChainFile> FileChain::find(QStringView logicalName) const
         const QString path = m_paths->resolve(source.path, logicalName);
         if (path.isEmpty())
             continue;
-        if (const QFileInfo info(path); info.isFile())
-            return ChainFile{ i, path, {}, info.size() };
+        // The engine opens whatever has the name, a pipe or a device too;
+        // reading it then says what it is. A folder of the name is passed by.
+        if (const QFileInfo info(path); !info.isDir())
+            return ChainFile{ i, path, {}, info.isFile() ? info.size() : 0 };
     }
     return std::nullopt;
 }
@@ -381,34 +416,32 @@ std::optional<QByteArray> FileChain::read(const ChainFile& file,
         return std::nullopt;
     }
     const QString shown = QDir(m_gameFolder).relativeFilePath(file.path);
-    QFile loose(file.path);
     if (!QFileInfo(file.path).isFile()) {
         if (problem)
             *problem =
               QStringLiteral("%1 is not a plain file; Kestrelmark does not open it.").arg(shown);
         return std::nullopt;
     }
-    if (!loose.open(QIODevice::ReadOnly)) {
+    // Counted as it is read: the size the system reports is not trusted,
+    // and what is there may have changed since the look above.
+    QString error;
+    std::optional<QByteArray> bytes = UntrustedFile::read(file.path, maxBytes, &error);
+    if (!bytes) {
         if (problem)
-            *problem = QStringLiteral("%1 cannot be read (%2).").arg(shown, loose.errorString());
+            *problem = QStringLiteral("%1 cannot be read (%2).").arg(shown, error);
         return std::nullopt;
     }
-    if (loose.size() > maxBytes) {
-        if (problem) {
-            *problem = QStringLiteral("%1 is %L2 bytes long, more than the %L3 Kestrelmark reads "
-                                      "of it.")
-                         .arg(shown)
-                         .arg(loose.size())
-                         .arg(maxBytes);
-        }
-        return std::nullopt;
-    }
-    // As much as the file holds now, not a buffer of maxBytes made and shrunk.
-    QByteArray bytes = loose.read(loose.size());
-    if (m_gunzipsLooseFiles && bytes.startsWith("\x1f\x8b")) {
-        std::optional<QByteArray> unpacked = gunzip(bytes, maxBytes);
+    if (m_gunzipsLooseFiles && bytes->startsWith("\x1f\x8b")) {
+        Gunzipped outcome;
+        std::optional<QByteArray> unpacked = gunzip(*bytes, maxBytes, &outcome);
         if (!unpacked && problem) {
-            *problem = QStringLiteral("%1 starts like a gzip file but does not unpack.").arg(shown);
+            *problem =
+              outcome == Gunzipped::TooLong
+                ? QStringLiteral("%1 unpacks to more than the %L2 bytes Kestrelmark "
+                                 "reads of it.")
+                    .arg(shown)
+                    .arg(maxBytes)
+                : QStringLiteral("%1 starts like a gzip file but does not unpack.").arg(shown);
         }
         return unpacked;
     }

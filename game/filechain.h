@@ -57,14 +57,17 @@ class FileChain
 
     // The source the engine takes `logicalName` from (`\` or `/`
     // separators, any letter case: `data\maps.txt`, `maps\x.map`,
-    // `art\intrface\intrface.lst`, `color.pal`), or nothing.
+    // `art\intrface\intrface.lst`, `color.pal`), or nothing. A loose name
+    // that is a pipe or a device is found as the engine finds it; read()
+    // then refuses it.
     std::optional<ChainFile> find(QStringView logicalName) const;
 
     // The bytes of `logicalName` from the first source that has it, at most
-    // `maxBytes`; nothing and a sentence in `problem` when no source has it,
-    // or it is too large, damaged or unreadable. The Community Edition
-    // silently unpacks a loose file that starts with a gzip header; so does
-    // this for that build.
+    // `maxBytes` (a loose file is counted as it is read, whatever size it
+    // reports); nothing and a sentence in `problem` when no source has it,
+    // or it is no plain file, too large, damaged or unreadable. The
+    // Community Edition silently unpacks a loose file that starts with a
+    // gzip header; so does this for that build.
     std::optional<QByteArray> read(QStringView logicalName,
                                    qint64 maxBytes,
                                    QString* problem = nullptr) const;

@@ -2,8 +2,8 @@
 
 #include "caseinsensitivepaths.h"
 #include "configfile.h"
+#include "untrustedfile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -11,29 +11,31 @@ namespace {
 constexpr qint64 maxConfigBytes = qint64(4) << 20;
 
 // The file's bytes, bounded; a sentence in `problems` when it exists but
-// cannot be read.
+// cannot be read, or is longer than a settings file and read only in part.
 std::optional<QByteArray> readSmallFile(const QString& path,
                                         const QString& name,
                                         QStringList& problems)
 {
-    QFile file(path);
     if (!QFileInfo(path).isFile()) {
         problems.append(
           QStringLiteral("%1 is not a plain file; Kestrelmark does not open it.").arg(name));
         return std::nullopt;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        problems.append(QStringLiteral("%1 cannot be read (%2).").arg(name, file.errorString()));
-        return std::nullopt;
-    }
-    if (file.size() > maxConfigBytes) {
-        problems.append(QStringLiteral("%1 is %L2 bytes long, too long for a settings file; "
-                                       "Kestrelmark reads its first %L3.")
+    QString error;
+    if (std::optional<QByteArray> bytes = UntrustedFile::read(path, maxConfigBytes, &error))
+        return bytes;
+    // Too long, or unreadable: its start tells which.
+    QString startError;
+    if (std::optional<QByteArray> start =
+          UntrustedFile::readStart(path, maxConfigBytes, &startError)) {
+        problems.append(QStringLiteral("%1 is longer than %L2 bytes, too long for a settings "
+                                       "file; Kestrelmark reads its first %L2.")
                           .arg(name)
-                          .arg(file.size())
                           .arg(maxConfigBytes));
+        return start;
     }
-    return file.read(qMin(file.size(), maxConfigBytes));
+    problems.append(QStringLiteral("%1 cannot be read (%2).").arg(name, error));
+    return std::nullopt;
 }
 
 QString text(const QByteArray& bytes)

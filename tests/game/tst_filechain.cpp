@@ -1,8 +1,13 @@
 #include "caseinsensitivepaths.h"
 #include "filechain.h"
 #include "fixturegame.h"
+#include "hostilefile.h"
 
+#include <QDirIterator>
 #include <QTest>
+
+#include <memory>
+#include <zlib.h>
 
 using Build = FixtureGame::Build;
 Q_DECLARE_METATYPE(FixtureGame::Build)
@@ -20,6 +25,18 @@ class TestFileChain : public QObject
     void patchArchivesByNumber();
     void looseFilesIgnoreCase();
     void communityEditionUnpacksGzippedLooseFiles();
+    void looseFilesUpToTheLimit_data();
+    void looseFilesUpToTheLimit();
+    void mapFilesTheEngineReaches_data();
+    void mapFilesTheEngineReaches();
+    void modArchivesDifferingInCase_data();
+    void modArchivesDifferingInCase();
+    void languageAsWritten_data();
+    void languageAsWritten();
+    void hostileFilesEndTheReading_data();
+    void hostileFilesEndTheReading();
+    void settingsFilesWithinBounds_data();
+    void settingsFilesWithinBounds();
 };
 
 namespace {
@@ -32,11 +49,27 @@ FileChain chainOf(const FixtureGame& game, QStringList* problems = nullptr)
     return FileChain::build(game.path(), build, settings, paths, problems);
 }
 
+// An archive whose index is out of order so that the engine's search
+// misses `missed`: it sits before a name below it and the search, halving
+// [missed, lower, upper...], looks for it above that name.
+DatWriter missing(const QByteArray& missed, const QByteArray& data, const QByteArray& folder)
+{
+    DatWriter dat;
+    dat.add(missed, data, false);
+    dat.add(folder + "\\0.txt", "lower", false);
+    for (const char* upper : { "\\z1.txt", "\\z2.txt", "\\z3.txt" })
+        dat.add(folder + upper, "upper", false);
+    return dat;
+}
+
 // Puts a copy of data\maps.txt whose text is `where` into that source.
 void place(FixtureGame& game, const QString& where)
 {
     const QByteArray text = where.toLatin1();
-    if (where == u"loose") {
+    if (where.endsWith(u", out of order")) {
+        // The engine's search misses maps.txt in this archive.
+        game.writeDat(where.chopped(14), missing("data\\maps.txt", text, "data"));
+    } else if (where == u"loose") {
         game.write("data/data/maps.txt", text);
     } else if (where == u"game folder") {
         game.write("data/maps.txt", text);
@@ -47,6 +80,21 @@ void place(FixtureGame& game, const QString& where)
         dat.add("data\\maps.txt", text);
         game.writeDat(where, dat);
     }
+}
+
+QByteArray gzipped(const QByteArray& data)
+{
+    z_stream stream{};
+    deflateInit2(&stream, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
 }
 
 } // namespace
@@ -92,6 +140,12 @@ void TestFileChain::firstSourceWins_data()
       << Build::Sfall << QStringList{ "mods/a.dat", "mods/b.dat", "patch000.dat" } << "mods/b.dat";
     QTest::newRow("stock reads no mods")
       << Build::Stock << QStringList{ "mods/a.dat", "master.dat" } << "master.dat";
+    QTest::newRow("stock: a name the search misses comes from a later source")
+      << Build::Stock << QStringList{ "patch000.dat, out of order", "loose", "master.dat" }
+      << "loose";
+    QTest::newRow("sfall: a name the search misses in a mod comes from a patch")
+      << Build::Sfall << QStringList{ "mods/a.dat, out of order", "patch000.dat", "master.dat" }
+      << "patch000.dat";
 }
 
 void TestFileChain::firstSourceWins()
@@ -276,6 +330,405 @@ void TestFileChain::communityEditionUnpacksGzippedLooseFiles()
         QVERIFY(bytes.has_value());
         QCOMPARE(*bytes, build == Build::CommunityEdition ? QByteArray("[Map 000]\n") : gzipped);
     }
+}
+
+// A loose file is read up to the caller's limit, counted as it is read; a
+// gzipped one (CE) is held to the limit once unpacked.
+void TestFileChain::looseFilesUpToTheLimit_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("problem");
+
+    constexpr qint64 limit = 1000;
+    const QByteArray atLimit(limit, 'x');
+    const QByteArray overLimit(limit + 1, 'x');
+    QTest::newRow("exactly the limit") << Build::Stock << atLimit << atLimit << QString();
+    QTest::newRow("one byte over")
+      << Build::Stock << overLimit << QByteArray()
+      << "data/data/maps.txt cannot be read (it is longer than the 1,000 bytes Kestrelmark reads "
+         "of it).";
+    QTest::newRow("CE: unpacks to exactly the limit")
+      << Build::CommunityEdition << gzipped(atLimit) << atLimit << QString();
+    QTest::newRow("CE: unpacks to one byte over")
+      << Build::CommunityEdition << gzipped(overLimit) << QByteArray()
+      << "data/data/maps.txt unpacks to more than the 1,000 bytes Kestrelmark reads of it.";
+    QTest::newRow("CE: a gzip stream cut short")
+      << Build::CommunityEdition << gzipped(atLimit).chopped(8) << QByteArray()
+      << "data/data/maps.txt starts like a gzip file but does not unpack.";
+}
+
+void TestFileChain::looseFilesUpToTheLimit()
+{
+    QFETCH(Build, build);
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, problem);
+
+    FixtureGame game(build);
+    game.write("data/data/maps.txt", stored);
+    QString why;
+    const std::optional<QByteArray> bytes = chainOf(game).read(u"data\\maps.txt", 1000, &why);
+    QCOMPARE(bytes.value_or(QByteArray()), expected);
+    QCOMPARE(bytes.has_value(), problem.isEmpty());
+    QCOMPARE(why, problem);
+}
+
+// The map files the engine can load: a name its search misses in an index
+// out of order is there only if a later source holds it.
+void TestFileChain::mapFilesTheEngineReaches_data()
+{
+    QTest::addColumn<bool>("inOrder");
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<QList<QByteArray>>("names");
+    QTest::addColumn<QString>("foundIn");
+
+    QTest::newRow("in order: there")
+      << true << QString() << QList<QByteArray>{ "b" } << "maps\\b.map in patch000.dat";
+    QTest::newRow("out of order: missed") << false << QString() << QList<QByteArray>() << QString();
+    QTest::newRow("out of order: from master.dat")
+      << false << "master.dat" << QList<QByteArray>{ "b" } << "MAPS\\B.MAP in master.dat";
+    QTest::newRow("out of order: from the loose folder")
+      << false << "loose" << QList<QByteArray>{ "b" } << "data/maps/B.map";
+}
+
+void TestFileChain::mapFilesTheEngineReaches()
+{
+    QFETCH(bool, inOrder);
+    QFETCH(QString, later);
+    QFETCH(QList<QByteArray>, names);
+    QFETCH(QString, foundIn);
+
+    FixtureGame game(Build::Stock);
+    DatWriter patch = missing("maps\\b.map", "patch", "maps");
+    if (inOrder)
+        patch.sortIndex();
+    game.writeDat("patch000.dat", patch);
+    game.writeEmptyArchives();
+    if (later == u"master.dat") {
+        DatWriter master;
+        master.add("MAPS\\B.MAP", "master");
+        game.writeDat("master.dat", master);
+    } else if (later == u"loose") {
+        game.write("data/maps/B.map", "loose");
+    }
+
+    const FileChain chain = chainOf(game);
+    QCOMPARE(chain.fileNames(u"maps", u".map"), names);
+    const std::optional<ChainFile> found = chain.find(u"maps\\B.MAP");
+    QCOMPARE(found ? chain.describe(*found) : QString(), foundIn);
+}
+
+// Without an order file sfall lists mods\*.dat by name, and takes one of
+// names that differ in case only; so it does when the order file names
+// both. The file opened is the first of them in the folder's own order.
+void TestFileChain::modArchivesDifferingInCase_data()
+{
+    QTest::addColumn<QByteArray>("order");
+
+    QTest::newRow("no order file") << QByteArray();
+    QTest::newRow("the order file names both") << QByteArray("A.dat\na.dat\n");
+}
+
+void TestFileChain::modArchivesDifferingInCase()
+{
+    QFETCH(QByteArray, order);
+
+    FixtureGame game(Build::Sfall);
+    game.writeEmptyArchives();
+    for (const char* name : { "A.dat", "a.dat" }) {
+        DatWriter dat;
+        dat.add("data\\maps.txt", name);
+        game.writeDat(QStringLiteral("mods/") + name, dat);
+    }
+    if (!order.isNull())
+        game.write("mods/mods_order.txt", order);
+    QDirIterator listing(game.path("mods"), { "*.dat" }, QDir::Files);
+    QVERIFY(listing.hasNext());
+    const QString first = QFileInfo(listing.next()).fileName();
+
+    const FileChain chain = chainOf(game);
+    QStringList mods;
+    for (const ChainSource& source : chain.sources()) {
+        if (source.role == u"mod")
+            mods.append(QFileInfo(source.path).fileName());
+    }
+    QCOMPARE(mods, QStringList{ first });
+    QCOMPARE(chain.read(u"data\\maps.txt", 100), first.toLatin1());
+}
+
+// The language is taken as fallout2.cfg writes it, in any letter case, and
+// its files are found in folders and archives whatever case they use.
+void TestFileChain::languageAsWritten_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QByteArray>("cfg");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("foundIn");
+
+    QTest::newRow("sfall: capitals, loose folder in lower case")
+      << Build::Sfall << QByteArray("[SYSTEM]\nLANGUAGE=RUSSIAN\n")
+      << "data/text/russian/game/map.msg"
+      << "RUSSIAN"
+      << "data/text/russian/game/map.msg";
+    QTest::newRow("sfall: capitals, archive in lower case")
+      << Build::Sfall << QByteArray("[system]\nlanguage=RUSSIAN\n")
+      << "text\\russian\\game\\map.msg"
+      << "RUSSIAN"
+      << "text\\russian\\game\\map.msg in master.dat";
+    QTest::newRow("sfall: ENGLISH") << Build::Sfall << QByteArray("[system]\nlanguage=ENGLISH\n")
+                                    << "text\\english\\game\\map.msg"
+                                    << "ENGLISH"
+                                    << "text\\english\\game\\map.msg in master.dat";
+    QTest::newRow("CE: mixed case, loose folder in capitals")
+      << Build::CommunityEdition << QByteArray("[system]\nlanguage=Russian\n")
+      << "data/TEXT/RUSSIAN/GAME/MAP.MSG"
+      << "Russian"
+      << "data/TEXT/RUSSIAN/GAME/MAP.MSG";
+}
+
+void TestFileChain::languageAsWritten()
+{
+    QFETCH(Build, build);
+    QFETCH(QByteArray, cfg);
+    QFETCH(QString, stored);
+    QFETCH(QString, language);
+    QFETCH(QString, foundIn);
+
+    FixtureGame game(build);
+    game.write("fallout2.cfg", cfg);
+    game.writeDat("critter.dat", DatWriter());
+    DatWriter master;
+    if (stored.contains(u'\\'))
+        master.add(stored.toLatin1(), "{1500}{}{Arroyo}\n");
+    game.writeDat("master.dat", master);
+    if (!stored.contains(u'\\'))
+        game.write(stored, "{1500}{}{Arroyo}\n");
+
+    auto paths = std::make_shared<CaseInsensitivePaths>();
+    const EngineBuild engine = detectEngineBuild(game.path(), *paths);
+    const GameSettings settings = readGameSettings(game.path(), engine, *paths);
+    QCOMPARE(settings.language, language);
+    const FileChain chain = FileChain::build(game.path(), engine, settings, paths, nullptr);
+    const std::optional<ChainFile> found =
+      chain.find(QStringLiteral("text\\%1\\game\\map.msg").arg(settings.language));
+    QVERIFY(found);
+    QCOMPARE(chain.describe(*found), foundIn);
+    QCOMPARE(chain.read(*found, 100), QByteArray("{1500}{}{Arroyo}\n"));
+}
+
+// Pipes, devices and archives past the reading's bound for indexes: the
+// reading ends, says what it left out, and reads nothing in their place
+// that the game would not read. Each reading runs in a child, which a read
+// that waits for ever blocks instead of the test.
+void TestFileChain::hostileFilesEndTheReading_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("problems");
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QString>("mapsTxt");
+
+    const QStringList stock{ "data", "critter.dat", "master.dat", "." };
+    const QStringList sfall{ "data", "critter.dat", "master.dat", "." };
+    const QString notPlain("data/data/maps.txt is not a plain file; Kestrelmark does not open it.");
+    const QString modsOrder("mods/mods_order.txt cannot be read (it is not a plain file); "
+                            "Kestrelmark reads no mods from it.");
+    QTest::newRow("sfall: mods_order.txt is a pipe nobody writes to")
+      << Build::Sfall << "mods_order.txt pipe" << QStringList{ modsOrder } << sfall << "master.dat";
+    QTest::newRow("sfall: mods_order.txt is a pipe held open")
+      << Build::Sfall << "mods_order.txt held pipe" << QStringList{ modsOrder } << sfall
+      << "master.dat";
+    // The loose copy comes first for sfall: the engine would open the pipe,
+    // so master.dat's copy is not read instead.
+    QTest::newRow("sfall: the loose maps.txt is a pipe nobody writes to")
+      << Build::Sfall << "maps.txt pipe" << QStringList() << sfall << notPlain;
+    QTest::newRow("sfall: the loose maps.txt is a pipe held open")
+      << Build::Sfall << "maps.txt held pipe" << QStringList() << sfall << notPlain;
+    QTest::newRow("stock: the loose maps.txt is a link to /dev/zero")
+      << Build::Stock << "maps.txt to /dev/zero" << QStringList() << stock << notPlain;
+    QTest::newRow("stock: patch000.dat is a pipe held open")
+      << Build::Stock << "patch000.dat held pipe"
+      << QStringList{ "patch000.dat is neither a file nor a folder; Kestrelmark does not open it." }
+      << stock << "master.dat";
+    QTest::newRow("CE: master.dat is a link to /dev/zero")
+      << Build::CommunityEdition << "master.dat to /dev/zero"
+      << QStringList{ "master.dat is neither a file nor a folder; Kestrelmark does not open it." }
+      << QStringList{ "data", "critter.dat", "." }
+      << "data\\maps.txt is in none of the game's folders and archives.";
+
+    // Archives whose indexes together pass the reading's bound: those that
+    // fit are read in the engine's order, the one that does not is left
+    // out, and a smaller one after it still fits.
+    const qint64 each = DatArchive::maxIndexBytes - (qint64(1) << 20);
+    const qint64 fit = DatArchive::maxIndexBytesPerReading / each;
+    QStringList patches;
+    for (qint64 n = fit; n > 0; --n)
+        patches.append(QString::asprintf("patch%03lld.dat", n));
+    QTest::newRow("CE: indexes together past the reading's bound")
+      << Build::CommunityEdition << "indexes"
+      << QStringList{ QStringLiteral(
+                        "patch000.dat is left out: its index takes %L1 bytes, more than the %L2 "
+                        "bytes left of the %L3 bytes Kestrelmark reads of all the game's archive "
+                        "indexes together. The game still reads it; files only it holds are "
+                        "missing here.")
+                        .arg(each)
+                        .arg(DatArchive::maxIndexBytesPerReading - fit * each)
+                        .arg(DatArchive::maxIndexBytesPerReading) }
+      << patches + QStringList{ "data", "critter.dat", "master.dat", "." } << "master.dat";
+}
+
+void TestFileChain::hostileFilesEndTheReading()
+{
+    QFETCH(Build, build);
+    QFETCH(QString, fault);
+    QFETCH(QStringList, problems);
+    QFETCH(QStringList, sources);
+    QFETCH(QString, mapsTxt);
+
+    FixtureGame game(build);
+    game.writeDat("critter.dat", DatWriter());
+    if (fault == u"master.dat to /dev/zero")
+        QVERIFY(QFile::link("/dev/zero", game.path("master.dat")));
+    else
+        place(game, "master.dat");
+    std::unique_ptr<NamedPipe> pipe;
+    const QString pipePath = fault.startsWith(u"mods_order.txt") ? "mods/mods_order.txt"
+                             : fault.startsWith(u"maps.txt")     ? "data/data/maps.txt"
+                                                                 : "patch000.dat";
+    if (fault.startsWith(u"mods_order.txt"))
+        place(game, "mods/a.dat");
+    if (fault.endsWith(u"pipe")) {
+        game.mkdir(QFileInfo(pipePath).path());
+        pipe =
+          std::make_unique<NamedPipe>(game.path(pipePath),
+                                      fault.endsWith(u"held pipe") ? NamedPipe::Ends::HeldByTheTest
+                                                                   : NamedPipe::Ends::NoWriter);
+        QVERIFY(pipe->isReady());
+    } else if (fault == u"maps.txt to /dev/zero") {
+        game.mkdir("data/data");
+        QVERIFY(QFile::link("/dev/zero", game.path("data/data/maps.txt")));
+    } else if (fault == u"indexes") {
+        const qint64 each = DatArchive::maxIndexBytes - (qint64(1) << 20);
+        for (qint64 n = DatArchive::maxIndexBytesPerReading / each; n >= 0; --n)
+            QVERIFY(writeEmptyIndex(game.path(QString::asprintf("patch%03lld.dat", n)), each));
+    }
+
+    ForkedRead reading([&] {
+        QStringList found;
+        const FileChain chain = chainOf(game, &found);
+        QStringList names;
+        for (const ChainSource& source : chain.sources())
+            names.append(source.displayName);
+        QString problem;
+        const std::optional<QByteArray> bytes = chain.read(u"data\\maps.txt", 1 << 20, &problem);
+        return QStringList{ found.join(u'\n'),
+                            names.join(u'|'),
+                            bytes ? QString::fromLatin1(*bytes) : problem };
+    });
+    QVERIFY2(reading.finishedWithin(30000), "still reading after 30 s");
+    QVERIFY(reading.exitedCleanly());
+    const QStringList result = reading.result();
+    QCOMPARE(result.size(), 3);
+    QCOMPARE(result[0], problems.join(u'\n'));
+    QCOMPARE(result[1], sources.join(u'|'));
+    QCOMPARE(result[2], mapsTxt);
+    // Nothing was taken out of the pipe.
+    if (pipe && pipe->isHeld())
+        QCOMPARE(pipe->left(), NamedPipe::written());
+}
+
+// fallout2.cfg and ddraw.ini: never opened when they are no plain file, and
+// read up to a bound, counted as they are read.
+void TestFileChain::settingsFilesWithinBounds_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("problems");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("patchTemplate");
+
+    const qint64 bound = qint64(4) << 20;
+    QTest::newRow("ddraw.ini is a pipe nobody writes to")
+      << "ddraw.ini pipe"
+      << QStringList{ "ddraw.ini is not a plain file; Kestrelmark does not open it." } << "german"
+      << "patch%03d.dat";
+    QTest::newRow("ddraw.ini is a pipe held open")
+      << "ddraw.ini held pipe"
+      << QStringList{ "ddraw.ini is not a plain file; Kestrelmark does not open it." } << "german"
+      << "patch%03d.dat";
+    QTest::newRow("fallout2.cfg is a link to /dev/zero")
+      << "fallout2.cfg to /dev/zero"
+      << QStringList{ "fallout2.cfg is not a plain file; Kestrelmark does not open it." }
+      << "english"
+      << "mine%03d.dat";
+    QTest::newRow("fallout2.cfg exactly at the bound")
+      << "fallout2.cfg at the bound" << QStringList() << "german"
+      << "mine%03d.dat";
+    // Its first 4 MiB end before the language's last letter.
+    QTest::newRow("fallout2.cfg one byte over the bound")
+      << "fallout2.cfg over the bound"
+      << QStringList{ QStringLiteral("fallout2.cfg is longer than %L1 bytes, too long for a "
+                                     "settings file; Kestrelmark reads its first %L1.")
+                        .arg(bound) }
+      << "germa"
+      << "mine%03d.dat";
+}
+
+void TestFileChain::settingsFilesWithinBounds()
+{
+    QFETCH(QString, fault);
+    QFETCH(QStringList, problems);
+    QFETCH(QString, language);
+    QFETCH(QString, patchTemplate);
+
+    FixtureGame game(Build::Sfall);
+    game.writeEmptyArchives();
+    const QByteArray ini("[Misc]\nPatchFile=mine%03d.dat\n");
+    const QByteArray cfg("[system]\nlanguage=german\n");
+    std::unique_ptr<NamedPipe> pipe;
+    if (fault.startsWith(u"ddraw.ini")) {
+        QFile::remove(game.path("ddraw.ini"));
+        pipe =
+          std::make_unique<NamedPipe>(game.path("ddraw.ini"),
+                                      fault.endsWith(u"held pipe") ? NamedPipe::Ends::HeldByTheTest
+                                                                   : NamedPipe::Ends::NoWriter);
+        QVERIFY(pipe->isReady());
+        game.write("fallout2.cfg", cfg);
+    } else {
+        game.write("ddraw.ini", ini);
+    }
+    if (fault == u"fallout2.cfg to /dev/zero") {
+        QVERIFY(QFile::link("/dev/zero", game.path("fallout2.cfg")));
+    } else if (fault.startsWith(u"fallout2.cfg")) {
+        // Comment lines fill the file up to the bound (or one byte past it);
+        // the language comes last, without a line end.
+        const qint64 size = (qint64(4) << 20) + (fault.endsWith(u"over the bound") ? 1 : 0);
+        const QByteArray last("language=german");
+        QByteArray text("[system]\n");
+        while (size - last.size() - text.size() > 200)
+            text += ';' + QByteArray(198, 'x') + '\n';
+        const qint64 rest = size - last.size() - text.size();
+        QVERIFY(rest >= 2);
+        text += ';' + QByteArray(rest - 2, 'x') + '\n' + last;
+        QCOMPARE(text.size(), size);
+        game.write("fallout2.cfg", text);
+    }
+
+    ForkedRead reading([&] {
+        const CaseInsensitivePaths paths;
+        const EngineBuild build = detectEngineBuild(game.path(), paths);
+        const GameSettings settings = readGameSettings(game.path(), build, paths);
+        return QStringList{ settings.problems.join(u'\n'),
+                            settings.language,
+                            settings.patchTemplate };
+    });
+    QVERIFY2(reading.finishedWithin(30000), "still reading after 30 s");
+    QVERIFY(reading.exitedCleanly());
+    QCOMPARE(reading.result(), (QStringList{ problems.join(u'\n'), language, patchTemplate }));
+    if (pipe && pipe->isHeld())
+        QCOMPARE(pipe->left(), NamedPipe::written());
 }
 
 QTEST_GUILESS_MAIN(TestFileChain)
