@@ -132,10 +132,14 @@ bool DatArchive::parse(QIODevice& device, qint64 fileSize, qint64* indexBytesLef
         return false;
     }
     if (treeSize > maxIndexBytes) {
-        m_problems.append(QStringLiteral("%1: its footer says the index takes %2, more than "
-                                         "any game archive needs; the footer is damaged.")
-                            .arg(name, bytesText(treeSize)) +
-                          rejected);
+        // Most likely a damaged footer; the game may still read such an
+        // index, so the sentence does not say it cannot.
+        m_problems.append(
+          QStringLiteral("%1: its footer says the index takes %2, more than the %3 Kestrelmark "
+                         "reads of one archive's index (the game's own need a few megabytes), "
+                         "so the footer is likely damaged. Kestrelmark leaves it out; files "
+                         "only it holds are missing here.")
+            .arg(name, bytesText(treeSize), bytesText(maxIndexBytes)));
         return false;
     }
     if (indexBytesLeft && treeSize > *indexBytesLeft) {

@@ -421,9 +421,12 @@ void TestDatArchive::indexesShareOneBound_data()
     QTest::newRow("an index at the bound for one archive") << one << all << all - one << QString();
     QTest::newRow("an index one byte over the bound for one archive")
       << one + 1 << all << all
-      << QString("master.dat: its footer says the index takes %L1 bytes, more than any game "
-                 "archive needs; the footer is damaged. The game cannot read any file from it.")
-           .arg(one + 1);
+      << QString("master.dat: its footer says the index takes %L1 bytes, more than the %L2 "
+                 "bytes Kestrelmark reads of one archive's index (the game's own need a few "
+                 "megabytes), so the footer is likely damaged. Kestrelmark leaves it out; files "
+                 "only it holds are missing here.")
+           .arg(one + 1)
+           .arg(one);
 }
 
 void TestDatArchive::indexesShareOneBound()
