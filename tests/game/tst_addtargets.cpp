@@ -6,8 +6,6 @@
 
 #include <QTest>
 
-#include <zlib.h>
-
 // Each engine build gets the fragments in the copy it reads first: a loose
 // copy in place; a copy in an archive copied out, byte for byte, into the
 // loose folder the build reads before that archive; and where no loose folder
@@ -45,22 +43,6 @@ const QByteArray cityLoose = "; loose\n" + FixtureGame::cityTxt(50);
 const QByteArray msgInGame = "{100}{}{You see: %s.}\n{1500}{}{Area 00}\n";
 
 const std::array<QByteArray, 3> workedFragments{ workedMaps, workedCity, workedMsg };
-
-// `bytes` as a gzip file holds them.
-QByteArray gzipped(const QByteArray& bytes)
-{
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(int(deflateBound(&stream, uLong(bytes.size()))) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
-    stream.avail_in = uInt(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return out;
-}
 
 } // namespace
 
@@ -126,7 +108,7 @@ void TestAddTargets::addGoesToTheCopyTheBuildReads()
     } else if (cityPlace == LooseOnTop) {
         game.write("data/data/city.txt", cityLoose);
     } else if (cityPlace == LooseGzip) {
-        game.write("data/data/city.txt", gzipped(cityLoose));
+        game.write("data/data/city.txt", DatWriter::gzipCompress(cityLoose));
     }
 
     const GameModel before = loadGame(game.path());

@@ -82,21 +82,6 @@ void place(FixtureGame& game, const QString& where)
     }
 }
 
-QByteArray gzipped(const QByteArray& data)
-{
-    z_stream stream{};
-    deflateInit2(&stream, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-    stream.avail_in = uInt(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return out;
-}
-
 } // namespace
 
 // Which copy of one file the engine reads, when several sources hold it.
@@ -350,12 +335,12 @@ void TestFileChain::looseFilesUpToTheLimit_data()
       << "data/data/maps.txt cannot be read (it is longer than the 1,000 bytes Kestrelmark reads "
          "of it).";
     QTest::newRow("CE: unpacks to exactly the limit")
-      << Build::CommunityEdition << gzipped(atLimit) << atLimit << QString();
+      << Build::CommunityEdition << DatWriter::gzipCompress(atLimit) << atLimit << QString();
     QTest::newRow("CE: unpacks to one byte over")
-      << Build::CommunityEdition << gzipped(overLimit) << QByteArray()
+      << Build::CommunityEdition << DatWriter::gzipCompress(overLimit) << QByteArray()
       << "data/data/maps.txt unpacks to more than the 1,000 bytes Kestrelmark reads of it.";
     QTest::newRow("CE: a gzip stream cut short")
-      << Build::CommunityEdition << gzipped(atLimit).chopped(8) << QByteArray()
+      << Build::CommunityEdition << DatWriter::gzipCompress(atLimit).chopped(8) << QByteArray()
       << "data/data/maps.txt starts like a gzip file but does not unpack.";
 }
 

@@ -58,6 +58,23 @@ class DatWriter
         return packed;
     }
 
+    // `data` as a gzip file holds it: the Community Edition unpacks a loose
+    // file that starts so.
+    static QByteArray gzipCompress(const QByteArray& data)
+    {
+        z_stream stream{};
+        deflateInit2(&stream, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+        QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))) + 32, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+        stream.avail_in = uInt(data.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = uInt(out.size());
+        deflate(&stream, Z_FINISH);
+        out.resize(qsizetype(stream.total_out));
+        deflateEnd(&stream);
+        return out;
+    }
+
     static void appendU32(QByteArray& bytes, quint32 value)
     {
         char raw[4];
