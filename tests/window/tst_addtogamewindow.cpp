@@ -89,8 +89,8 @@ class TestAddToGameWindow : public QObject
     void waitsForAGame();
     void refusesWritingNothing_data();
     void refusesWritingNothing();
+    void noWritesNothing_data();
     void noWritesNothing();
-    void theQuestionSaysWhereFilesReallyAre();
     void yesAddsAndReadsTheGameAgain();
     void aLooseCopyPutThereAfterTheReadingTakesTheAdd();
     void undoPutsTheFilesBack();
@@ -287,8 +287,47 @@ void TestAddToGameWindow::refusesWritingNothing()
     QCOMPARE(everyFile(), before);
 }
 
+void TestAddToGameWindow::noWritesNothing_data()
+{
+    QTest::addColumn<bool>("linked");       // maps.txt a link, critters read from outside
+    QTest::addColumn<QStringList>("named"); // in the question; <outside>: that folder
+
+    const QString copiedOut = QStringLiteral(", copied out of master.dat first");
+    QTest::newRow("the game as read")
+      << false
+      << QStringList{
+             QStringLiteral("map 150 \u201CNew Map\u201D (newmap)"),
+             QStringLiteral("area 50 \u201CNew Town\u201D"),
+             QStringLiteral("label 1550"),
+             QDir::toNativeSeparators("data/data/maps.txt") + copiedOut,
+             QDir::toNativeSeparators("data/data/city.txt") + copiedOut,
+             QDir::toNativeSeparators("data/text/english/game/map.msg") + copiedOut,
+             QStringLiteral("undo (") +
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toString(QKeySequence::NativeText)
+         };
+    QTest::newRow("a link and a folder outside")
+      << true
+      << QStringList{ QDir::toNativeSeparators(
+                        "data/data/maps.txt (a link to data/data/maps-mod.txt)"),
+                      QStringLiteral("also reads files from outside its folder"),
+                      QStringLiteral("<outside>") };
+}
+
 void TestAddToGameWindow::noWritesNothing()
 {
+    QFETCH(bool, linked);
+    QFETCH(QStringList, named);
+
+    QTemporaryDir outside;
+    if (linked) {
+        m_game->write("data/data/maps-mod.txt", mapsInGame);
+        QVERIFY(QFile::link(m_game->path("data/data/maps-mod.txt"), file(0)));
+        m_game->write(
+          "fallout2.cfg",
+          QStringLiteral("[system]\r\ncritter_patches=%1\r\n").arg(outside.path()).toUtf8());
+        named.replaceInStrings(
+          "<outside>", QDir::toNativeSeparators(QFileInfo(outside.path()).canonicalFilePath()));
+    }
     const QMap<QString, QByteArray> before = everyFile();
     auto window = open();
     QVERIFY(gameRead(*window));
@@ -298,43 +337,8 @@ void TestAddToGameWindow::noWritesNothing()
     QTRY_COMPARE(answers.texts.size(), 1);
     QCOMPARE(answers.icons.first(), QMessageBox::Question);
     const QString question = answers.texts.first();
-    const QString copiedOut = QStringLiteral(", copied out of master.dat first");
-    for (const QString& named :
-         { QStringLiteral("map 150 \u201CNew Map\u201D (newmap)"),
-           QStringLiteral("area 50 \u201CNew Town\u201D"),
-           QStringLiteral("label 1550"),
-           QDir::toNativeSeparators("data/data/maps.txt") + copiedOut,
-           QDir::toNativeSeparators("data/data/city.txt") + copiedOut,
-           QDir::toNativeSeparators("data/text/english/game/map.msg") + copiedOut,
-           QStringLiteral("undo (") +
-             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toString(QKeySequence::NativeText) })
-        QVERIFY2(question.contains(named), qPrintable(question + "\nlacks: " + named));
-    QCOMPARE(everyFile(), before);
-}
-
-void TestAddToGameWindow::theQuestionSaysWhereFilesReallyAre()
-{
-    // maps.txt is a link to another file of the game, and fallout2.cfg has
-    // the engine read critters from a folder outside the game.
-    m_game->write("data/data/maps-mod.txt", mapsInGame);
-    QVERIFY(QFile::link(m_game->path("data/data/maps-mod.txt"), file(0)));
-    QTemporaryDir outside;
-    m_game->write(
-      "fallout2.cfg",
-      QStringLiteral("[system]\r\ncritter_patches=%1\r\n").arg(outside.path()).toUtf8());
-    const QMap<QString, QByteArray> before = everyFile();
-    auto window = open();
-    QVERIFY(gameRead(*window));
-    type(*window, workedExample());
-    Answers answers({ QMessageBox::No });
-    QTest::keyClick(window.get(), Qt::Key_Enter, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(answers.texts.size(), 1);
-    const QString question = answers.texts.first();
-    for (const QString& named :
-         { QDir::toNativeSeparators("data/data/maps.txt (a link to data/data/maps-mod.txt)"),
-           QStringLiteral("also reads files from outside its folder"),
-           QDir::toNativeSeparators(QFileInfo(outside.path()).canonicalFilePath()) })
-        QVERIFY2(question.contains(named), qPrintable(question + "\nlacks: " + named));
+    for (const QString& part : std::as_const(named))
+        QVERIFY2(question.contains(part), qPrintable(question + "\nlacks: " + part));
     QCOMPARE(everyFile(), before);
 }
 
