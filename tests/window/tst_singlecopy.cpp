@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +56,20 @@ class TestSingleCopy : public QObject
     };
     Q_ENUM(Runtime)
 
+    // Without a runtime folder or a home folder: what the system's
+    // temporary folder holds at the name of the user's folder in it.
+    enum Temporary
+    {
+        NoHome,           // nothing; HOME unset
+        MissingHome,      // nothing; HOME names a folder that cannot be made
+        EarlierStart,     // the folder as an earlier start left it, lock file and all
+        OthersOpenFolder, // a folder of another user (root's), mode 0777
+        OwnOpenFolder,    // a folder of this user, mode 0755
+        LinkToOwnFolder,  // a link to a folder of this user, mode 0700
+        OpenTemporary,    // nothing, but the temporary folder is 0777 without the sticky bit
+    };
+    Q_ENUM(Temporary)
+
   private slots:
     void initTestCase();
     void takesOverWhatIsNotALiveCopy_data();
@@ -62,6 +77,8 @@ class TestSingleCopy : public QObject
     void lockFolder_data();
     void lockFolder();
     void onlyALiveCopyBlocks();
+    void temporaryFolderWithoutAHome_data();
+    void temporaryFolderWithoutAHome();
     void noFolderForTheLockStillStarts();
 
   private:
@@ -124,13 +141,26 @@ struct ChildClaim
     QString problem; // the child itself failed
 };
 
+// What the claim finds in its environment; a null value is left unset.
+struct Environment
+{
+    QByteArray runtime;   // XDG_RUNTIME_DIR
+    QByteArray home;      // HOME
+    QByteArray temp = {}; // TMPDIR
+};
+
+void setOrUnset(const char* variable, const QByteArray& value)
+{
+    if (value.isNull())
+        qunsetenv(variable);
+    else
+        qputenv(variable, value);
+}
+
 // Makes the claim in a child process with the given environment, as the
 // claiming user; `holdFd`, when not -1, keeps the child (and its claim)
 // alive until something is written to it or it is closed.
-ChildClaim claimInChild(const QByteArray& runtime,
-                        const QByteArray& home,
-                        int holdFd = -1,
-                        int* readyFd = nullptr)
+ChildClaim claimInChild(const Environment& environment, int holdFd = -1, int* readyFd = nullptr)
 {
     int channel[2];
     if (::pipe(channel) != 0)
@@ -141,11 +171,9 @@ ChildClaim claimInChild(const QByteArray& runtime,
         if (asRoot() &&
             (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0))
             ::_exit(3);
-        if (runtime.isNull())
-            qunsetenv("XDG_RUNTIME_DIR");
-        else
-            qputenv("XDG_RUNTIME_DIR", runtime);
-        qputenv("HOME", home);
+        setOrUnset("XDG_RUNTIME_DIR", environment.runtime);
+        setOrUnset("HOME", environment.home);
+        setOrUnset("TMPDIR", environment.temp);
         qunsetenv("XDG_CACHE_HOME");
         ::alarm(hangSeconds);
         const Platform::SingleCopyClaim claim = Platform::claimSingleCopy();
@@ -276,7 +304,7 @@ void TestSingleCopy::takesOverWhatIsNotALiveCopy()
             break;
     }
 
-    const ChildClaim claim = claimInChild(QFile::encodeName(run), QFile::encodeName(home));
+    const ChildClaim claim = claimInChild({ QFile::encodeName(run), QFile::encodeName(home) });
     QVERIFY2(claim.problem.isEmpty(), qPrintable(claim.problem));
     QCOMPARE(claim.state, State::Claimed);
     QCOMPARE(claim.lockPath, lock);
@@ -334,7 +362,7 @@ void TestSingleCopy::lockFolder()
             break;
     }
 
-    const ChildClaim claim = claimInChild(runtimeValue, QFile::encodeName(home));
+    const ChildClaim claim = claimInChild({ runtimeValue, QFile::encodeName(home) });
     QVERIFY2(claim.problem.isEmpty(), qPrintable(claim.problem));
     QCOMPARE(claim.state, State::Claimed);
     const QString cacheFolder = home + QStringLiteral("/.cache/kestrelmark");
@@ -361,12 +389,12 @@ void TestSingleCopy::onlyALiveCopyBlocks()
     QCOMPARE(::pipe(hold), 0);
     int firstPid = -1;
     const ChildClaim first =
-      claimInChild(QFile::encodeName(run), QFile::encodeName(home), hold[0], &firstPid);
+      claimInChild({ QFile::encodeName(run), QFile::encodeName(home) }, hold[0], &firstPid);
     QVERIFY2(first.problem.isEmpty(), qPrintable(first.problem));
     QCOMPARE(first.state, State::Claimed);
     QVERIFY(isLockFileOf(first.lockPath));
 
-    const ChildClaim second = claimInChild(QFile::encodeName(run), QFile::encodeName(home));
+    const ChildClaim second = claimInChild({ QFile::encodeName(run), QFile::encodeName(home) });
     QVERIFY2(second.problem.isEmpty(), qPrintable(second.problem));
     QCOMPARE(second.state, State::AnotherCopyRunning);
 
@@ -378,30 +406,148 @@ void TestSingleCopy::onlyALiveCopyBlocks()
     ::close(hold[1]);
     QVERIFY(isLockFileOf(first.lockPath));
 
-    const ChildClaim third = claimInChild(QFile::encodeName(run), QFile::encodeName(home));
+    const ChildClaim third = claimInChild({ QFile::encodeName(run), QFile::encodeName(home) });
     QVERIFY2(third.problem.isEmpty(), qPrintable(third.problem));
     QCOMPARE(third.state, State::Claimed);
 }
 
-// Neither the runtime folder nor the cache can take the lock: the program
-// still starts, unguarded, and can say why; it never takes that for a
-// running copy.
+void TestSingleCopy::temporaryFolderWithoutAHome_data()
+{
+    QTest::addColumn<Temporary>("temporary");
+    QTest::addColumn<QString>("refusal"); // empty: the folder is used
+    QTest::newRow("no home folder") << NoHome << QString();
+    QTest::newRow("a home folder that cannot be made") << MissingHome << QString();
+    QTest::newRow("the folder of an earlier start") << EarlierStart << QString();
+    QTest::newRow("another user's folder in its place")
+      << OthersOpenFolder << QStringLiteral("belongs to another user");
+    QTest::newRow("this user's folder open to others")
+      << OwnOpenFolder << QStringLiteral("has mode 0755, not 0700");
+    QTest::newRow("a link to a private folder in its place")
+      << LinkToOwnFolder << QStringLiteral("is a link, not a folder");
+    QTest::newRow("a temporary folder without the sticky bit")
+      << OpenTemporary << QStringLiteral("other users can replace what the temporary folder");
+}
+
+// With no runtime folder and no home folder for the cache, the lock goes in
+// the user's own folder in the temporary folder, where a second copy finds
+// it. Anyone may have made something at that name first: only a folder of
+// this user's, not a link and closed to others, is used; anything else is
+// left as it is and the program runs unguarded, saying why.
+void TestSingleCopy::temporaryFolderWithoutAHome()
+{
+    QFETCH(Temporary, temporary);
+    QFETCH(QString, refusal);
+    if (temporary == OthersOpenFolder && !asRoot())
+        QSKIP("Making a folder of another user needs root.");
+
+    const QString tag = QStringLiteral("-") + QString::number(int(temporary));
+    // As /tmp is: root's, open to all, sticky.
+    const QString temp = m_base + QStringLiteral("/temp") + tag;
+    QVERIFY(makeFolder(temp, temporary == OpenTemporary ? 0777 : 01777, 0));
+    const QString folder = temp + QStringLiteral("/kestrelmark-") + QString::number(claimer());
+    const QByteArray folderName = QFile::encodeName(folder);
+    const QString target = m_base + QStringLiteral("/target") + tag;
+    QByteArray home; // unset
+    switch (temporary) {
+        case NoHome:
+        case OpenTemporary:
+            break;
+        case MissingHome: {
+            const QString closed = m_base + QStringLiteral("/closed") + tag;
+            QVERIFY(makeFolder(closed, 0555, claimer()));
+            home = QFile::encodeName(closed + QStringLiteral("/home"));
+            break;
+        }
+        case EarlierStart:
+            QVERIFY(makeFolder(folder, 0700, claimer()));
+            QVERIFY(makeFile(folder + QStringLiteral("/kestrelmark.lock"),
+                             "2147483646\nkestrelmark\nhost\n",
+                             0644,
+                             claimer()));
+            break;
+        case OthersOpenFolder:
+            QVERIFY(makeFolder(folder, 0777, 0));
+            break;
+        case OwnOpenFolder:
+            QVERIFY(makeFolder(folder, 0755, claimer()));
+            break;
+        case LinkToOwnFolder:
+            QVERIFY(makeFolder(target, 0700, claimer()));
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), folderName.constData()), 0);
+            break;
+    }
+    struct stat before = {};
+    const bool stoodThere = ::lstat(folderName.constData(), &before) == 0;
+    const Environment environment{ QByteArray(), home, QFile::encodeName(temp) };
+
+    int hold[2];
+    QCOMPARE(::pipe(hold), 0);
+    int firstPid = -1;
+    // The first start ends with the row, however the row ends.
+    const auto release = qScopeGuard([&] {
+        if (firstPid > 0) {
+            ::kill(firstPid, SIGKILL);
+            ::waitpid(firstPid, nullptr, 0);
+        }
+        ::close(hold[0]);
+        ::close(hold[1]);
+    });
+    const ChildClaim first = claimInChild(environment, hold[0], &firstPid);
+    QVERIFY2(first.problem.isEmpty(), qPrintable(first.problem));
+    if (refusal.isEmpty()) {
+        QCOMPARE(first.state, State::Claimed);
+        QCOMPARE(first.lockPath, folder + QStringLiteral("/kestrelmark.lock"));
+        QVERIFY(isLockFileOf(first.lockPath));
+        struct stat info = {};
+        QCOMPARE(::lstat(folderName.constData(), &info), 0);
+        QVERIFY(S_ISDIR(info.st_mode));
+        QCOMPARE(info.st_uid, claimer());
+        QCOMPARE(info.st_mode & 0777, mode_t(0700));
+        // The guard holds: a second start while the first runs is stopped.
+        const ChildClaim second = claimInChild(environment);
+        QVERIFY2(second.problem.isEmpty(), qPrintable(second.problem));
+        QCOMPARE(second.state, State::AnotherCopyRunning);
+    } else {
+        QCOMPARE(first.state, State::Unguarded);
+        QVERIFY2(first.reason.contains(refusal) && first.reason.contains(temp),
+                 qPrintable(first.reason));
+        // What stood there is as it was, and nothing was made in it or
+        // through it.
+        struct stat after = {};
+        const bool standsThere = ::lstat(folderName.constData(), &after) == 0;
+        QCOMPARE(standsThere, stoodThere);
+        if (stoodThere) {
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_uid, before.st_uid);
+        }
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/kestrelmark.lock")));
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral("/kestrelmark.lock")));
+    }
+}
+
+// Neither the runtime folder, the cache nor the temporary folder can take
+// the lock: the program still starts, unguarded, and can say why; it never
+// takes that for a running copy.
 void TestSingleCopy::noFolderForTheLockStillStarts()
 {
     const QString run = m_base + QStringLiteral("/run-closed");
     const QString home = m_base + QStringLiteral("/home-closed");
+    const QString temp = m_base + QStringLiteral("/temp-closed");
     // The user's own folders, closed to writing.
     QVERIFY(makeFolder(run, 0500, claimer()));
     QVERIFY(makeFolder(home, 0500, claimer()));
+    QVERIFY(makeFolder(temp, 0500, claimer()));
 
-    const ChildClaim claim = claimInChild(QFile::encodeName(run), QFile::encodeName(home));
+    const ChildClaim claim =
+      claimInChild({ QFile::encodeName(run), QFile::encodeName(home), QFile::encodeName(temp) });
     QVERIFY2(claim.problem.isEmpty(), qPrintable(claim.problem));
     QCOMPARE(claim.state, State::Unguarded);
-    QVERIFY2(claim.reason.contains(home), qPrintable(claim.reason));
+    QVERIFY2(claim.reason.contains(home) && claim.reason.contains(temp), qPrintable(claim.reason));
 
     // Open again, so that the folders can be removed.
     QCOMPARE(::chmod(QFile::encodeName(run).constData(), 0700), 0);
     QCOMPARE(::chmod(QFile::encodeName(home).constData(), 0700), 0);
+    QCOMPARE(::chmod(QFile::encodeName(temp).constData(), 0700), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSingleCopy)

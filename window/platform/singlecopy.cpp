@@ -36,21 +36,15 @@ bool isPrivateFolder(const QByteArray& path)
            info.st_uid == ::geteuid() && (info.st_mode & 0777) == 0700;
 }
 
-// The folder for the lock, or an empty string with `problem` set. The user's
-// runtime folder serves when it is theirs alone; one that is missing, set
-// relative, not theirs or open to others (where another user could leave a
-// file at the lock's name) is passed over for the program's folder in the
-// user's cache, made only for this user.
-QString lockFolder(QString& problem)
+// The program's folder in the user's cache, made only for this user; an
+// empty string with `problem` set where there is none.
+QString cacheFolder(QString& problem)
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.startsWith('/') && isPrivateFolder(runtime))
-        return QFile::decodeName(runtime);
-
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    // Without HOME, Qt puts the cache under "//.cache".
+    const QString cache =
+      QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
     if (cache.isEmpty()) {
-        problem = QStringLiteral("neither the runtime folder nor a cache folder of this user "
-                                 "could be found");
+        problem = QStringLiteral("no cache folder of this user could be found");
         return {};
     }
     const QString folder = cache + QStringLiteral("/kestrelmark");
@@ -82,6 +76,102 @@ QString lockFolder(QString& problem)
         return {};
     }
     return folder;
+}
+
+// Whether no other user can rename or remove what `folder` holds: a folder of
+// this user's or root's that others cannot write to, or only with the sticky
+// bit (as /tmp has).
+bool keepsOthersOut(const QByteArray& folder)
+{
+    struct stat info = {};
+    return ::stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           (info.st_uid == 0 || info.st_uid == ::geteuid()) &&
+           ((info.st_mode & S_ISVTX) != 0 || (info.st_mode & (S_IWGRP | S_IWOTH)) == 0);
+}
+
+// A folder of this user's own in the system's temporary folder, for a user
+// without a home folder to keep a cache in. Any user can make things there,
+// so the folder is taken only as this user made it: theirs, a folder and not
+// a link, mode 0700. Anything else found at its name (another user's folder,
+// a link, one open to others) is refused and left as it is; an empty string
+// with `problem` set then.
+QString temporaryFolder(QString& problem)
+{
+    QString temp = QDir::tempPath();
+    if (!temp.startsWith(QLatin1Char('/')))
+        temp = QStringLiteral("/tmp");
+    if (!keepsOthersOut(QFile::encodeName(temp))) {
+        problem = QStringLiteral("other users can replace what the temporary folder %1 holds")
+                    .arg(QDir::toNativeSeparators(temp));
+        return {};
+    }
+    const QString folder =
+      temp + QStringLiteral("/kestrelmark-") + QString::number(qulonglong(::geteuid()));
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) == 0) {
+        // Made just now, so this user's: what the umask took away is given
+        // back. No one else can have put anything in its place meanwhile.
+        if (::chmod(name.constData(), 0700) != 0) {
+            problem = QStringLiteral("the folder %1 cannot be closed to other users (%2)")
+                        .arg(QDir::toNativeSeparators(folder), systemReason(errno));
+            return {};
+        }
+    } else if (errno != EEXIST) {
+        problem = QStringLiteral("the folder %1 could not be made (%2)")
+                    .arg(QDir::toNativeSeparators(folder), systemReason(errno));
+        return {};
+    }
+    struct stat info = {};
+    if (::lstat(name.constData(), &info) != 0) {
+        problem = QStringLiteral("the folder %1 cannot be looked at (%2)")
+                    .arg(QDir::toNativeSeparators(folder), systemReason(errno));
+        return {};
+    }
+    if (S_ISLNK(info.st_mode)) {
+        problem =
+          QStringLiteral("%1 is a link, not a folder").arg(QDir::toNativeSeparators(folder));
+        return {};
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        problem = QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder));
+        return {};
+    }
+    if (info.st_uid != ::geteuid()) {
+        problem = QStringLiteral("the folder %1 belongs to another user")
+                    .arg(QDir::toNativeSeparators(folder));
+        return {};
+    }
+    if ((info.st_mode & 0777) != 0700) {
+        problem = QStringLiteral("the folder %1 has mode %2, not 0700")
+                    .arg(QDir::toNativeSeparators(folder))
+                    .arg(uint(info.st_mode & 0777), 4, 8, QLatin1Char('0'));
+        return {};
+    }
+    return folder;
+}
+
+// The folder for the lock, or an empty string with `problem` set. The user's
+// runtime folder serves when it is theirs alone; one that is missing, set
+// relative, not theirs or open to others (where another user could leave a
+// file at the lock's name) is passed over for the program's folder in the
+// user's cache, and that, where the user has no home folder for it, for
+// their own folder in the system's temporary folder.
+QString lockFolder(QString& problem)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && isPrivateFolder(runtime))
+        return QFile::decodeName(runtime);
+
+    QString cacheProblem;
+    const QString cache = cacheFolder(cacheProblem);
+    if (!cache.isEmpty())
+        return cache;
+    QString tempProblem;
+    const QString temp = temporaryFolder(tempProblem);
+    if (!temp.isEmpty())
+        return temp;
+    problem = cacheProblem + QStringLiteral(", and ") + tempProblem;
+    return {};
 }
 
 // Removes from the lock's name whatever no copy of the program leaves there,
