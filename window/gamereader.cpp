@@ -1,6 +1,7 @@
 #include "gamereader.h"
 
 #include "gamelocation.h"
+#include "programdirectory.h"
 #include "skin.h"
 
 #include <QSettings>
@@ -32,12 +33,40 @@ void GameReader::start()
 {
     const QSettings stored = settings();
     QString folder;
-    if (stored.contains(QLatin1String(settingsKey)))
+    if (stored.contains(QLatin1String(settingsKey))) {
         folder = stored.value(QLatin1String(settingsKey)).toString();
-    else
+    } else {
         folder = gameFolderNear(m_programDirectory);
+        if (folder.isEmpty()) {
+            tellOfUnnamableGame();
+            return;
+        }
+    }
     if (!folder.isEmpty())
         read(folder, nullptr);
+}
+
+// Qt spells the program's directory with U+FFFD where the system gave its
+// name only as bytes that are not valid UTF-8: a game there, or one folder
+// up, cannot be read by that name. The window's game line says so, and what
+// to do, as it says why any other game was not read.
+void GameReader::tellOfUnnamableGame()
+{
+    if (!m_programDirectory.contains(QChar::ReplacementCharacter))
+        return;
+    const QString folder = Platform::unnamableFolderNearProgram(looksLikeGameFolder);
+    if (folder.isEmpty())
+        return;
+    GameModel unread;
+    unread.folder = folder;
+    unread.problems.append(
+      QStringLiteral("Game not read: its folder's name is not valid UTF-8. In %1 the bytes "
+                     "shown as \uFFFD cannot be read as text, and %2 cannot open files by such "
+                     "a name. Rename the folder with \uFFFD in its name and start %2 again, or "
+                     "press Ctrl+O and choose a game in a folder with a valid name.")
+        .arg(folder, Skin::programName()));
+    m_model = std::make_shared<const GameModel>(std::move(unread));
+    emit gameRead();
 }
 
 bool GameReader::choose(const QString& path)
@@ -64,7 +93,8 @@ void GameReader::forget()
 
 void GameReader::refreshIfChanged()
 {
-    if (!m_model)
+    // A model without a folder only says why no game was read.
+    if (!m_model || m_folder.isEmpty())
         return;
     if (m_watcher.isRunning()) {
         m_queuedRefresh = true;

@@ -10,7 +10,9 @@
 
 // Knows which game the modder works on and keeps it read: the folder
 // remembered from the last start (QSettings), otherwise the game the program
-// sits in (or one folder below it). The reading runs on a worker thread; the
+// sits in (or one folder below it). A game there that cannot be read by its
+// folder's name (not valid UTF-8) comes as a model that is no game, with one
+// problem saying so. The reading runs on a worker thread; the
 // model arrives on the GUI thread with gameRead(). Nothing the window owns
 // is touched from the worker.
 class GameReader : public QObject
@@ -54,6 +56,7 @@ class GameReader : public QObject
 
   private:
     void read(const QString& folder, std::shared_ptr<const GameModel> unlessUnchanged);
+    void tellOfUnnamableGame();
     void finished();
 
     QString m_programDirectory;

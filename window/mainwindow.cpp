@@ -545,8 +545,9 @@ void MainWindow::showGame()
         shorter << QStringLiteral("%1%2 \u00b7 %3").arg(problems, model->build.name(), language);
         details << QDir::toNativeSeparators(model->folder) << model->problems;
     } else if (model) {
+        // Why no game was read: said once, not again among the details.
         line = model->problems.value(0);
-        details = model->problems;
+        details = model->problems.mid(1);
         troubled = true;
     }
     mapNumber->setPlaceholderText(mapPlaceholder);
