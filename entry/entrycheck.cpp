@@ -560,28 +560,100 @@ class Checker
         }
     }
 
+    // A reused map number: its section merges, and a new lookup name takes
+    // the place of the old one, which whatever named the map still names.
+    // The entry's own entrance_0 replaces that of a reused area, so an
+    // entrance it replaces names nothing any more.
     void reusedMap(int n)
     {
         const Field field = &CityEntry::MapNumber;
         const QByteArray old = m_game.lookupNames.value(n);
         const QByteArrayView name = readValue(bytes(&CityEntry::LookupName));
         const QString advice = QStringLiteral("A new map needs the next map number");
-        if (m_game.namedMaps.contains(n) && !(!old.isEmpty() && sameIgnoringCase(old, name))) {
+        const QString merges = QStringLiteral("%1 %2 exists already: this entry's lines merge "
+                                              "into its section and replace its keys")
+                                 .arg(InGame(), mapCalled(n));
+        if (!old.isEmpty() && sameIgnoringCase(old, name)) {
+            add(field, Severity::Differs, merges + QLatin1Char('.'), advice);
+            return;
+        }
+        const std::optional<GameFacts::Entrance> replaced = replacedEntrance();
+        QList<GameFacts::Entrance> left = m_game.entrances.value(n);
+        const bool ownReplaced = replaced && left.removeAll(*replaced) > 0;
+        if (!left.isEmpty()) {
             add(field,
                 Severity::Fails,
-                QStringLiteral("%1 %2 is a map that entrances or encounter tables name by its "
-                               "lookup name: this entry's lines replace that name, so they find "
-                               "no map and the game does not start.")
-                  .arg(InGame(), mapCalled(n)),
+                QStringLiteral("%1 %2 is the map that %3, by its lookup name: this entry's "
+                               "lines replace that name, so %4 no map and the game does not "
+                               "start.")
+                  .arg(InGame(),
+                       mapCalled(n),
+                       entrancesCalled(left) + (left.size() == 1 ? QStringLiteral(" leads to")
+                                                                 : QStringLiteral(" lead to")),
+                       left.size() == 1 ? QStringLiteral("that entrance finds")
+                                        : QStringLiteral("those entrances find")),
                 advice);
-        } else {
-            add(field,
-                Severity::Differs,
-                QStringLiteral("%1 %2 exists already: this entry's lines merge into its section "
-                               "and replace its keys.")
-                  .arg(InGame(), mapCalled(n)),
-                advice);
+            return;
         }
+        if (m_game.namedMaps.contains(n)) {
+            add(field,
+                Severity::Fails,
+                QStringLiteral("%1 %2 is a map that entrances or worldmap.txt name by its lookup "
+                               "name: this entry's lines replace that name, so what names it "
+                               "finds no map and the game does not start.")
+                  .arg(InGame(), mapCalled(n)),
+                advice);
+            return;
+        }
+        QString what =
+          merges + (old.isEmpty() ? QStringLiteral(".") : QStringLiteral(", its lookup name too."));
+        if (ownReplaced)
+            what += QStringLiteral(" The one entrance that led to it, %1, is the one this "
+                                   "entry's entrance_0 replaces, so the game starts, with this "
+                                   "map in its place.")
+                      .arg(entrancesCalled({ *replaced }));
+        if (m_game.encounterMaps.contains(n))
+            what += QStringLiteral(" worldmap.txt's encounter tables name it by its old name; "
+                                   "their reader stops a table's maps= list at the first name it "
+                                   "cannot match and goes on, and does not check an encounter's "
+                                   "map:, so the game starts, but those encounters no longer lead "
+                                   "to this map, nor, in a maps= list, to the maps after it.");
+        add(field, Severity::Differs, what, advice);
+    }
+
+    // The area number the game reads from this entry's area NUMBER, if any.
+    std::optional<int> ownAreaNumber() const
+    {
+        const QByteArray& typed = bytes(&CityEntry::AreaNumber);
+        const QByteArrayView line = beforeComment(typed);
+        const qsizetype close = line.indexOf(']');
+        if (close < 0 && line.size() < typed.size())
+            return std::nullopt; // a header cut by ';' is no header
+        QByteArrayView digits = close < 0 ? line : line.first(close);
+        while (!digits.isEmpty() && isCSpace(digits.back()))
+            digits.chop(1);
+        return sectionNumber(digits, areaNumberDigits);
+    }
+
+    // The game's entrance this entry's entrance_0 takes the place of: that
+    // of the area it reuses.
+    std::optional<GameFacts::Entrance> replacedEntrance() const
+    {
+        const std::optional<int> area = ownAreaNumber();
+        if (!area || *area >= m_game.firstFreeArea)
+            return std::nullopt;
+        return GameFacts::Entrance{ *area, 0 };
+    }
+
+    // "entrance_2 of Area 05 ("Vault City") and entrance_0 of Area 07".
+    QString entrancesCalled(const QList<GameFacts::Entrance>& entrances) const
+    {
+        QStringList named;
+        for (const GameFacts::Entrance& e : entrances)
+            named << QStringLiteral("entrance_%1 of %2").arg(e.index).arg(areaCalled(e.area));
+        const QString last = named.isEmpty() ? QString() : named.takeLast();
+        return named.isEmpty() ? last
+                               : named.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
     }
 
     void mapFile()
@@ -655,6 +727,58 @@ class Checker
                 (!first || it.key() < *first))
                 first = it.key();
         return first;
+    }
+
+    // Entrances lead to the first map, by number, whose lookup name matches
+    // theirs: a new map, or a reused one numbered above the other map, is
+    // never reached; a reused one numbered below it takes that map's
+    // entrances over.
+    void sameName(QByteArrayView name)
+    {
+        const Field field = &CityEntry::LookupName;
+        const std::optional<int> other = otherMapNamed(name);
+        if (!other)
+            return;
+        const QString advice = QStringLiteral("Give the map a name no other map has");
+        const std::optional<int> own = ownMapNumber();
+        if (!own || *own >= m_game.firstFreeMap || *own > *other) {
+            add(field,
+                Severity::Differs,
+                QStringLiteral("%1 %2 has this name already, ignoring letter case, and the "
+                               "entrance leads to the first map of that name, not to this one.")
+                  .arg(InGame(), mapName(*other)),
+                advice);
+            return;
+        }
+        // This map had the name already, and the entrances led to it before.
+        if (const QByteArray old = m_game.lookupNames.value(*own);
+            !old.isEmpty() && sameIgnoringCase(old, name))
+            return;
+        QList<GameFacts::Entrance> taken = m_game.entrances.value(*other);
+        if (const std::optional<GameFacts::Entrance> replaced = replacedEntrance())
+            taken.removeAll(*replaced);
+        QString what = QStringLiteral("%1 %2 has this name already, ignoring letter case, and "
+                                      "entrances lead to the first map of that name by number, "
+                                      "now this one, %3: ")
+                         .arg(InGame(), mapCalled(*other), mapName(*own));
+        if (!taken.isEmpty())
+            what += QStringLiteral("this entry's entrance leads here, and so %1 %2, which led to "
+                                   "%3 before.")
+                      .arg(taken.size() == 1 ? QStringLiteral("does") : QStringLiteral("do"),
+                           entrancesCalled(taken),
+                           mapCalled(*other));
+        else if (m_game.namedMaps.contains(*other))
+            what += QStringLiteral("this entry's entrance leads here, and so does whatever named "
+                                   "%1 before.")
+                      .arg(mapName(*other));
+        else
+            what += QStringLiteral("this entry's entrance leads here, and no entrance can reach "
+                                   "%1 any more.")
+                      .arg(mapName(*other));
+        if (m_game.encounterMaps.contains(*other))
+            what += QStringLiteral(" The encounter tables that name %1 reach this map instead.")
+                      .arg(mapName(*other));
+        add(field, Severity::Differs, what, advice);
     }
 
     // The name is read twice: as lookup_name in Maps.txt, and as the fourth
@@ -757,14 +881,7 @@ class Checker
                                "become 0."),
                 QStringLiteral("Leave \";\" out of NAME"));
         if (!tooLong)
-            if (const std::optional<int> other = otherMapNamed(inMaps))
-                add(field,
-                    Severity::Differs,
-                    QStringLiteral("%1 %2 has this name already, ignoring letter case, and the "
-                                   "entrance leads to the first map of that name, not to this "
-                                   "one.")
-                      .arg(InGame(), mapName(*other)),
-                    QStringLiteral("Give the map a name no other map has"));
+            sameName(inMaps);
         brackets(field, box, QLatin1StringView("lookup_name="));
         missing(field, box);
         if (tooLong)

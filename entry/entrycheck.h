@@ -66,8 +66,24 @@ struct GameFacts
     // lower-cased, without ".map"; not known, and so not judged, without the
     // game.
     std::optional<QSet<QByteArray>> mapFiles;
-    // Maps whose lookup name an entrance (City.txt) or an encounter table
-    // (worldmap.txt) names.
+    // One entrance of City.txt: entrance_<index> of Area <area>.
+    struct Entrance
+    {
+        int area = 0;
+        int index = 0;
+        friend bool operator==(const Entrance&, const Entrance&) = default;
+    };
+    // The entrances that lead to each map, by map number: those whose name
+    // matches its lookup name first. Renaming the map leaves them naming no
+    // map, and the game does not start.
+    QHash<int, QList<Entrance>> entrances;
+    // Maps whose lookup name worldmap.txt's encounter tables name (a `maps=`
+    // list, an encounter's `map:`). Their reader lets a name it cannot match
+    // go, so renaming such a map does not stop the game.
+    QSet<int> encounterMaps;
+    // Maps named by something else whose renaming stops the game: the random
+    // maps of worldmap.txt's terrains; without the game, every map, as the
+    // unmodded game's entrances and tables name nearly all of them.
     QSet<int> namedMaps;
     // The area_name of the areas the world-map loader reads, by area number;
     // areas whose name is not known are missing.

@@ -171,12 +171,15 @@ void readAreas(GameModel& model, const ConfigFile& cityTxt, const QString& shown
 }
 
 // The maps worldmap.txt names: `maps=` of an encounter table, `map:NAME` in
-// its `enc_NN` lines, and the `map_NN` of the random maps of a terrain.
+// its `enc_NN` lines (into encounterMaps), and the `map_NN` of the random maps
+// of a terrain (into randomMaps).
 void readWorldMapNames(GameModel& model, const ConfigFile& worldmapTxt)
 {
-    auto name = [&](QByteArrayView text) {
-        if (const GameMap* map = model.mapLookedUpAs(trimmedCSpace(text)))
-            model.namedMaps.insert(map->number);
+    auto name = [&](QByteArrayView text, QSet<int>& into) {
+        const GameMap* map = model.mapLookedUpAs(trimmedCSpace(text));
+        if (map)
+            into.insert(map->number);
+        return map != nullptr;
     };
     for (const QByteArray& section : worldmapTxt.sectionNames()) {
         const QByteArray lowered = section.toLower();
@@ -188,16 +191,18 @@ void readWorldMapNames(GameModel& model, const ConfigFile& worldmapTxt)
             const QByteArray value = worldmapTxt.value(section, key, {});
             const QByteArray lowKey = key.toLower();
             if (encounters && lowKey == "maps") {
+                // The engine stops the list at the first name it cannot match.
                 for (const QByteArray& part : value.split(','))
-                    name(part);
+                    if (!name(part, model.encounterMaps))
+                        break;
             } else if (encounters && lowKey.startsWith("enc_")) {
                 for (const QByteArray& part : value.split(',')) {
                     const QByteArrayView field = trimmedCSpace(part);
                     if (field.size() > 4 && field.first(4).toByteArray().toLower() == "map:")
-                        name(field.sliced(4));
+                        name(field.sliced(4), model.encounterMaps);
                 }
             } else if (randomMaps && lowKey.startsWith("map_")) {
-                name(value);
+                name(value, model.randomMaps);
             }
         }
     }
@@ -535,12 +540,6 @@ GameModel loadGame(const QString& folder)
           model, QStringLiteral("data\\city.txt"), model.cityTxt, &model.cityTxtBytes)) {
         model.texts.append(cityTxt->text());
         readAreas(model, *cityTxt, model.chain->describe(*model.cityTxt));
-    }
-    for (const GameArea& area : std::as_const(model.areas)) {
-        for (const GameEntrance& entrance : area.entrances) {
-            if (entrance.mapNumber >= 0)
-                model.namedMaps.insert(entrance.mapNumber);
-        }
     }
     {
         std::optional<ChainFile> worldmapFile;

@@ -87,9 +87,14 @@ struct GameModel
     std::optional<QByteArray> cityTxtBytes;
     std::optional<QByteArray> mapMsgBytes;
 
-    // Maps whose lookup_name an entrance (city.txt) or an encounter table
-    // (worldmap.txt) names: renaming one stops the game from starting.
-    QSet<int> namedMaps;
+    // Maps whose lookup_name worldmap.txt's encounter tables name (their
+    // `maps=` lists, their encounters' `map:`). The encounter reader lets a
+    // name it cannot match go: renaming one of them does not stop the game.
+    QSet<int> encounterMaps;
+    // Maps whose lookup_name the random maps of worldmap.txt's terrains name
+    // (`map_NN`): renaming one stops the game from starting. The maps the
+    // entrances lead to are in `areas`.
+    QSet<int> randomMaps;
 
     // Map numbers by lookup_name ignoring case, the lower number first
     // among equal names.

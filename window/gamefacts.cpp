@@ -25,7 +25,12 @@ GameFacts gameFactsOf(const GameModel& model)
             facts.mapFileNames.insert(map.number, map.mapName.toByteArray().toLower());
     }
     facts.mapFiles = QSet<QByteArray>(model.mapFiles.cbegin(), model.mapFiles.cend());
-    facts.namedMaps = model.namedMaps;
+    for (const GameArea& area : model.areas)
+        for (const GameEntrance& entrance : area.entrances)
+            if (entrance.mapNumber >= 0)
+                facts.entrances[entrance.mapNumber].append({ area.number, entrance.index });
+    facts.encounterMaps = model.encounterMaps;
+    facts.namedMaps = model.randomMaps;
     for (const GameArea& area : model.areas)
         facts.areaNames.insert(area.number, area.name.toByteArray());
     for (const MessageFile::Message& message : model.mapMessages)

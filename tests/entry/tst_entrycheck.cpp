@@ -329,7 +329,7 @@ void TestEntryCheck::mapNumber_data()
     row("159", f, "159", Worst::Fails, next.sliced(3));
     row("160", f, "160", Worst::Fails, R"(Type "150", the next map number in an unmodded game.)");
     row("a very large number", f, "99999999999999999999", Worst::Fails, "next map number is 150");
-    row("149: a stock map its entrances name", f, "149", Worst::Fails, "entrances or encounter");
+    row("149: a stock map its entrances name", f, "149", Worst::Fails, "entrances or worldmap.txt");
     row("015", f, "015", Worst::Fails, "Map 015");
     row("15: not %03d", f, "15", Worst::Fails, "[Map 15]");
     row("space before", f, " 150", Worst::Fails, "[Map  150]");
@@ -807,6 +807,97 @@ void TestEntryCheck::knownGame_data()
         R"(In this game Map 100 ("Kestrel Cave") exists already)",
         western,
         sfall);
+    // A reused map's old lookup name, as the game's own lines still name it.
+    // The entry's entrance_0 takes the place of entrance_0 of a reused area
+    // (here Area 49, which this game has).
+    GameFacts pass = sfall;
+    pass.firstFreeArea = 50;
+    pass.areaNames.insert(49, "Kestrel Pass");
+    pass.messages.insert(1549, {});
+    pass.namedMaps.remove(120);
+    pass.lookupNames.insert(120, "Kestrel Pass Road");
+    pass.entrances.insert(120, { { 49, 0 } });
+    row("map 120 reused, only the reused area's entrance_0 leads to it",
+        map,
+        "120",
+        Worst::Differs,
+        R"(In this game Map 120 ("Kestrel Pass Road") exists already: this entry's lines merge )"
+        R"(into its section and replace its keys, its lookup name too. The one entrance that led )"
+        R"(to it, entrance_0 of Area 49 ("Kestrel Pass"), is the one this entry's entrance_0 )"
+        R"(replaces, so the game starts, with this map in its place.)",
+        western,
+        pass);
+    GameFacts passAndTown = pass;
+    passAndTown.entrances[120].append({ 5, 2 });
+    row("map 120 reused, an entrance of another town leads to it too",
+        map,
+        "120",
+        Worst::Fails,
+        R"(In this game Map 120 ("Kestrel Pass Road") is the map that entrance_2 of Area 05 )"
+        R"(("Vault City") leads to, by its lookup name: this entry's lines replace that name, )"
+        R"(so that entrance finds no map and the game does not start.)",
+        western,
+        passAndTown);
+    GameFacts passSecondEntrance = pass;
+    passSecondEntrance.entrances.insert(120, { { 49, 1 } });
+    row("map 120 reused, the reused area's entrance_1 leads to it",
+        map,
+        "120",
+        Worst::Fails,
+        R"(is the map that entrance_1 of Area 49 ("Kestrel Pass") leads to, by its lookup)",
+        western,
+        passSecondEntrance);
+    GameFacts encounterOnly = sfall;
+    encounterOnly.namedMaps.remove(120);
+    encounterOnly.lookupNames.insert(120, "Desert Encounter 9");
+    encounterOnly.encounterMaps.insert(120);
+    row("map 120 reused with a new name, only encounter tables name it",
+        map,
+        "120",
+        Worst::Differs,
+        R"(In this game Map 120 ("Desert Encounter 9") exists already: this entry's lines merge )"
+        R"(into its section and replace its keys, its lookup name too. worldmap.txt's encounter )"
+        R"(tables name it by its old name; their reader stops a table's maps= list at the first )"
+        R"(name it cannot match and goes on, and does not check an encounter's map:, so the game )"
+        R"(starts, but those encounters no longer lead to this map, nor, in a maps= list, to the )"
+        R"(maps after it.)",
+        western,
+        encounterOnly);
+
+    // A name another map has, on a reused map number (150 of 160): the
+    // entrances lead to the lower-numbered of the two.
+    GameFacts falls = sfall160;
+    falls.lookupNames.insert(150, "Kestrel Rise");
+    falls.lookupNames.insert(155, "Kestrel Falls");
+    falls.namedMaps.remove(155);
+    falls.entrances.insert(155, { { 5, 2 } });
+    row("name of a map numbered above this reused one",
+        name,
+        "kestrel FALLS",
+        Worst::Differs,
+        R"(In this game Map 155 ("Kestrel Falls") has this name already, ignoring letter case, )"
+        R"(and entrances lead to the first map of that name by number, now this one, Map 150: )"
+        R"(this entry's entrance leads here, and so does entrance_2 of Area 05 ("Vault City"), )"
+        R"(which led to Map 155 ("Kestrel Falls") before.)",
+        western,
+        falls);
+    row("name of a map numbered below this reused one",
+        name,
+        "vault city courtyard",
+        Worst::Differs,
+        "In this game Map 015 has this name already, ignoring letter case, and the entrance "
+        "leads to the first map of that name, not to this one.",
+        western,
+        falls);
+    GameFacts fallsTwice = falls;
+    fallsTwice.lookupNames.insert(150, "Kestrel Falls");
+    row("the reused map's own name, which a map numbered above has too",
+        name,
+        "Kestrel Falls",
+        Worst::None,
+        {},
+        western,
+        fallsTwice);
 
     // Map files: the game lower-cases MAP FILE and opens maps\<name>.map from
     // its folders and archives, ignoring letter case.

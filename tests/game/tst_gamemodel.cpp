@@ -118,7 +118,7 @@ void TestGameModel::readsMapsAndAreas()
                "[Map 004]\nlookup_name=Cave\nmap_name=cave\n"
                "[Map 005]\nlookup_name=Unnamed\nmap_name=unnamed\n");
     game.write("data/data/worldmap.txt",
-               "[Encounter Table 0]\nmaps=desert encounter 1, Nothing\n"
+               "[Encounter Table 0]\nmaps=desert encounter 1, Nothing, Unnamed\n"
                "enc_00=ratio:50%, pbm:1, map:Cave, Enc:(2-4) RATS\n"
                "[Random Maps: Desert]\nmap_00=Village\n");
     game.write("data/data/city.txt",
@@ -154,7 +154,10 @@ void TestGameModel::readsMapsAndAreas()
     QCOMPARE(model.areas[0].entrances[0].mapNumber, 0);
     QCOMPARE(model.areas[1].entrances[1].index, 5);
     QCOMPARE(model.areas[1].entrances[1].mapNumber, 0);
-    QCOMPARE(model.namedMaps, (QSet<int>{ 0, 2, 3, 4 }));
+    // The encounter reader stops a maps= list at the name it cannot match:
+    // Unnamed, after Nothing, is never read.
+    QCOMPARE(model.encounterMaps, (QSet<int>{ 3, 4 }));
+    QCOMPARE(model.randomMaps, (QSet<int>{ 2 }));
 
     QCOMPARE(model.problems,
              (QStringList{ "data/data/maps.txt: [Map 002] has no map_name; the game shows "

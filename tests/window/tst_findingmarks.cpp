@@ -12,6 +12,8 @@
 #include "codepage.h"
 #include "entrycheck.h"
 #include "findingmarks.h"
+#include "gamefacts.h"
+#include "gamemodel.h"
 #include "mainwindow.h"
 #include "privateruntimedir.h"
 #include "skin.h"
@@ -84,6 +86,7 @@ class TestFindingMarks : public QObject
     void hoveringShowsTheSentences_data();
     void hoveringShowsTheSentences();
     void makeNewCityWritesMarkedBoxesVerbatim();
+    void gameFactsSayWhatNamesEachMap();
     void marksAreWhole();
 
   private:
@@ -451,6 +454,58 @@ void TestFindingMarks::marksAreWhole()
                        shown.pixel(drawn.right(), y) == colour,
                      qPrintable(QStringLiteral("%1: gap at y %2").arg(name).arg(y)));
     }
+}
+
+// The facts the marks are judged against, from a game's model: which
+// entrances lead to each map, which maps the encounter tables name, and which
+// something else names; and the check judging with them.
+void TestFindingMarks::gameFactsSayWhatNamesEachMap()
+{
+    GameModel model;
+    model.isGame = true;
+    for (const char* name :
+         { "Den Entrance", "Den Cellar", "Desert 1", "Village", "Kestrel Pass" }) {
+        GameMap map;
+        map.number = int(model.maps.size());
+        map.lookupName = name;
+        model.maps.append(map);
+    }
+    GameArea den;
+    den.number = 0;
+    den.name = "Den";
+    den.entrances = { { 0, "Den Entrance", 0 }, { 1, "den cellar", 1 }, { 3, "Den Entrance", 0 } };
+    GameArea pass;
+    pass.number = 1;
+    pass.name = "Pass";
+    pass.entrances = { { 0, "Kestrel Pass", 4 } };
+    model.areas = { den, pass };
+    model.encounterMaps = { 2 };
+    model.randomMaps = { 3 };
+
+    const GameFacts facts = gameFactsOf(model);
+    using Entrance = GameFacts::Entrance;
+    QCOMPARE(facts.entrances.value(0), (QList<Entrance>{ { 0, 0 }, { 0, 3 } }));
+    QCOMPARE(facts.entrances.value(1), (QList<Entrance>{ { 0, 1 } }));
+    QCOMPARE(facts.entrances.value(4), (QList<Entrance>{ { 1, 0 } }));
+    QVERIFY(!facts.entrances.contains(2));
+    QCOMPARE(facts.encounterMaps, (QSet<int>{ 2 }));
+    QCOMPARE(facts.namedMaps, (QSet<int>{ 3 }));
+
+    // Taking Area 01 over with Map 004, which only its entrance_0 names: the
+    // game starts; Map 001, which an entrance of the Den names, stops it.
+    CityEntry entry = workedExample();
+    entry.MapNumber = "004";
+    entry.AreaNumber = "01";
+    const auto severityOn = [&](QString CityEntry::*field) {
+        std::optional<EntryFinding::Severity> worst;
+        for (const EntryFinding& finding : checkCityEntry(entry, 1252, facts))
+            if (finding.field == field && (!worst || finding.severity > *worst))
+                worst = finding.severity;
+        return worst;
+    };
+    QCOMPARE(severityOn(&CityEntry::MapNumber), EntryFinding::Severity::Differs);
+    entry.MapNumber = "001";
+    QCOMPARE(severityOn(&CityEntry::MapNumber), EntryFinding::Severity::Fails);
 }
 
 QTEST_MAIN(TestFindingMarks)
