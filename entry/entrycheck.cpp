@@ -41,6 +41,9 @@ constexpr qsizetype areaNumberDigits = 2;
 constexpr int automapMaps = 160;
 // The stock and CE engines read exactly this many areas.
 constexpr int fixedAreaCount = 49;
+// A tile of the world map, in pixels.
+constexpr int tileWidth = 350;
+constexpr int tileHeight = 300;
 // The world map reads area n's label from message 1500 + n; the writer's
 // "15" + number is that message only for numbers of two digits.
 constexpr int firstLabel = 1500;
@@ -245,6 +248,25 @@ Pieces readPieces(QByteArrayView line, Build build)
         break;
     }
     return pieces;
+}
+
+// A section header line `open` + NUMBER + "]" as the config reader reads it:
+// only its first piece of 255 bytes can be the header.
+struct HeaderLine
+{
+    QByteArrayView number;  // NUMBER as the first piece holds it, up to a ';'
+    bool commented = false; // a ';' in the first piece cuts NUMBER
+    bool closed = false;    // the writer's ']' is in the first piece
+};
+
+HeaderLine readHeaderLine(QByteArrayView typed, qsizetype open)
+{
+    const QByteArrayView inPiece = typed.first(std::min(typed.size(), pieceBytes - open));
+    HeaderLine header;
+    header.number = beforeComment(inPiece);
+    header.commented = header.number.size() < inPiece.size();
+    header.closed = open + typed.size() + 1 <= pieceBytes;
+    return header;
 }
 
 struct Pending
@@ -483,11 +505,9 @@ class Checker
         if (field == &CityEntry::MapNumber)
             return QStringLiteral(", the next map number in %1").arg(inGame());
         if (field == &CityEntry::AreaNumber)
-            return QStringLiteral(", the next area number in %1%2")
-              .arg(inGame(),
-                   m_game.build == Build::Unknown
-                     ? QStringLiteral(" (of the engines, only sfall reads a new area)")
-                     : QString());
+            // Without the game the next area is marked too (only sfall reads
+            // it), so it is named here only for a known build.
+            return QStringLiteral(", the next area number in %1").arg(inGame());
         return QStringLiteral(" instead");
     }
 
@@ -509,9 +529,11 @@ class Checker
                 advice);
             return;
         }
-        const QByteArrayView line = beforeComment(typed);
+        const QLatin1StringView open("[Map ");
+        const HeaderLine read = readHeaderLine(typed, open.size());
+        const QByteArrayView line = read.number;
         const qsizetype close = line.indexOf(']');
-        if (close < 0 && line.size() < typed.size()) {
+        if (close < 0 && read.commented) {
             add(field,
                 Severity::Fails,
                 QStringLiteral("The game reads %1 only up to the \";\", which leaves no section "
@@ -522,6 +544,23 @@ class Checker
                 advice);
             return;
         }
+        if (close < 0 && !read.closed) {
+            add(field,
+                Severity::Fails,
+                QStringLiteral("The section header line is %1 bytes, and the game reads a line in "
+                               "pieces of 255 bytes: the first piece holds no \"]\", which leaves "
+                               "no section header, so this map's keys fall into the map before it "
+                               "and replace its keys, and the entrances that name that map find "
+                               "none: the game does not start.")
+                  .arg(open.size() + typed.size() + 1),
+                advice);
+            return;
+        }
+        this->line(field,
+                   QLatin1StringView("NUMBER"),
+                   QLatin1StringView("section header"),
+                   open,
+                   QLatin1StringView("]"));
         // Section names are trimmed, so white space after the number is harmless.
         QByteArrayView digits = close < 0 ? line : line.first(close);
         while (!digits.isEmpty() && isCSpace(digits.back()))
@@ -539,6 +578,13 @@ class Checker
             return;
         }
         const int n = *parsed;
+        if (close >= 0)
+            add(field,
+                Severity::Differs,
+                QStringLiteral("The game reads a section's name only up to the first \"]\": it "
+                               "reads %1 as %2 and drops the rest.")
+                  .arg(header, mapName(n)),
+                advice);
         if (n > m_game.firstFreeMap) {
             add(field,
                 Severity::Fails,
@@ -842,7 +888,15 @@ class Checker
                       .arg(quoted(before)),
                     QStringLiteral("Leave \",\" out of NAME"));
         }
-        if (!cut && isCSpace(read.back()))
+        // An entrance line whose first piece ends in the white space after
+        // the name is trimmed there, as the lookup name is: the pieces are
+        // judged below.
+        qsizetype textEnd = read.size();
+        while (textEnd > 0 && isCSpace(read[textEnd - 1]))
+            --textEnd;
+        const bool entranceCutInEndSpace = entranceBefore.size() + textEnd <= pieceBytes &&
+                                           pieceBytes <= entranceBefore.size() + read.size();
+        if (!cut && isCSpace(read.back()) && !entranceCutInEndSpace)
             add(
               field,
               Severity::Fails,
@@ -932,6 +986,34 @@ class Checker
                              "it reads NAME as %1.")
                 .arg(quoted(lookup)),
               QStringLiteral("Shorten NAME"));
+        // The entrance's level, tile and rotation, read the C way from what
+        // its first piece holds after the name; a field it drops reads as 0.
+        if (cut || read.contains(',') || !sameIgnoringCase(lookup, name))
+            return;
+        const QByteArray entranceLine = bytesOf(entranceBefore) + typed + bytesOf(entranceAfter);
+        const qsizetype afterName = entranceBefore.size() + typed.size();
+        const QByteArrayView piece =
+          readValue(QByteArrayView(entranceLine).first(entrance.firstPiece));
+        const QList<QByteArray> after =
+          piece.sliced(std::min(piece.size(), afterName)).toByteArray().split(',');
+        qint64 fieldsRead[3] = {};
+        for (qsizetype i = 0; i < 3; ++i)
+            fieldsRead[i] = i + 1 < after.size() ? readCoordinate(after[i + 1]).value : 0;
+        if (fieldsRead[0] != -1 || fieldsRead[1] != -1 || fieldsRead[2] != 0)
+            add(field,
+                Severity::Differs,
+                QStringLiteral("The entrance_0= line is %1 bytes, and the game reads a line in "
+                               "pieces of 255 bytes and drops the rest: the first piece ends %2, "
+                               "so the entrance still finds the map, but the game reads its "
+                               "level, tile and rotation as %3, %4 and %5, not -1, -1 and 0.")
+                  .arg(entranceLine.size())
+                  .arg(afterName >= entrance.firstPiece
+                         ? QStringLiteral("in NAME")
+                         : QStringLiteral("in the \"%1\" after NAME").arg(entranceAfter))
+                  .arg(fieldsRead[0])
+                  .arg(fieldsRead[1])
+                  .arg(fieldsRead[2]),
+                QStringLiteral("Shorten NAME"));
     }
 
     bool isTrack(QByteArrayView name) const
@@ -1030,9 +1112,11 @@ class Checker
                 advice);
             return;
         }
-        const QByteArrayView line = beforeComment(typed);
+        const QLatin1StringView open("[Area ");
+        const HeaderLine read = readHeaderLine(typed, open.size());
+        const QByteArrayView line = read.number;
         const qsizetype close = line.indexOf(']');
-        if (close < 0 && line.size() < typed.size()) {
+        if (close < 0 && read.commented) {
             add(field,
                 Severity::Fails,
                 QStringLiteral("The game reads %1 only up to the \";\", which leaves no section "
@@ -1042,6 +1126,22 @@ class Checker
                 advice);
             return;
         }
+        if (close < 0 && !read.closed) {
+            add(field,
+                Severity::Fails,
+                QStringLiteral("The section header line is %1 bytes, and the game reads a line in "
+                               "pieces of 255 bytes: the first piece holds no \"]\", which leaves "
+                               "no section header, so this area's keys fall into the area before "
+                               "it and replace its keys, and the town never appears.")
+                  .arg(open.size() + typed.size() + 1),
+                advice);
+            return;
+        }
+        this->line(field,
+                   QLatin1StringView("NUMBER"),
+                   QLatin1StringView("section header"),
+                   open,
+                   QLatin1StringView("]"));
         QByteArrayView digits = close < 0 ? line : line.first(close);
         while (!digits.isEmpty() && isCSpace(digits.back()))
             digits.chop(1);
@@ -1080,6 +1180,18 @@ class Checker
               QStringLiteral("Of the engines, only sfall takes a new area"));
             return;
         }
+        // Without the game its engine is not known: the area works on one
+        // build of three.
+        if (n == m_game.firstFreeArea && m_game.build == Build::Unknown)
+            add(field,
+                Severity::Differs,
+                QStringLiteral("Only the sfall engine reads a new area such as %1: the stock and "
+                               "CE engines read exactly %2 areas, Area 00 to %3, and exit with "
+                               "\"Error loading Cities!\" when City.txt has another, so on them "
+                               "the game does not start.")
+                  .arg(areaName(n), QString::number(fixedAreaCount), areaName(fixedAreaCount - 1)),
+                QStringLiteral("Run the game on sfall, or choose the game's folder (Ctrl+O) so "
+                               "that its engine is known"));
         // The message number allows nothing but digits.
         if (digits.size() < typed.size()) {
             add(field,
@@ -1200,26 +1312,6 @@ class Checker
         coordinate(fieldX, boxX);
         coordinate(fieldY, boxY);
 
-        // The game never checks world_pos against its map: a town off it
-        // makes the game read map tiles that are not there.
-        const auto onMap = [&](Field field, QLatin1StringView box, qint64 value, int size) {
-            if (bytes(field).isEmpty() || (value >= 0 && value < size))
-                return;
-            add(field,
-                Severity::Fails,
-                QStringLiteral("%1 %2 is off the map: %3's world map is %4 x %5 pixels, and the "
-                               "game, which never checks world_pos, reads map tiles that are not "
-                               "there.")
-                  .arg(box)
-                  .arg(value)
-                  .arg(inGame())
-                  .arg(m_game.mapSize.width())
-                  .arg(m_game.mapSize.height()),
-                QStringLiteral("Type %1 from 0 to %2").arg(box).arg(size - 1));
-        };
-        onMap(fieldX, boxX, readX.value, m_game.mapSize.width());
-        onMap(fieldY, boxY, readY.value, m_game.mapSize.height());
-
         // The line's own troubles go to the box that holds them.
         const Pieces pieces = readPieces(whole, m_game.build);
         const int header = headerBuilds(beforeComment(whole.first(pieces.firstPiece))) & builds();
@@ -1231,9 +1323,15 @@ class Checker
         }
         missing(fieldX, boxX);
         missing(fieldY, boxY);
-        const bool cutInX = pieceBytes - key.size() <= x.size();
+        // A line past its first piece is X's doing where the piece ends in X,
+        // or where the line would fit without X's white space.
+        const bool cutInX = pieceBytes - key.size() <= x.size() ||
+                            key.size() + x.trimmed().size() + 1 + y.size() <= pieceBytes;
         const Field cutField = cutInX ? fieldX : fieldY;
         const QLatin1StringView cutBox = cutInX ? boxX : boxY;
+        // The position as the game reads it.
+        Coordinate atX = readX;
+        Coordinate atY = readY;
         if (pieces.rest == Pieces::Rest::Section || pieces.rest == Pieces::Rest::Key) {
             brokenLine(cutField, cutBox, key, whole.size(), pieces);
         } else if (pieces.rest == Pieces::Rest::Dropped) {
@@ -1248,7 +1346,62 @@ class Checker
                       .arg(firstX.value)
                       .arg(firstY.value),
                     QStringLiteral("Shorten %1").arg(cutBox));
+            atX = firstX;
+            atY = firstY;
         }
+
+        // The game never checks world_pos against its map: it places the town
+        // there, where the player cannot scroll or walk to it, and finds the
+        // map tile under it as X / 350 % columns + Y / 300 * columns, with C's
+        // division and remainder (both round toward zero) and no bounds
+        // check. X past the right edge wraps around the row onto a real tile;
+        // X below 0 gives a column from 0 down to -(columns - 1), a tile of
+        // the row or of the row above, or, in the top row, one before the
+        // first; Y past the bottom reads past the last tile, Y from -1 to
+        // -299 gives the top row, and from -300 on the tiles before the first.
+        const int columns = std::max(1, m_game.mapSize.width() / tileWidth);
+        const int tiles = columns * std::max(1, m_game.mapSize.height() / tileHeight);
+        const auto onMap = [&](Field field, QLatin1StringView box, const Coordinate& at, int size) {
+            if (bytes(field).isEmpty() || (at.value >= 0 && at.value < size))
+                return;
+            const QLatin1StringView edge = field == fieldX
+                                             ? QLatin1StringView(at.value < 0 ? "left" : "right")
+                                             : QLatin1StringView(at.value < 0 ? "top" : "bottom");
+            // What a number past 32 bits becomes is not known, nor its tile.
+            QString tile;
+            if (atX.fits && atY.fits) {
+                const qint64 n = atX.value / tileWidth % columns + atY.value / tileHeight * columns;
+                tile = QStringLiteral(", and it takes the town's map tile to be X / 350 % %1 + "
+                                      "Y / 300 \u00D7 %1 = %2, ")
+                         .arg(columns)
+                         .arg(n);
+                if (n < 0)
+                    tile += QStringLiteral("before the first tile, so it reads memory that holds "
+                                           "no map tile");
+                else if (n >= tiles)
+                    tile += QStringLiteral("past the %1 tiles of the map, so it reads memory that "
+                                           "holds no map tile")
+                              .arg(tiles);
+                else
+                    tile += QStringLiteral("a tile elsewhere on the map");
+            }
+            add(field,
+                Severity::Fails,
+                QStringLiteral("%1 %2 is off the map, past its %3 edge: %4's world map is %5 x %6 "
+                               "pixels, and the game, which never checks world_pos, places the "
+                               "town where the player can never scroll or walk to it, so the town "
+                               "cannot be reached%7.")
+                  .arg(box)
+                  .arg(at.value)
+                  .arg(edge)
+                  .arg(inGame())
+                  .arg(m_game.mapSize.width())
+                  .arg(m_game.mapSize.height())
+                  .arg(tile),
+                QStringLiteral("Type %1 from 0 to %2").arg(box).arg(size - 1));
+        };
+        onMap(fieldX, boxX, atX, m_game.mapSize.width());
+        onMap(fieldY, boxY, atY, m_game.mapSize.height());
     }
 
     // Map.msg: {15<AreaNumber>}{}{<Label>}, where nothing can be escaped.

@@ -73,8 +73,17 @@ const char* labelOf(Field field)
     return box == std::end(boxes) ? "?" : box->label;
 }
 
+// The unmodded game run on sfall, the one engine that reads a new area.
+GameFacts unmoddedSfall()
+{
+    GameFacts game = unmoddedGame();
+    game.build = GameFacts::Build::Sfall;
+    return game;
+}
+
 // The worked example with the one area number an unmodded game can read
-// (under sfall), so that no box is marked.
+// (under sfall), so that no box is marked on sfall; without the game only
+// that area NUMBER is.
 CityEntry cleanExample()
 {
     CityEntry e = workedExample();
@@ -296,11 +305,13 @@ void TestEntryCheck::examplesGiveNone_data()
     QTest::newRow("Russian names in 1251") << russian << cyrillic;
 }
 
+// Judged on sfall, the one engine that reads a new area (without the game,
+// area 49 is marked: see areaNumber).
 void TestEntryCheck::examplesGiveNone()
 {
     QFETCH(CityEntry, entry);
     QFETCH(int, codePage);
-    const QList<EntryFinding> findings = checkCityEntry(entry, codePage);
+    const QList<EntryFinding> findings = checkCityEntry(entry, codePage, unmoddedSfall());
     for (const EntryFinding& finding : findings)
         qWarning("%s: %s", labelOf(finding.field), qPrintable(finding.sentence));
     QVERIFY(findings.isEmpty());
@@ -337,10 +348,32 @@ void TestEntryCheck::mapNumber_data()
     row("abc", f, "abc", Worst::Fails, "[Map abc]");
     row("space after: the section name is trimmed", f, "150 ", Worst::None);
     row("tab after", f, "150\t", Worst::None);
-    row("] after: the header ends at the first ]", f, "150]", Worst::None);
-    row("] and more after", f, "150]x", Worst::None);
+    // "[Map 150]]", "[Map 150]x]": the section's name ends at the first "]",
+    // on every build (each reads a line starting with "[" and holding "]" as a
+    // header), so the game reads Map 150, not what was typed.
+    row("] after: the header ends at the first ]",
+        f,
+        "150]",
+        Worst::Differs,
+        R"(up to the first "]": it reads "[Map 150]]" as Map 150 and drops the rest.)");
+    row("] and more after", f, "150]x", Worst::Differs, R"(reads "[Map 150]x]" as Map 150)");
+    row("] after a number past the first free", f, "151]", Worst::Fails, "never reads Map 151");
     row("; after: the header is cut, no header", f, "150;", Worst::Fails, "the map before it");
-    row("]; after: the comment follows the header", f, "150];", Worst::None);
+    row("]; after: the comment follows the header", f, "150];", Worst::Differs, "as Map 150");
+    // The header line "[Map <NUMBER>]" is read in pieces of 255 bytes: past
+    // that, its "]" is in a piece of its own, and the first piece is no header.
+    row("white space up to a 255-byte header line", f, "150" + QString(255 - 9, u' '), Worst::None);
+    row("white space past a 255-byte header line",
+        f,
+        "150" + QString(255 - 8, u' '),
+        Worst::Fails,
+        R"(The section header line is 256 bytes, and the game reads a line in pieces of 255 )"
+        R"(bytes: the first piece holds no "]", which leaves no section header)");
+    row("a header line past 255 bytes whose rest holds =",
+        f,
+        padded("150]", 255 - 5) + "x=1",
+        Worst::Fails,
+        R"(reads "x=1]" as a line of its own, which sets a key)");
     row("semicolon inside", f, "15;0", Worst::Fails, "no section header");
     row("negative", f, "-01", Worst::Fails, "[Map -01]");
     row("fullwidth digits", f, QStringLiteral("\uFF11\uFF15\uFF10"), Worst::Fails, "never reads");
@@ -420,7 +453,21 @@ void TestEntryCheck::areaNumber_data()
 {
     columns();
     const Field f = &CityEntry::AreaNumber;
-    row("49: the one new area an unmodded game reads, under sfall", f, "49", Worst::None);
+    row("49: the one new area an unmodded game reads, under sfall",
+        f,
+        "49",
+        Worst::None,
+        {},
+        western,
+        unmoddedSfall());
+    // Without the game its engine is not known: stock and CE take exactly 49
+    // areas and do not start with a 50th, sfall reads it.
+    row("49 without a game: read by sfall only",
+        f,
+        "49",
+        Worst::Differs,
+        R"(Only the sfall engine reads a new area such as Area 49: the stock and CE engines )"
+        R"(read exactly 49 areas, Area 00 to Area 48, and exit with "Error loading Cities!")");
     row("50: never read past the missing 49",
         f,
         "50",
@@ -436,6 +483,13 @@ void TestEntryCheck::areaNumber_data()
     row("space after: read, but its label line stops Map.msg", f, "49 ", Worst::Fails, "Map.msg");
     row("] after: read, but its label line stops Map.msg", f, "48]", Worst::Fails, "{1548]}");
     row("; after: no header", f, "49;", Worst::Fails, "the area before it");
+    row("250 spaces after: the header line's first piece holds no ]",
+        f,
+        "49" + QString(250, u' '),
+        Worst::Fails,
+        R"(The section header line is 259 bytes, and the game reads a line in pieces of 255 )"
+        R"(bytes: the first piece holds no "]", which leaves no section header, so this )"
+        R"(area's keys fall into the area before it)");
     row("negative", f, "-1", Worst::Fails);
     row("brace", f, "49}", Worst::Fails);
 }
@@ -456,7 +510,24 @@ void TestEntryCheck::worldPosition_data()
     columns();
     const Field x = &CityEntry::WorldX;
     const Field y = &CityEntry::WorldY;
-    row("x negative: off the map", x, "-5", Worst::Fails, "off the map");
+    // Off the map the town cannot be reached, and the game finds its map
+    // tile as X / 350 % 4 + Y / 300 * 4 (the example's Y is 700, row 2; its
+    // X 600, column 1), rounding toward zero, unchecked.
+    row("x negative: off the map",
+        x,
+        "-5",
+        Worst::Fails,
+        QStringLiteral("WORLDMAP X -5 is off the map, past its left edge: an unmodded game's world "
+                       "map is 1400 x 1500 pixels, and the game, which never checks world_pos, "
+                       "places the town where the player can never scroll or walk to it, so the "
+                       "town cannot be reached, and it takes the town's map tile to be X / 350 % "
+                       "4 + Y / 300 \u00D7 4 = 8, a tile elsewhere on the map. Type WORLDMAP X "
+                       "from 0 to 1399."));
+    row("x a tile left of the map: the row above",
+        x,
+        "-350",
+        Worst::Fails,
+        QStringLiteral("Y / 300 \u00D7 4 = 7, a tile elsewhere on the map."));
     row("x plus sign", x, "+5", Worst::None);
     row("x leading zero", x, "0600", Worst::None);
     row("x spaces around", x, " 600 ", Worst::None);
@@ -479,9 +550,41 @@ void TestEntryCheck::worldPosition_data()
     row("y past an int", y, "99999999999", Worst::Fails, "32-bit");
     // The unmodded map is 1400 x 1500; the game never checks world_pos.
     row("x on the map's right edge", x, "1399", Worst::None);
-    row("x right of the map", x, "1400", Worst::Fails, "1400 x 1500 pixels");
+    row("x right of the map: wraps around the row",
+        x,
+        "1400",
+        Worst::Fails,
+        QStringLiteral("past its right edge: an unmodded game's world map is 1400 x 1500 pixels, "
+                       "and the game, which never checks world_pos, places the town where the "
+                       "player can never scroll or walk to it, so the town cannot be reached, and "
+                       "it takes the town's map tile to be X / 350 % 4 + Y / 300 \u00D7 4 = 8, a "
+                       "tile elsewhere on the map."));
+    row("x far right of the map", x, "2099", Worst::Fails, QStringLiteral("= 9, a tile elsewhere"));
     row("y on the map's bottom edge", y, "1499", Worst::None);
-    row("y below the map", y, "1500", Worst::Fails, "Type WORLDMAP Y from 0 to 1499.");
+    row("y below the map: past the list of tiles",
+        y,
+        "1500",
+        Worst::Fails,
+        QStringLiteral("past its bottom edge: an unmodded game's world map is 1400 x 1500 "
+                       "pixels, and the game, which never checks world_pos, places the town where "
+                       "the player can never scroll or walk to it, so the town cannot be reached, "
+                       "and it takes the town's map tile to be X / 350 % 4 + Y / 300 \u00D7 4 = "
+                       "21, past the 20 tiles of the map, so it reads memory that holds no map "
+                       "tile. Type WORLDMAP Y from 0 to 1499."));
+    row("y just above the map: the top row",
+        y,
+        "-299",
+        Worst::Fails,
+        QStringLiteral("WORLDMAP Y -299 is off the map, past its top edge: an unmodded game's "
+                       "world map is 1400 x 1500 pixels, and the game, which never checks "
+                       "world_pos, places the town where the player can never scroll or walk to "
+                       "it, so the town cannot be reached, and it takes the town's map tile to be "
+                       "X / 350 % 4 + Y / 300 \u00D7 4 = 1, a tile elsewhere on the map."));
+    row("y a tile above the map: before the list of tiles",
+        y,
+        "-300",
+        Worst::Fails,
+        QStringLiteral("= -3, before the first tile, so it reads memory that holds no map tile."));
     GameFacts smallMap = unmoddedGame();
     smallMap.unmodded = false;
     smallMap.mapSize = QSize(700, 600);
@@ -600,6 +703,33 @@ void TestEntryCheck::txtLinePieces_data()
         QString(230, u' ') + "New Map",
         Worst::Fails,
         R"(as "New" in the entrance)");
+    // "entrance_0=On,130,410," is 22 bytes: with NAME's white space running
+    // past byte 255 both lines read the name trimmed, and the entrance loses
+    // the ",-1,-1,0" after it, read as 0.
+    row("entrance cut in the spaces after NAME: level, tile and rotation 0",
+        &CityEntry::LookupName,
+        "New Map" + QString(250, u' '),
+        Worst::Differs,
+        R"(The entrance_0= line is 287 bytes, and the game reads a line in pieces of 255 bytes )"
+        R"(and drops the rest: the first piece ends in NAME, so the entrance still finds the )"
+        R"(map, but the game reads its level, tile and rotation as 0, 0 and 0, not -1, -1 and )"
+        R"(0. Type "New Map" instead.)");
+    row("entrance cut just at the end of NAME's spaces",
+        &CityEntry::LookupName,
+        "New Map" + QString(255 - 22 - 7, u' '),
+        Worst::Differs,
+        "as 0, 0 and 0");
+    row("entrance cut at the comma after NAME: its spaces are kept",
+        &CityEntry::LookupName,
+        "New Map" + QString(255 - 22 - 7 - 1, u' '),
+        Worst::Fails,
+        "The game trims the space at the end of NAME in Maps.txt but not in the entrance");
+    row("entrance cut inside the fields after NAME",
+        &CityEntry::LookupName,
+        QString(255 - 22 - 7 - 5, u' ') + "New Map",
+        Worst::Differs,
+        R"(the first piece ends in the ",-1,-1,0" after NAME, so the entrance still finds the )"
+        R"(map, but the game reads its level, tile and rotation as -1, 0 and 0)");
     // world_pos=<X>,<Y>: Y followed by spaces is read exactly.
     row("700 and spaces", &CityEntry::WorldY, "700" + QString(300, u' '), Worst::None);
     row("X spaces push Y out of the line",
@@ -607,6 +737,14 @@ void TestEntryCheck::txtLinePieces_data()
         "6" + QString(260, u' '),
         Worst::Differs,
         "Y as 0");
+    // "world_pos=600" and 239 spaces, then ",700": byte 255 is the "0" of
+    // "70", and the game reads Y as 70; X's white space is to blame.
+    row("X spaces cut Y short",
+        &CityEntry::WorldX,
+        "600" + QString(239, u' '),
+        Worst::Differs,
+        R"(The world_pos= line is 256 bytes, and the game reads only its first 255 and drops )"
+        R"(the rest: it reads X as 600 and Y as 70. Type "600" instead.)");
     row("X holding a key past the piece",
         &CityEntry::WorldX,
         "6" + QString(250, u' ') + "size=x",
@@ -963,7 +1101,7 @@ void TestEntryCheck::sentencesSayWhatTheGameDoes()
     CityEntry entry = cleanExample();
     entry.LookupName = "New Map ";
     entry.MapNumber = "151";
-    const QList<EntryFinding> findings = checkCityEntry(entry, western);
+    const QList<EntryFinding> findings = checkCityEntry(entry, western, unmoddedSfall());
     QCOMPARE(findings.size(), 2);
     QCOMPARE(findings[0].severity, EntryFinding::Severity::Fails);
     QCOMPARE(findings[0].sentence,
@@ -980,7 +1118,7 @@ void TestEntryCheck::sentencesSayWhatTheGameDoes()
     // No value to suggest: the sentence gives the rule.
     entry = cleanExample();
     entry.Size = "Huge";
-    const QList<EntryFinding> size = checkCityEntry(entry, western);
+    const QList<EntryFinding> size = checkCityEntry(entry, western, unmoddedSfall());
     QCOMPARE(size.size(), 1);
     QVERIFY(size[0].suggestion.isEmpty());
     QCOMPARE(size[0].sentence,

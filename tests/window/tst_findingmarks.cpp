@@ -236,43 +236,47 @@ void TestFindingMarks::typingMarksThatBoxOnly_data()
     QTest::addColumn<QString>("mark");
     QTest::addColumn<int>("sentences");
     QTest::addColumn<QString>("corrected");
+    // The mark the corrected text leaves: without a game, Area 49 is read by
+    // sfall only, so no area NUMBER is free of a mark.
+    QTest::addColumn<QString>("left");
 
     QTest::newRow("map NUMBER of two digits") << "Text1"
-                                              << "15" << fails << 1 << "150";
+                                              << "15" << fails << 1 << "150" << none;
     QTest::newRow("map NUMBER of a stock map") << "Text1"
-                                               << "149" << fails << 1 << "150";
+                                               << "149" << fails << 1 << "150" << none;
     QTest::newRow("MAP FILE of 12 bytes") << "Text2"
-                                          << "newmap123456" << fails << 1 << "newmap12345";
+                                          << "newmap123456" << fails << 1 << "newmap12345" << none;
     QTest::newRow("NAME with a space at the end") << "Text3"
-                                                  << "New Map " << fails << 1 << "New Map";
+                                                  << "New Map " << fails << 1 << "New Map" << none;
     QTest::newRow("NAME with a space at each end: fails and differs")
       << "Text3"
-      << " New Map " << fails << 2 << "New Map";
+      << " New Map " << fails << 2 << "New Map" << none;
     QTest::newRow("NAME with a semicolon") << "Text3"
-                                           << "New;Map" << differs << 1 << "New Map";
+                                           << "New;Map" << differs << 1 << "New Map" << none;
     QTest::newRow("area NUMBER of one digit") << "Text4"
-                                              << "4" << fails << 1 << "49";
+                                              << "4" << fails << 1 << "49" << differs;
     QTest::newRow("area NUMBER 50, past the missing 49") << "Text4"
-                                                         << "50" << fails << 1 << "49";
+                                                         << "50" << fails << 1 << "49" << differs;
     QTest::newRow("area NAME of 40 bytes")
-      << "Text5" << QString(40, 'n') << differs << 1 << QString(39, 'n');
+      << "Text5" << QString(40, 'n') << differs << 1 << QString(39, 'n') << none;
     QTest::newRow("WORLDMAP X not whole") << "Text6"
-                                          << "12abc" << differs << 1 << "12";
+                                          << "12abc" << differs << 1 << "12" << none;
     QTest::newRow("WORLDMAP Y not whole") << "Text7"
-                                          << "7.5" << differs << 1 << "7";
+                                          << "7.5" << differs << 1 << "7" << none;
     QTest::newRow("LABEL with a brace") << "Text8"
-                                        << "New}Town" << differs << 1 << "New Town";
-    QTest::newRow("LABEL of 43 bytes") << "Text8" << longLabel << differs << 1 << "New Town";
+                                        << "New}Town" << differs << 1 << "New Town" << none;
+    QTest::newRow("LABEL of 43 bytes")
+      << "Text8" << longLabel << differs << 1 << "New Town" << none;
     QTest::newRow("MUSIC not a track") << "Combo5"
-                                       << "wind9" << differs << 1 << "wind2";
+                                       << "wind9" << differs << 1 << "wind2" << none;
     QTest::newRow("SAVED Maybe") << "Combo1"
-                                 << "Maybe" << fails << 1 << "no";
+                                 << "Maybe" << fails << 1 << "no" << none;
     QTest::newRow("BODIES OFF with a semicolon") << "Combo2"
-                                                 << "No;" << differs << 1 << "NO";
+                                                 << "No;" << differs << 1 << "NO" << none;
     QTest::newRow("VISIBLE Yes") << "Combo3"
-                                 << "Yes" << fails << 1 << "off";
+                                 << "Yes" << fails << 1 << "off" << none;
     QTest::newRow("SIZE Huge") << "Combo4"
-                               << "Huge" << fails << 1 << "LARGE";
+                               << "Huge" << fails << 1 << "LARGE" << none;
 }
 
 // The box takes the mark of its most serious finding and every finding's
@@ -284,6 +288,7 @@ void TestFindingMarks::typingMarksThatBoxOnly()
     QFETCH(QString, mark);
     QFETCH(int, sentences);
     QFETCH(QString, corrected);
+    QFETCH(QString, left);
     const Skin::Control& marked = Skin::find(qPrintable(name));
     // Typing moves the focus, which a drop-down box's rim shows: start there.
     editOf(name)->setFocus();
@@ -317,9 +322,19 @@ void TestFindingMarks::typingMarksThatBoxOnly()
         ++i;
     }
 
-    // Corrected, the frame is drawn as before it was marked.
+    // Corrected, the frame is drawn as before it was marked, or takes the
+    // mark the corrected text still calls for, with its sentence.
     typeInto(name, corrected);
-    QCOMPARE(markOf(marked), none);
+    QCOMPARE(markOf(marked), left);
+    if (left != none) {
+        QStringList still;
+        for (const EntryFinding& finding : checkCityEntry(window->entry(), systemCodePage()))
+            if (finding.field == marked.field)
+                still << finding.sentence;
+        QVERIFY(!still.isEmpty());
+        QCOMPARE(toolTipText(box(name)), still.join('\n'));
+        return;
+    }
     const QImage frame = grabbed(frameOf(window.get(), marked));
     if (marked.outline)
         QCOMPARE(frame, before[index].first);
