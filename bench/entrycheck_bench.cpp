@@ -1,7 +1,8 @@
 // checkCityEntry, which the window runs on every keystroke, against the floor
 // of what any look at the entry costs: a deep copy of its thirteen strings.
-// Both run in the same process on the same entries: an entry with no finding,
-// the worked example (one: its area number) and an entry with findings on
+// Both run in the same process on the same entries: an entry with no finding
+// but area 49's (a new area only sfall reads, while no game says which engine
+// runs), the worked example (one: its area number) and an entry with findings on
 // every box (every sentence built, and every suggested value checked again),
 // each judged without a game and against a large modded one (the names and
 // files of its maps are searched on every keystroke).
