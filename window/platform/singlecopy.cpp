@@ -36,6 +36,23 @@ bool isPrivateFolder(const QByteArray& path)
            info.st_uid == ::geteuid() && (info.st_mode & 0777) == 0700;
 }
 
+// Why `folder`, as lstat sees it in `info`, is not a folder of this user's
+// (a link, something else, another user's); an empty string when it is.
+QString whyNotOwnFolder(const QString& folder, struct stat& info)
+{
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0)
+        return QStringLiteral("the folder %1 cannot be looked at (%2)")
+          .arg(shown, systemReason(errno));
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("%1 is a link, not a folder").arg(shown);
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("%1 is not a folder").arg(shown);
+    if (info.st_uid != ::geteuid())
+        return QStringLiteral("the folder %1 belongs to another user").arg(shown);
+    return {};
+}
+
 // The program's folder in the user's cache, made only for this user; an
 // empty string with `problem` set where there is none.
 QString cacheFolder(QString& problem)
@@ -56,20 +73,9 @@ QString cacheFolder(QString& problem)
         return {};
     }
     struct stat info = {};
-    if (::lstat(name.constData(), &info) != 0) {
-        problem = QStringLiteral("the folder %1 cannot be looked at (%2)")
-                    .arg(QDir::toNativeSeparators(folder), systemReason(errno));
+    problem = whyNotOwnFolder(folder, info);
+    if (!problem.isEmpty())
         return {};
-    }
-    if (!S_ISDIR(info.st_mode)) {
-        problem = QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder));
-        return {};
-    }
-    if (info.st_uid != ::geteuid()) {
-        problem = QStringLiteral("the folder %1 belongs to another user")
-                    .arg(QDir::toNativeSeparators(folder));
-        return {};
-    }
     if ((info.st_mode & 0777) != 0700 && ::chmod(name.constData(), 0700) != 0) {
         problem = QStringLiteral("the folder %1 cannot be closed to other users (%2)")
                     .arg(QDir::toNativeSeparators(folder), systemReason(errno));
@@ -122,25 +128,9 @@ QString temporaryFolder(QString& problem)
         return {};
     }
     struct stat info = {};
-    if (::lstat(name.constData(), &info) != 0) {
-        problem = QStringLiteral("the folder %1 cannot be looked at (%2)")
-                    .arg(QDir::toNativeSeparators(folder), systemReason(errno));
+    problem = whyNotOwnFolder(folder, info);
+    if (!problem.isEmpty())
         return {};
-    }
-    if (S_ISLNK(info.st_mode)) {
-        problem =
-          QStringLiteral("%1 is a link, not a folder").arg(QDir::toNativeSeparators(folder));
-        return {};
-    }
-    if (!S_ISDIR(info.st_mode)) {
-        problem = QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder));
-        return {};
-    }
-    if (info.st_uid != ::geteuid()) {
-        problem = QStringLiteral("the folder %1 belongs to another user")
-                    .arg(QDir::toNativeSeparators(folder));
-        return {};
-    }
     if ((info.st_mode & 0777) != 0700) {
         problem = QStringLiteral("the folder %1 has mode %2, not 0700")
                     .arg(QDir::toNativeSeparators(folder))
