@@ -7,7 +7,6 @@
 #include "untrustedfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -68,8 +67,8 @@ QString loosePath(const QString& folder, const QByteArray& entryName)
 
 bool startsLikeGzip(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(2) == "\x1f\x8b";
+    QString error;
+    return UntrustedFile::readStart(path, 2, &error) == QByteArray("\x1f\x8b");
 }
 
 } // namespace

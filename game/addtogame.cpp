@@ -19,6 +19,9 @@ namespace {
 constexpr auto recordName = "kestrelmark-add.json";
 constexpr auto noteName = "README.txt";
 constexpr auto lockName = "kestrelmark.lock";
+// A lock file holds a process id, a program and a host name, a line each;
+// QLockFile reads a line of it without a bound.
+constexpr qint64 maxLockBytes = 4096;
 // An add's record names three files; the records read to find the last add
 // are bounded together as well, however many folders the backups hold.
 constexpr qint64 maxRecordBytes = 64 * 1024;
@@ -58,7 +61,7 @@ class ChangeLock
         // lock it is: a pipe there would never answer.
         const QFileInfo standing(path());
         if ((standing.exists() || standing.isSymLink()) &&
-            (standing.isSymLink() || !standing.isFile())) {
+            (standing.isSymLink() || !standing.isFile() || standing.size() > maxLockBytes)) {
             *error = QStringLiteral("it is not a lock file of Kestrelmark's; move it out of the "
                                     "game folder");
             return false;

@@ -60,6 +60,7 @@ class TestHostileChange : public QObject
         JournalDanglingLink,
         LockHeld,
         LockIsFifo,
+        LockIsHuge,   // 1 GB at the lock's name, which QLockFile would read a line of
         MapsTxtGrows, // another writer appends between the add's reading and its append
     };
     Q_ENUM(AddFault)
@@ -396,6 +397,8 @@ void TestHostileChange::addWritesOnlyInsideTheGame_data()
                                                  << "another copy";
     QTest::newRow("a pipe at the lock's name") << LockIsFifo << ""
                                                << "not a lock file";
+    QTest::newRow("1 GB at the lock's name") << LockIsHuge << ""
+                                             << "not a lock file";
     QTest::newRow("maps.txt grows before the append") << MapsTxtGrows << ""
                                                       << "changed while the entry was being added";
 }
@@ -470,6 +473,9 @@ void TestHostileChange::addWritesOnlyInsideTheGame()
         case LockIsFifo:
             QVERIFY(::mkfifo(QFile::encodeName(place.loose + "/kestrelmark.lock").constData(),
                              0600) == 0);
+            break;
+        case LockIsHuge:
+            plantAt(place.loose + "/kestrelmark.lock", Huge, {});
             break;
         case MapsTxtGrows:
             // The other writer appends once the add has read maps.txt, as it
