@@ -18,7 +18,18 @@ const QString folder = QStringLiteral(":/translations");
 
 QStringList languages()
 {
-    return { QStringLiteral("ru"), QStringLiteral("pl") };
+    // Every language the build made files for, from their names.
+    static const QStringList found = [] {
+        QStringList codes;
+        for (const QString& file :
+             QDir(folder).entryList({ QStringLiteral("*_*.qm") }, QDir::Files)) {
+            const QString code = file.section(u'_', -1).section(u'.', 0, 0);
+            if (!codes.contains(code))
+                codes << code;
+        }
+        return codes;
+    }();
+    return found;
 }
 
 QString languageFor(const QStringList& uiLanguages)

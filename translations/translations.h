@@ -11,8 +11,8 @@ class QCoreApplication;
 // is no setting.
 namespace Translations {
 
-// The languages the program is translated into, as two-letter codes, beside
-// English, which needs no file.
+// The languages the program is translated into, as two-letter codes ("ru",
+// "pl"), beside English, which needs no file.
 QStringList languages();
 
 // The language to show for the user's UI languages (as

@@ -55,6 +55,7 @@ class TestTranslations : public QObject
     void faultsAreFound();
     void everySourceTextIsTranslated_data();
     void everySourceTextIsTranslated();
+    void everyLanguageIsBuilt();
     void builtFilesTranslate_data();
     void builtFilesTranslate();
     void languageFollowsTheUsersList_data();
@@ -197,6 +198,17 @@ void TestTranslations::everySourceTextIsTranslated()
     QVERIFY2(stale.isEmpty(),
              qPrintable(QStringLiteral("%1 translates what the sources no longer hold:%2")
                           .arg(tsPath(library, language), joined(stale))));
+}
+
+// The loader knows the languages by the files the build put in its
+// resources: each language of the build, no other.
+void TestTranslations::everyLanguageIsBuilt()
+{
+    QStringList built = Translations::languages();
+    built.sort();
+    QStringList wanted = languages();
+    wanted.sort();
+    QCOMPARE(built, wanted);
 }
 
 void TestTranslations::builtFilesTranslate_data()
