@@ -29,7 +29,12 @@ struct TsMessage
           .arg(
             context, source, comment.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(comment));
     }
-    QString key() const { return context + u'\x1f' + source + u'\x1f' + comment; }
+    // A message is its context, source, comment and whether it has plurals.
+    QString key() const
+    {
+        return context + u'\x1f' + source + u'\x1f' + comment +
+               (numerus ? QStringLiteral("\x1fn") : QString());
+    }
 };
 
 struct TsFile
