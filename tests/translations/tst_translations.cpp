@@ -163,8 +163,11 @@ void TestTranslations::everySourceTextIsTranslated()
         // lupdate 6.4 never ends on QCoreApplication::translate() whose
         // count is a call with a number, translate(c, s, nullptr, f(1)):
         // give the count a name first.
-        QVERIFY2(lupdate.waitForFinished(60000),
-                 "lupdate did not finish within a minute; see the comment above");
+        if (!lupdate.waitForFinished(60000)) {
+            lupdate.kill();
+            lupdate.waitForFinished();
+            QFAIL("lupdate did not finish within a minute; see the comment above");
+        }
         const QString output = QString::fromLocal8Bit(lupdate.readAll());
         QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
                  qPrintable(output));
