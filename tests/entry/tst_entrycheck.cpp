@@ -1,4 +1,5 @@
 #include "entrycheck.h"
+#include "findingtext.h"
 #include "workedexample.h"
 
 #include <QTest>
@@ -230,14 +231,15 @@ void TestEntryCheck::followAdvice(const CityEntry& entry,
     for (const EntryFinding& finding : findings) {
         if (finding.suggestion.isEmpty())
             continue;
-        QVERIFY2(finding.sentence.contains('"' + finding.suggestion + '"'),
-                 qPrintable(finding.sentence));
+        QVERIFY2(findingText(finding).contains('"' + finding.suggestion + '"'),
+                 qPrintable(findingText(finding)));
         CityEntry followed = entry;
         followed.*finding.field = finding.suggestion;
         for (const EntryFinding& left : checkCityEntry(followed, codePage, game))
-            QVERIFY2(left.field != finding.field,
-                     qPrintable(QStringLiteral("typed \"%1\" as told by \"%2\", still: %3")
-                                  .arg(finding.suggestion, finding.sentence, left.sentence)));
+            QVERIFY2(
+              left.field != finding.field,
+              qPrintable(QStringLiteral("typed \"%1\" as told by \"%2\", still: %3")
+                           .arg(finding.suggestion, findingText(finding), findingText(left))));
     }
 }
 
@@ -256,7 +258,7 @@ void TestEntryCheck::verify()
     QStringList before;
     for (const EntryFinding& finding : checkCityEntry(entry, codePage, game))
         if (finding.field != field)
-            before << finding.sentence;
+            before << findingText(finding);
     entry.*field = value;
     const QList<EntryFinding> findings = checkCityEntry(entry, codePage, game);
     Worst found = Worst::None;
@@ -264,12 +266,12 @@ void TestEntryCheck::verify()
     QStringList others;
     for (const EntryFinding& finding : findings) {
         if (finding.field != field) {
-            others << finding.sentence;
+            others << findingText(finding);
             continue;
         }
-        QVERIFY(finding.sentence.endsWith(u'.'));
+        QVERIFY(findingText(finding).endsWith(u'.'));
         found = std::max(found, worstOf(finding.severity));
-        sentences << finding.sentence;
+        sentences << findingText(finding);
     }
     QVERIFY2(
       !strcmp(nameOf(found), nameOf(worst)),
@@ -313,7 +315,7 @@ void TestEntryCheck::examplesGiveNone()
     QFETCH(int, codePage);
     const QList<EntryFinding> findings = checkCityEntry(entry, codePage, unmoddedSfall());
     for (const EntryFinding& finding : findings)
-        qWarning("%s: %s", labelOf(finding.field), qPrintable(finding.sentence));
+        qWarning("%s: %s", labelOf(finding.field), qPrintable(findingText(finding)));
     QVERIFY(findings.isEmpty());
 }
 
@@ -1104,13 +1106,13 @@ void TestEntryCheck::sentencesSayWhatTheGameDoes()
     const QList<EntryFinding> findings = checkCityEntry(entry, western, unmoddedSfall());
     QCOMPARE(findings.size(), 2);
     QCOMPARE(findings[0].severity, EntryFinding::Severity::Fails);
-    QCOMPARE(findings[0].sentence,
+    QCOMPARE(findingText(findings[0]),
              "In an unmodded game the next map number is 150, and the game stops reading maps at "
              "the first number it misses: it never reads Map 151, so the entry's entrance finds no "
              "map and the game does not start. Type \"150\", the next map number in an unmodded "
              "game.");
     QCOMPARE(findings[0].suggestion, "150");
-    QCOMPARE(findings[1].sentence,
+    QCOMPARE(findingText(findings[1]),
              "The game trims the space at the end of NAME in Maps.txt but not in the entrance, so "
              "the entrance finds no map and the game does not start. Type \"New Map\" instead.");
     QCOMPARE(findings[1].suggestion, "New Map");
@@ -1121,7 +1123,7 @@ void TestEntryCheck::sentencesSayWhatTheGameDoes()
     const QList<EntryFinding> size = checkCityEntry(entry, western, unmoddedSfall());
     QCOMPARE(size.size(), 1);
     QVERIFY(size[0].suggestion.isEmpty());
-    QCOMPARE(size[0].sentence,
+    QCOMPARE(findingText(size[0]),
              "The game accepts only small, medium or large in SIZE, in any letter case, and with "
              "\"Huge\" the world map does not load: the game does not start. Pick small, medium or "
              "large from the list.");
@@ -1158,7 +1160,7 @@ void TestEntryCheck::everyBoxCanBeMarkedAndIsNamed()
         const QString named = finding.field == &CityEntry::MapNumber    ? QStringLiteral("Map ")
                               : finding.field == &CityEntry::AreaNumber ? QStringLiteral("Area ")
                                                                         : labelOf(finding.field);
-        QVERIFY2(finding.sentence.contains(named), qPrintable(finding.sentence));
+        QVERIFY2(findingText(finding).contains(named), qPrintable(findingText(finding)));
     }
     followAdvice(entry, western, unmoddedGame(), findings);
 }
