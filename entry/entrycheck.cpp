@@ -5,6 +5,7 @@
 #include "configfile.h"
 #include "entryfields.h"
 #include "messagefile.h"
+#include "worldmap/tilelayout.h"
 
 #include <QByteArrayView>
 #include <QLatin1StringView>
@@ -45,9 +46,6 @@ constexpr qsizetype areaNumberDigits = 2;
 // The stock and CE engines index the automap's tables unchecked.
 constexpr int automapMaps = EngineBuild::automapMaps;
 constexpr int fixedAreaCount = EngineBuild::fixedAreaCount;
-// A tile of the world map, in pixels.
-constexpr int tileWidth = 350;
-constexpr int tileHeight = 300;
 // The world map reads area n's label from message 1500 + n; the writer's
 // "15" + number is that message only for numbers of two digits.
 constexpr int firstLabel = 1500;

@@ -1,4 +1,5 @@
 #include "entrycheck.h"
+#include "entryfields.h"
 #include "findingtext.h"
 #include "workedexample.h"
 
@@ -44,34 +45,9 @@ Worst worstOf(EntryFinding::Severity severity)
     return severity == EntryFinding::Severity::Fails ? Worst::Fails : Worst::Differs;
 }
 
-// The boxes as the window labels them.
-struct Box
-{
-    Field field;
-    const char* name;
-    const char* label;
-};
-constexpr Box boxes[] = {
-    { &CityEntry::MapNumber, "MapNumber", "NUMBER" },
-    { &CityEntry::MapFile, "MapFile", "MAP FILE" },
-    { &CityEntry::LookupName, "LookupName", "NAME" },
-    { &CityEntry::Music, "Music", "MUSIC" },
-    { &CityEntry::Saved, "Saved", "SAVED" },
-    { &CityEntry::DeadBodies, "DeadBodies", "BODIES OFF" },
-    { &CityEntry::AreaNumber, "AreaNumber", "NUMBER" },
-    { &CityEntry::AreaName, "AreaName", "NAME" },
-    { &CityEntry::WorldX, "WorldX", "WORLDMAP X" },
-    { &CityEntry::WorldY, "WorldY", "WORLDMAP Y" },
-    { &CityEntry::StartState, "StartState", "VISIBLE" },
-    { &CityEntry::Size, "Size", "SIZE" },
-    { &CityEntry::Label, "Label", "LABEL" },
-};
-
 const char* labelOf(Field field)
 {
-    const auto box = std::find_if(
-      std::begin(boxes), std::end(boxes), [field](const Box& b) { return b.field == field; });
-    return box == std::end(boxes) ? "?" : box->label;
+    return entryField(field).caption;
 }
 
 // The unmodded game run on sfall, the one engine that reads a new area.
@@ -337,8 +313,8 @@ void TestEntryCheck::emptyBox_data()
                                Worst::Fails,   Worst::Fails,   Worst::Fails, Worst::None,
                                Worst::Differs, Worst::Differs, Worst::Fails, Worst::Fails,
                                Worst::Differs };
-    for (qsizetype i = 0; i < std::ssize(boxes); ++i)
-        row(boxes[i].name, boxes[i].field, QString(), expected[i]);
+    for (qsizetype i = 0; i < std::ssize(entryFields()); ++i)
+        row(entryFields()[i].spokenName, entryFields()[i].member, QString(), expected[i]);
 }
 
 void TestEntryCheck::mapNumber_data()
@@ -1157,12 +1133,12 @@ void TestEntryCheck::everyBoxCanBeMarkedAndIsNamed()
     entry.Size = "Huge";
     entry.Label = "New}Town";
     const QList<EntryFinding> findings = checkCityEntry(entry, western);
-    for (const Box& box : boxes) {
+    for (const EntryField& box : entryFields()) {
         const auto marked =
           std::count_if(findings.cbegin(), findings.cend(), [&](const EntryFinding& f) {
-              return f.field == box.field;
+              return f.field == box.member;
           });
-        QVERIFY2(marked > 0, box.label);
+        QVERIFY2(marked > 0, box.caption);
     }
     // The two NUMBER boxes are named by the sections they make.
     for (const EntryFinding& finding : findings) {
@@ -1328,6 +1304,13 @@ void TestEntryCheck::kinds_data()
             Kind::SectionInValue,
             { .engines = Engines::StockAndSfall, .key = "area_name=" },
             noGame);
+    kindRow("[ ] in a value, on stock",
+            &CityEntry::MapFile,
+            "[new]",
+            fails,
+            Kind::SectionInValue,
+            { .engines = Engines::Stock, .key = "map_name=" },
+            moddedGame(GameFacts::Build::Stock));
     kindRow("Cyrillic in 1252", &CityEntry::Label, russianTown, differs, Kind::UnencodableText, {});
     kindRow("a rest of the line opening a section",
             &CityEntry::AreaName,
@@ -1348,6 +1331,23 @@ void TestEntryCheck::kinds_data()
               .texts = { "[x" },
               .key = "area_name=" },
             moddedGame(GameFacts::Build::CommunityEdition));
+    kindRow("a rest opening a section on every engine",
+            &CityEntry::AreaName,
+            padded("Town;", 245) + "[Map 000]",
+            fails,
+            Kind::LineSplitSection,
+            { .numbers = { 264 }, .texts = { "[Map 000]" }, .key = "area_name=" },
+            noGame);
+    kindRow("a rest opening a section on stock and sfall",
+            &CityEntry::AreaName,
+            padded("Town;", 245) + "x[y]",
+            fails,
+            Kind::LineSplitSection,
+            { .engines = Engines::StockAndSfall,
+              .numbers = { 259 },
+              .texts = { "x[y]" },
+              .key = "area_name=" },
+            noGame);
     // "[Map " and 250 bytes fill the header line's first piece; "[x" and the
     // writer's "]" are a piece of their own.
     kindRow("the header line's rest opening a section",
@@ -1356,6 +1356,19 @@ void TestEntryCheck::kinds_data()
             fails,
             Kind::LineSplitSection,
             { .engines = Engines::Sfall, .numbers = { 258 }, .texts = { "[x]" } });
+    kindRow("the header line's rest opening a section, engine not known",
+            &CityEntry::MapNumber,
+            padded("150]", 250) + "[x",
+            fails,
+            Kind::LineSplitSection,
+            { .numbers = { 258 }, .texts = { "[x]" } },
+            noGame);
+    kindRow("the header line's rest setting a key",
+            &CityEntry::MapNumber,
+            padded("150]", 250) + "x=1",
+            fails,
+            Kind::LineSplitKey,
+            { .numbers = { 259 }, .texts = { "x=1]" } });
     kindRow("a rest of the line setting a key",
             &CityEntry::AreaName,
             padded("Town;", 245) + "size=huge",
@@ -1701,6 +1714,20 @@ void TestEntryCheck::kinds_data()
     kindRow("saved empty", &CityEntry::Saved, "", fails, Kind::KeywordEmpty, {});
     kindRow(
       "size Huge", &CityEntry::Size, "Huge", fails, Kind::KeywordUnknown, { .texts = { "Huge" } });
+    kindRow("visible empty", &CityEntry::StartState, "", fails, Kind::KeywordEmpty, {});
+    kindRow("size empty", &CityEntry::Size, "", fails, Kind::KeywordEmpty, {});
+    kindRow("bodies off Sometimes",
+            &CityEntry::DeadBodies,
+            "Sometimes",
+            fails,
+            Kind::KeywordUnknown,
+            { .texts = { "Sometimes" } });
+    kindRow("visible Hidden",
+            &CityEntry::StartState,
+            "Hidden",
+            fails,
+            Kind::KeywordUnknown,
+            { .texts = { "Hidden" } });
     kindRow("visible on and more",
             &CityEntry::StartState,
             "on,off",
@@ -1857,6 +1884,15 @@ void TestEntryCheck::kinds_data()
             Kind::OffMapOtherTile,
             { .edge = Edge::Left, .numbers = { -5, 1400, 1500, 1399, 4, 8 } });
 
+    GameFacts smallMap = sfall;
+    smallMap.mapSize = QSize(700, 600);
+    kindRow("x right of this game's map of 2 x 2 tiles",
+            &CityEntry::WorldX,
+            "700",
+            fails,
+            Kind::OffMapPastLastTile,
+            { .edge = Edge::Right, .numbers = { 700, 700, 600, 699, 2, 4, 4 } },
+            smallMap);
     // LABEL: {15<NUMBER>}{}{<LABEL>}.
     kindRow("label empty", &CityEntry::Label, "", differs, Kind::LabelEmpty, {});
     kindRow("label with }",
