@@ -28,9 +28,10 @@ struct EntryFinding
         Fails
     };
 
-    // One value a finding. The values each kind states are listed beside
-    // it: numbers[i] and texts[i] in that order; texts are what the game
-    // reads, decoded from the code page, without quotes.
+    // One value for each distinct finding. Beside each, the values it
+    // states, numbers and texts in that order; texts are what the game reads,
+    // decoded from the code page, without quotes. Every kind also states
+    // whether the game is the unmodded one.
     enum class Kind
     {
         // Any box of Maps.txt or City.txt.
@@ -42,10 +43,11 @@ struct EntryFinding
                           // texts: the piece
         LineCut,          // key, numbers: line bytes, bytes the value keeps
         ValueCommented,   // texts: the value read up to ';'
-        BlankAtBothEnds,  //
-        BlankAtStart,     // blank
-        BlankAtEnd,       // blank
-                    // Map NUMBER.
+        BlankAtBothEnds,
+        BlankAtStart, // blank
+        BlankAtEnd,   // blank
+
+        // Map NUMBER.
         MapNumberEmpty,        // texts: the header's number as typed
         MapHeaderCommented,    // texts: the header's number as typed
         MapHeaderUnclosed,     // numbers: header line bytes
@@ -58,12 +60,14 @@ struct EntryFinding
         MapReusedNamed,        // places: the map
         MapReused,             // places: the map; entrances: the one entrance_0 replaces,
                                // if any; encounters
-                   // MAP FILE.
+
+        // MAP FILE.
         MapFileTooLong,        // numbers: bytes
         MapFileMissing,        // texts: the file's name, lower-cased
         MapFileMissingWithMap, // texts: the file's name, lower-cased, ending ".map"
         MapFileShared,         // texts: the file's name; places: the map that has it
-                       // Map NAME.
+
+        // Map NAME.
         LookupNameEmpty,
         LookupNameOnlyCommented,
         LookupNameOnlyBlank,
@@ -83,15 +87,18 @@ struct EntryFinding
         EntranceCutInName,        // numbers: line bytes, level, tile, rotation
         EntranceCutAfterName,     // numbers: line bytes, level, tile, rotation; texts: the
                                   // line's end after NAME
-                              // MUSIC.
+
+        // MUSIC.
         MusicEmpty,
         MusicTooLong, // numbers: bytes
         MusicNoTrack, // texts: the track, the music folder
-                      // SAVED, BODIES OFF, VISIBLE, SIZE.
+
+        // SAVED, BODIES OFF, VISIBLE, SIZE.
         KeywordEmpty,
         KeywordUnknown,    // texts: the word read
         KeywordAfterComma, // texts: the word read
-                           // Area NUMBER.
+
+        // Area NUMBER.
         AreaNumberEmpty,     // texts: the header's number as typed
         AreaHeaderCommented, // texts: the header's number as typed
         AreaHeaderUnclosed,  // numbers: header line bytes
@@ -105,9 +112,11 @@ struct EntryFinding
         AreaUnlabelled,      // texts: the number as typed; places: the area
         AreaReused,          // numbers: the label's message; places: the area
         MessageTaken,        // numbers: the message; texts: its text, if known
-                      // Area NAME.
+
+        // Area NAME.
         AreaNameTooLong, // numbers: bytes
-                         // WORLDMAP X and Y.
+
+        // WORLDMAP X and Y.
         CoordinateEmpty,
         CoordinateTooLarge,
         CoordinateCutInX,      // texts: the character; numbers: X, Y read
@@ -117,7 +126,8 @@ struct EntryFinding
         OffMapBeforeFirstTile, // as OffMap, then the columns and the tile
         OffMapPastLastTile,    // as OffMap, then the columns, the tile and the tiles
         OffMapOtherTile,       // as OffMap, then the columns and the tile
-                         // LABEL.
+
+        // LABEL.
         LabelEmpty,
         LabelBrace,         // texts: the label read up to '}'
         LabelStopsMessages, // numbers: bytes
@@ -191,6 +201,8 @@ struct EntryFinding
     // field: the check marks nothing on the field with that value in it.
     // Empty when the finding can only give a rule.
     QString suggestion;
+
+    friend bool operator==(const EntryFinding&, const EntryFinding&) = default;
 };
 
 // Everything the check's verdicts depend on that comes from the game the

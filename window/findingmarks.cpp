@@ -134,15 +134,7 @@ void FindingMarks::check()
         }
         // Repainting and telling screen readers only on a change keeps a
         // keystroke that changes no finding free of either.
-        const bool same = std::equal(own.cbegin(),
-                                     own.cend(),
-                                     box.findings.cbegin(),
-                                     box.findings.cend(),
-                                     [](const auto& a, const auto& b) {
-                                         return a.kind == b.kind && a.values == b.values &&
-                                                a.suggestion == b.suggestion;
-                                     });
-        if (severity != box.severity || !same)
+        if (severity != box.severity || own != box.findings)
             mark(box, severity, std::move(own));
     }
 }
@@ -164,8 +156,9 @@ void FindingMarks::mark(Box& box,
     // Told to whoever types in the box, as the mark appears, changes or goes;
     // other boxes' descriptions are read as the reader reaches them.
     if (m_announcer && holdsFocus(box.box) && kindsOf(findings) != kindsOf(box.findings))
-        m_announcer->announce(severity ? spoken.join(QLatin1Char(' '))
-                                       : QStringLiteral("Mark cleared."));
+        m_announcer->announce(severity
+                                ? spoken.join(QLatin1Char(' '))
+                                : QCoreApplication::translate("FindingMarks", "Mark cleared."));
     box.severity = severity;
     box.findings = std::move(findings);
 }
