@@ -1,6 +1,9 @@
 #include "findingtext.h"
 
+#include "configfile.h"
+#include "enginebuild.h"
 #include "entryfields.h"
+#include "worldmap/tilelayout.h"
 
 #include <QCoreApplication>
 
@@ -100,10 +103,10 @@ QString headerLineSplit(const EntryFinding& f)
         return QCoreApplication::translate(
                  "Finding",
                  "The section header line is %n bytes, and the game reads a line in pieces of "
-                 "255 bytes: it reads \"%1\" as a line of its own, which sets a key.",
+                 "%2 bytes: it reads \"%1\" as a line of its own, which sets a key.",
                  nullptr,
                  int(bytes))
-          .arg(piece);
+          .arg(piece, number(ConfigFile::pieceBytes));
     switch (f.values.engines) {
         case Engines::Every:
             break;
@@ -111,56 +114,56 @@ QString headerLineSplit(const EntryFinding& f)
             return QCoreApplication::translate(
                      "Finding",
                      "The section header line is %n bytes, and the game reads a line in pieces "
-                     "of 255 bytes: it reads \"%1\" as a line of its own, a section header on "
+                     "of %2 bytes: it reads \"%1\" as a line of its own, a section header on "
                      "the stock engine, and the entry loses every key after it.",
                      nullptr,
                      int(bytes))
-              .arg(piece);
+              .arg(piece, number(ConfigFile::pieceBytes));
         case Engines::Sfall:
             return QCoreApplication::translate(
                      "Finding",
                      "The section header line is %n bytes, and the game reads a line in pieces "
-                     "of 255 bytes: it reads \"%1\" as a line of its own, a section header on "
+                     "of %2 bytes: it reads \"%1\" as a line of its own, a section header on "
                      "the sfall engine, and the entry loses every key after it.",
                      nullptr,
                      int(bytes))
-              .arg(piece);
+              .arg(piece, number(ConfigFile::pieceBytes));
         case Engines::CommunityEdition:
             return QCoreApplication::translate(
                      "Finding",
                      "The section header line is %n bytes, and the game reads a line in pieces "
-                     "of 255 bytes: it reads \"%1\" as a line of its own, a section header on "
+                     "of %2 bytes: it reads \"%1\" as a line of its own, a section header on "
                      "the CE engine, and the entry loses every key after it.",
                      nullptr,
                      int(bytes))
-              .arg(piece);
+              .arg(piece, number(ConfigFile::pieceBytes));
         case Engines::StockAndSfall:
             return QCoreApplication::translate(
                      "Finding",
                      "The section header line is %n bytes, and the game reads a line in pieces "
-                     "of 255 bytes: it reads \"%1\" as a line of its own, a section header on "
+                     "of %2 bytes: it reads \"%1\" as a line of its own, a section header on "
                      "the stock and sfall engines, and the entry loses every key after it.",
                      nullptr,
                      int(bytes))
-              .arg(piece);
+              .arg(piece, number(ConfigFile::pieceBytes));
         case Engines::StockAndCommunityEdition:
             return QCoreApplication::translate(
                      "Finding",
                      "The section header line is %n bytes, and the game reads a line in pieces "
-                     "of 255 bytes: it reads \"%1\" as a line of its own, a section header on "
+                     "of %2 bytes: it reads \"%1\" as a line of its own, a section header on "
                      "the stock and CE engines, and the entry loses every key after it.",
                      nullptr,
                      int(bytes))
-              .arg(piece);
+              .arg(piece, number(ConfigFile::pieceBytes));
     }
     return QCoreApplication::translate(
              "Finding",
-             "The section header line is %n bytes, and the game reads a line in pieces of 255 "
+             "The section header line is %n bytes, and the game reads a line in pieces of %2 "
              "bytes: it reads \"%1\" as a line of its own, a section header, and the entry loses "
              "every key after it.",
              nullptr,
              int(bytes))
-      .arg(piece);
+      .arg(piece, number(ConfigFile::pieceBytes));
 }
 
 // A line of a key (%1), split in pieces by the config reader.
@@ -172,68 +175,68 @@ QString keyLineSplit(const EntryFinding& f)
     if (f.kind == Kind::LineSplitKey)
         return QCoreApplication::translate(
                  "Finding",
-                 "The %1 line is %n bytes, and the game reads a line in pieces of 255 bytes: it "
+                 "The %1 line is %n bytes, and the game reads a line in pieces of %3 bytes: it "
                  "reads \"%2\" as a line of its own, which sets a key.",
                  nullptr,
                  int(bytes))
-          .arg(key, piece);
+          .arg(key, piece, number(ConfigFile::pieceBytes));
     switch (f.values.engines) {
         case Engines::Every:
             break;
         case Engines::Stock:
             return QCoreApplication::translate(
                      "Finding",
-                     "The %1 line is %n bytes, and the game reads a line in pieces of 255 bytes: "
+                     "The %1 line is %n bytes, and the game reads a line in pieces of %3 bytes: "
                      "it reads \"%2\" as a line of its own, a section header on the stock "
                      "engine, and the entry loses every key after it.",
                      nullptr,
                      int(bytes))
-              .arg(key, piece);
+              .arg(key, piece, number(ConfigFile::pieceBytes));
         case Engines::Sfall:
             return QCoreApplication::translate(
                      "Finding",
-                     "The %1 line is %n bytes, and the game reads a line in pieces of 255 bytes: "
+                     "The %1 line is %n bytes, and the game reads a line in pieces of %3 bytes: "
                      "it reads \"%2\" as a line of its own, a section header on the sfall "
                      "engine, and the entry loses every key after it.",
                      nullptr,
                      int(bytes))
-              .arg(key, piece);
+              .arg(key, piece, number(ConfigFile::pieceBytes));
         case Engines::CommunityEdition:
             return QCoreApplication::translate(
                      "Finding",
-                     "The %1 line is %n bytes, and the game reads a line in pieces of 255 bytes: "
+                     "The %1 line is %n bytes, and the game reads a line in pieces of %3 bytes: "
                      "it reads \"%2\" as a line of its own, a section header on the CE engine, "
                      "and the entry loses every key after it.",
                      nullptr,
                      int(bytes))
-              .arg(key, piece);
+              .arg(key, piece, number(ConfigFile::pieceBytes));
         case Engines::StockAndSfall:
             return QCoreApplication::translate(
                      "Finding",
-                     "The %1 line is %n bytes, and the game reads a line in pieces of 255 bytes: "
+                     "The %1 line is %n bytes, and the game reads a line in pieces of %3 bytes: "
                      "it reads \"%2\" as a line of its own, a section header on the stock and "
                      "sfall engines, and the entry loses every key after it.",
                      nullptr,
                      int(bytes))
-              .arg(key, piece);
+              .arg(key, piece, number(ConfigFile::pieceBytes));
         case Engines::StockAndCommunityEdition:
             return QCoreApplication::translate(
                      "Finding",
-                     "The %1 line is %n bytes, and the game reads a line in pieces of 255 bytes: "
+                     "The %1 line is %n bytes, and the game reads a line in pieces of %3 bytes: "
                      "it reads \"%2\" as a line of its own, a section header on the stock and CE "
                      "engines, and the entry loses every key after it.",
                      nullptr,
                      int(bytes))
-              .arg(key, piece);
+              .arg(key, piece, number(ConfigFile::pieceBytes));
     }
     return QCoreApplication::translate(
              "Finding",
-             "The %1 line is %n bytes, and the game reads a line in pieces of 255 bytes: it "
+             "The %1 line is %n bytes, and the game reads a line in pieces of %3 bytes: it "
              "reads \"%2\" as a line of its own, a section header, and the entry loses every key "
              "after it.",
              nullptr,
              int(bytes))
-      .arg(key, piece);
+      .arg(key, piece, number(ConfigFile::pieceBytes));
 }
 
 // %1 is the key of the line.
@@ -507,25 +510,25 @@ QString tileClause(const EntryFinding& f)
         case Kind::OffMapBeforeFirstTile:
             return QCoreApplication::translate(
                      "Finding",
-                     ", and it takes the town's map tile to be X / 350 % %1 + Y / 300 \u00D7 %1 = "
+                     ", and it takes the town's map tile to be X / %3 % %1 + Y / %4 \u00D7 %1 = "
                      "%2, before the first tile, so it reads memory that holds no map tile",
                      "the end of the sentence about a town off the map")
-              .arg(columns, tile);
+              .arg(columns, tile, number(tileWidth), number(tileHeight));
         case Kind::OffMapPastLastTile:
             return QCoreApplication::translate(
                      "Finding",
-                     ", and it takes the town's map tile to be X / 350 % %1 + Y / 300 \u00D7 %1 = "
+                     ", and it takes the town's map tile to be X / %4 % %1 + Y / %5 \u00D7 %1 = "
                      "%2, past the %3 tiles of the map, so it reads memory that holds no map "
                      "tile",
                      "the end of the sentence about a town off the map")
-              .arg(columns, tile, number(n.value(6)));
+              .arg(columns, tile, number(n.value(6)), number(tileWidth), number(tileHeight));
         case Kind::OffMapOtherTile:
             return QCoreApplication::translate(
                      "Finding",
-                     ", and it takes the town's map tile to be X / 350 % %1 + Y / 300 \u00D7 %1 = "
+                     ", and it takes the town's map tile to be X / %3 % %1 + Y / %4 \u00D7 %1 = "
                      "%2, a tile elsewhere on the map",
                      "the end of the sentence about a town off the map")
-              .arg(columns, tile);
+              .arg(columns, tile, number(tileWidth), number(tileHeight));
         default:
             return {};
     }
@@ -555,11 +558,11 @@ QString what(const EntryFinding& f, Naming naming)
         case Kind::LineCut:
             return QCoreApplication::translate(
                      "Finding",
-                     "The %1 line is %2 bytes, and the game reads only its first 255 and drops "
+                     "The %1 line is %2 bytes, and the game reads only its first %4 and drops "
                      "the rest, which is neither a key nor a section: it cuts %3 to %n bytes.",
                      nullptr,
                      int(v.numbers.value(1)))
-              .arg(v.key, number(v.numbers.value(0)), box);
+              .arg(v.key, number(v.numbers.value(0)), box, number(ConfigFile::pieceBytes));
         case Kind::ValueCommented:
             return QCoreApplication::translate(
                      "Finding",
@@ -589,14 +592,15 @@ QString what(const EntryFinding& f, Naming naming)
               .arg(text);
         case Kind::MapHeaderUnclosed:
             return QCoreApplication::translate(
-              "Finding",
-              "The section header line is %n bytes, and the game reads a line in pieces "
-              "of 255 bytes: the first piece holds no \"]\", which leaves no section "
-              "header, so this map's keys fall into the map before it and replace its "
-              "keys, and the entrances that name that map find none: the game does not "
-              "start.",
-              nullptr,
-              count);
+                     "Finding",
+                     "The section header line is %n bytes, and the game reads a line in pieces "
+                     "of %1 bytes: the first piece holds no \"]\", which leaves no section "
+                     "header, so this map's keys fall into the map before it and replace its "
+                     "keys, and the entrances that name that map find none: the game does not "
+                     "start.",
+                     nullptr,
+                     count)
+              .arg(number(ConfigFile::pieceBytes));
         case Kind::MapNumberUnread:
             return QCoreApplication::translate(
                      "Finding",
@@ -628,20 +632,20 @@ QString what(const EntryFinding& f, Naming naming)
             if (v.engines == Engines::Stock)
                 return QCoreApplication::translate(
                          "Finding",
-                         "The automap on the stock engine keeps tables of 160 maps and indexes "
+                         "The automap on the stock engine keeps tables of %2 maps and indexes "
                          "them unchecked: %1 makes the game read and write outside them.")
-                  .arg(mapNumbered(place));
+                  .arg(mapNumbered(place), number(EngineBuild::automapMaps));
             if (v.engines == Engines::CommunityEdition)
                 return QCoreApplication::translate(
                          "Finding",
-                         "The automap on the CE engine keeps tables of 160 maps and indexes them "
+                         "The automap on the CE engine keeps tables of %2 maps and indexes them "
                          "unchecked: %1 makes the game read and write outside them.")
-                  .arg(mapNumbered(place));
+                  .arg(mapNumbered(place), number(EngineBuild::automapMaps));
             return QCoreApplication::translate(
                      "Finding",
-                     "The automap on the stock and CE engines keeps tables of 160 maps and "
+                     "The automap on the stock and CE engines keeps tables of %2 maps and "
                      "indexes them unchecked: %1 makes the game read and write outside them.")
-              .arg(mapNumbered(place));
+              .arg(mapNumbered(place), number(EngineBuild::automapMaps));
         case Kind::MapReusedSameName:
             return (unmodded ? QCoreApplication::translate(
                                  "Finding",
@@ -911,21 +915,21 @@ QString what(const EntryFinding& f, Naming naming)
         case Kind::LookupNamePiecesDiffer:
             return QCoreApplication::translate(
                      "Finding",
-                     "The game reads a line in pieces of 255 bytes and drops the rest, so it "
+                     "The game reads a line in pieces of %4 bytes and drops the rest, so it "
                      "reads %1 as \"%2\" in Maps.txt and as \"%3\" in the entrance: the entrance "
                      "finds no map and the game does not start.")
-              .arg(box, text, v.texts.value(1));
+              .arg(box, text, v.texts.value(1), number(ConfigFile::pieceBytes));
         case Kind::LookupNamePieceCut:
             return QCoreApplication::translate(
                      "Finding",
-                     "The game reads a line in pieces of 255 bytes and drops the rest, so it "
+                     "The game reads a line in pieces of %3 bytes and drops the rest, so it "
                      "reads %1 as \"%2\".")
-              .arg(box, text);
+              .arg(box, text, number(ConfigFile::pieceBytes));
         case Kind::EntranceCutInName:
             return QCoreApplication::translate(
                      "Finding",
                      "The entrance_0= line is %n bytes, and the game reads a line in pieces of "
-                     "255 bytes and drops the rest: the first piece ends in %1, so the entrance "
+                     "%5 bytes and drops the rest: the first piece ends in %1, so the entrance "
                      "still finds the map, but the game reads its level, tile and rotation as "
                      "%2, %3 and %4, not -1, -1 and 0.",
                      nullptr,
@@ -933,12 +937,13 @@ QString what(const EntryFinding& f, Naming naming)
               .arg(box,
                    number(v.numbers.value(1)),
                    number(v.numbers.value(2)),
-                   number(v.numbers.value(3)));
+                   number(v.numbers.value(3)),
+                   number(ConfigFile::pieceBytes));
         case Kind::EntranceCutAfterName:
             return QCoreApplication::translate(
                      "Finding",
                      "The entrance_0= line is %n bytes, and the game reads a line in pieces of "
-                     "255 bytes and drops the rest: the first piece ends in the \"%1\" after %2, "
+                     "%6 bytes and drops the rest: the first piece ends in the \"%1\" after %2, "
                      "so the entrance still finds the map, but the game reads its level, tile "
                      "and rotation as %3, %4 and %5, not -1, -1 and 0.",
                      nullptr,
@@ -947,7 +952,8 @@ QString what(const EntryFinding& f, Naming naming)
                    box,
                    number(v.numbers.value(1)),
                    number(v.numbers.value(2)),
-                   number(v.numbers.value(3)));
+                   number(v.numbers.value(3)),
+                   number(ConfigFile::pieceBytes));
 
         case Kind::MusicEmpty:
             return QCoreApplication::translate(
@@ -996,13 +1002,14 @@ QString what(const EntryFinding& f, Naming naming)
               .arg(text);
         case Kind::AreaHeaderUnclosed:
             return QCoreApplication::translate(
-              "Finding",
-              "The section header line is %n bytes, and the game reads a line in pieces "
-              "of 255 bytes: the first piece holds no \"]\", which leaves no section "
-              "header, so this area's keys fall into the area before it and replace its "
-              "keys, and the town never appears.",
-              nullptr,
-              count);
+                     "Finding",
+                     "The section header line is %n bytes, and the game reads a line in pieces "
+                     "of %1 bytes: the first piece holds no \"]\", which leaves no section "
+                     "header, so this area's keys fall into the area before it and replace its "
+                     "keys, and the town never appears.",
+                     nullptr,
+                     count)
+              .arg(number(ConfigFile::pieceBytes));
         case Kind::AreaNumberUnread:
             return QCoreApplication::translate(
                      "Finding",
@@ -1136,11 +1143,13 @@ QString what(const EntryFinding& f, Naming naming)
         case Kind::WorldPosCut:
             return QCoreApplication::translate(
                      "Finding",
-                     "The world_pos= line is %n bytes, and the game reads only its first 255 and "
+                     "The world_pos= line is %n bytes, and the game reads only its first %3 and "
                      "drops the rest: it reads X as %1 and Y as %2.",
                      nullptr,
                      count)
-              .arg(number(v.numbers.value(1)), number(v.numbers.value(2)));
+              .arg(number(v.numbers.value(1)),
+                   number(v.numbers.value(2)),
+                   number(ConfigFile::pieceBytes));
         case Kind::OffMap:
         case Kind::OffMapBeforeFirstTile:
         case Kind::OffMapPastLastTile:
@@ -1223,7 +1232,8 @@ QString advice(const EntryFinding& f, Naming naming)
             return QCoreApplication::translate("Finding", "Only the next map number is read.");
         case Kind::AutomapOverflow:
             return QCoreApplication::translate(
-              "Finding", "Of the engines, only sfall takes a map numbered 160 or more.");
+                     "Finding", "Of the engines, only sfall takes a map numbered %1 or more.")
+              .arg(number(EngineBuild::automapMaps));
         case Kind::MapReusedSameName:
         case Kind::MapReusedEntrances:
         case Kind::MapReusedNamed:
