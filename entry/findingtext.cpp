@@ -7,10 +7,13 @@
 
 #include <QCoreApplication>
 
-// Every sentence is written whole, each variant of it on its own, so that a
-// translator sees what the modder reads. The values come in as arguments;
-// the box a sentence is about comes in as the argument the comment before
-// the sentence names, by its drawn caption or by its spoken name.
+// Every sentence is written whole, each variant of it on its own (this game
+// or an unmodded one, the engines, the white space, the edge), so that a
+// translator sees what the modder reads. The finding's values and the
+// engine's limits come in as arguments, and so does the box the sentence is
+// about: by its caption as drawn on the skin, never translated, or by the
+// name screen readers give it. A finding's text is what the game does, then
+// one sentence of what to type instead.
 
 namespace {
 
