@@ -3,12 +3,14 @@
 // Both run in the same process on the same entries: an entry with no finding
 // but area 49's (a new area only sfall reads, while no game says which engine
 // runs), the worked example (one: its area number) and an entry with findings on
-// every box (every sentence built, and every suggested value checked again),
+// every box (every suggested value checked again, and every sentence made, as
+// the marks make them for the eye and for screen readers),
 // each judged without a game and against a large modded one (the names and
 // files of its maps are searched on every keystroke).
 //
 //   kestrelmark_bench_entrycheck --benchmark_repetitions=5 --benchmark_report_aggregates_only
 #include "entrycheck.h"
+#include "findingtext.h"
 #include "workedexample.h"
 
 #include <benchmark/benchmark.h>
@@ -99,6 +101,10 @@ void checkEntry(benchmark::State& state,
     for (auto _ : state) {
         const QList<EntryFinding> found = checkCityEntry(entry, 1252, game);
         findings = found.size();
+        for (const EntryFinding& finding : found) {
+            benchmark::DoNotOptimize(findingText(finding, Naming::Caption));
+            benchmark::DoNotOptimize(findingText(finding, Naming::Spoken));
+        }
         benchmark::DoNotOptimize(found);
     }
     state.counters["findings"] = double(findings);

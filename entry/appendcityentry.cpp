@@ -2,6 +2,7 @@
 
 #include "appendfile.h"
 #include "codepage.h"
+#include "entryfields.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,29 +14,6 @@
 #include <csignal>
 
 namespace {
-
-// The fields with the captions the window shows beside them. NUMBER and NAME
-// appear in both columns, so those say which column.
-struct LabelledField
-{
-    QString CityEntry::*field;
-    const char* label;
-};
-constexpr LabelledField labelledFields[] = {
-    { &CityEntry::MapNumber, "NUMBER (MAP)" },
-    { &CityEntry::MapFile, "MAP FILE" },
-    { &CityEntry::LookupName, "NAME (MAP)" },
-    { &CityEntry::Music, "MUSIC" },
-    { &CityEntry::Saved, "SAVED" },
-    { &CityEntry::DeadBodies, "BODIES OFF" },
-    { &CityEntry::AreaNumber, "NUMBER (MARKER)" },
-    { &CityEntry::AreaName, "NAME (MARKER)" },
-    { &CityEntry::WorldX, "WORLDMAP X" },
-    { &CityEntry::WorldY, "WORLDMAP Y" },
-    { &CityEntry::StartState, "VISIBLE" },
-    { &CityEntry::Size, "SIZE" },
-    { &CityEntry::Label, "LABEL" },
-};
 
 constexpr std::array<const char*, 3> fileNames{ "Maps.txt", "City.txt", "Map.msg" };
 
@@ -225,12 +203,12 @@ AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory, i
     // Such a character would break a line of the game's file or leave bytes
     // in it that no line holds, so the entry is refused before any file is
     // touched.
-    for (const LabelledField& labelled : labelledFields) {
-        const QString& text = entry.*labelled.field;
+    for (const EntryField& field : entryFields()) {
+        const QString& text = entry.*field.member;
         if (const qsizetype at = controlCharacterIn(text); at >= 0) {
             AppendResult result;
             result.status = AppendResult::Status::ControlCharacterInField;
-            result.field = QString::fromLatin1(labelled.label);
+            result.field = QString::fromLatin1(field.captionWithColumn);
             result.character = text[at].unicode();
             return result;
         }

@@ -1,6 +1,11 @@
 #include "entrycheck.h"
 
+#include "caseinsensitivepaths.h"
 #include "codepage.h"
+#include "configfile.h"
+#include "entryfields.h"
+#include "messagefile.h"
+#include "worldmap/tilelayout.h"
 
 #include <QByteArrayView>
 #include <QLatin1StringView>
@@ -24,26 +29,23 @@ namespace {
 using Field = QString CityEntry::*;
 using Severity = EntryFinding::Severity;
 using Build = GameFacts::Build;
+using Kind = EntryFinding::Kind;
+using Values = EntryFinding::Values;
+using Engines = EntryFinding::Engines;
+using Blank = EntryFinding::Blank;
 
 // Names the game copies into 40-byte buffers that must also hold their end.
 constexpr qsizetype nameBufferBytes = 40;
 // The game opens maps\<map_name>.map through a 16-byte buffer.
 constexpr qsizetype longestMapFile = 11;
-// The config reader reads a line of Maps.txt or City.txt in pieces of this size.
-constexpr qsizetype pieceBytes = 255;
-// The message reader fails on a field longer than this.
-constexpr qsizetype longestMessageField = 1023;
+constexpr qsizetype pieceBytes = ConfigFile::pieceBytes;
+constexpr qsizetype longestMessageField = MessageFile::maxFieldBytes;
 // Sections "[Map %03d]" and "[Area %02d]".
 constexpr qsizetype mapNumberDigits = 3;
 constexpr qsizetype areaNumberDigits = 2;
-// The automap's tables have room for this many maps; the stock and CE
-// engines index them unchecked.
-constexpr int automapMaps = 160;
-// The stock and CE engines read exactly this many areas.
-constexpr int fixedAreaCount = 49;
-// A tile of the world map, in pixels.
-constexpr int tileWidth = 350;
-constexpr int tileHeight = 300;
+// The stock and CE engines index the automap's tables unchecked.
+constexpr int automapMaps = EngineBuild::automapMaps;
+constexpr int fixedAreaCount = EngineBuild::fixedAreaCount;
 // The world map reads area n's label from message 1500 + n; the writer's
 // "15" + number is that message only for numbers of two digits.
 constexpr int firstLabel = 1500;
@@ -52,19 +54,13 @@ constexpr int labelledAreas = 100;
 constexpr QLatin1StringView entranceBefore("entrance_0=On,130,410,");
 constexpr QLatin1StringView entranceAfter(",-1,-1,0");
 
-// isspace in the C locale: what the config reader trims.
-constexpr bool isCSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-QLatin1StringView spaceName(char c)
+Blank blankOf(char c)
 {
     if (c == ' ')
-        return QLatin1StringView("space");
+        return Blank::Space;
     if (c == '\t')
-        return QLatin1StringView("tab");
-    return QLatin1StringView("white space");
+        return Blank::Tab;
+    return Blank::Other;
 }
 
 // The config reader ends a line at a ';', anywhere in it.
@@ -80,22 +76,15 @@ QByteArrayView readValue(QByteArrayView value)
     return beforeComment(value).trimmed();
 }
 
-// The engine folds the case of ASCII letters only.
 bool sameIgnoringCase(QByteArrayView a, QByteArrayView b)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(x) == lower(y);
-           });
+    return a.size() == b.size() && compareIgnoringAsciiCase(a, b) == 0;
 }
 
+// QByteArray::toLower folds ASCII letters only, as the engine does.
 QByteArray asciiLower(QByteArrayView text)
 {
-    QByteArray lower = text.toByteArray();
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return lower;
+    return text.toByteArray().toLower();
 }
 
 QByteArray bytesOf(QLatin1StringView text)
@@ -151,60 +140,66 @@ Coordinate readCoordinate(QByteArrayView text)
     return read;
 }
 
-// The engine builds a line of a config file can be read as a section header by.
-enum BuildBit
+// The engine builds a line of a config file can be read as a section header
+// by, as flags.
+enum class BuildFlag
 {
-    stockBit = 1,
-    sfallBit = 2,
-    ceBit = 4,
-    everyBuild = stockBit | sfallBit | ceBit
+    Stock = 1,
+    Sfall = 2,
+    CommunityEdition = 4
 };
+Q_DECLARE_FLAGS(BuildFlags, BuildFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(BuildFlags)
+constexpr BuildFlags everyBuild =
+  BuildFlags(BuildFlag::Stock) | BuildFlag::Sfall | BuildFlag::CommunityEdition;
 
 // The builds that read `text`, a line or piece with its comment cut off, as a
 // section header: the stock engine and sfall take any line holding a '[' with
 // a ']' after it, CE a line that starts with '['.
-int headerBuilds(QByteArrayView text)
+BuildFlags headerBuilds(QByteArrayView text)
 {
-    int builds = 0;
+    BuildFlags builds;
     const qsizetype open = text.indexOf('[');
     if (open >= 0 && text.indexOf(']', open + 1) >= 0)
-        builds |= stockBit | sfallBit;
+        builds |= BuildFlags(BuildFlag::Stock) | BuildFlag::Sfall;
     if (text.trimmed().startsWith('['))
-        builds |= ceBit;
+        builds |= BuildFlag::CommunityEdition;
     return builds;
 }
 
-int bitOf(Build build)
+BuildFlags flagsOf(std::optional<Build> build)
 {
-    switch (build) {
-        case Build::Unknown:
-            break;
+    if (!build)
+        return everyBuild;
+    switch (*build) {
         case Build::Stock:
-            return stockBit;
+            return BuildFlag::Stock;
         case Build::Sfall:
-            return sfallBit;
+            return BuildFlag::Sfall;
         case Build::CommunityEdition:
-            return ceBit;
+            return BuildFlag::CommunityEdition;
     }
     return everyBuild;
 }
 
-// " on the stock and sfall engines" and the like, for a behaviour of `builds`
-// only; empty where every build behaves alike.
-QString onEngines(int builds)
+// The engines of a behaviour of `builds` only. A header is read as one by
+// stock and sfall alike, so the sets that occur are these.
+Engines enginesOf(BuildFlags builds)
 {
-    if (builds == everyBuild)
-        return {};
-    QStringList names;
-    if (builds & stockBit)
-        names << QStringLiteral("stock");
-    if (builds & sfallBit)
-        names << QStringLiteral("sfall");
-    if (builds & ceBit)
-        names << QStringLiteral("CE");
-    if (names.size() == 1)
-        return QStringLiteral(" on the %1 engine").arg(names[0]);
-    return QStringLiteral(" on the %1 and %2 engines").arg(names[0], names[1]);
+    const bool stock = builds.testFlag(BuildFlag::Stock);
+    const bool sfall = builds.testFlag(BuildFlag::Sfall);
+    const bool ce = builds.testFlag(BuildFlag::CommunityEdition);
+    if (stock && sfall && ce)
+        return Engines::Every;
+    if (stock && sfall)
+        return Engines::StockAndSfall;
+    if (stock && ce)
+        return Engines::StockAndCommunityEdition;
+    if (stock)
+        return Engines::Stock;
+    if (sfall)
+        return Engines::Sfall;
+    return Engines::CommunityEdition;
 }
 
 // What the config reader makes of one line of Maps.txt or City.txt, read in
@@ -220,12 +215,12 @@ struct Pieces
         Key      // a piece holds '=' and so sets a key
     };
     Rest rest = Rest::None;
-    qsizetype firstPiece = 0; // bytes of the line the first piece holds
-    QByteArray breaking;      // the piece that opens a section or sets a key, as read
-    int builds = everyBuild;  // the builds on which the rest breaks the entry
+    qsizetype firstPiece = 0;       // bytes of the line the first piece holds
+    QByteArray breaking;            // the piece that opens a section or sets a key, as read
+    BuildFlags builds = everyBuild; // the builds on which the rest breaks the entry
 };
 
-Pieces readPieces(QByteArrayView line, Build build)
+Pieces readPieces(QByteArrayView line, std::optional<Build> build)
 {
     Pieces pieces;
     pieces.firstPiece = std::min(line.size(), pieceBytes);
@@ -235,7 +230,7 @@ Pieces readPieces(QByteArrayView line, Build build)
     for (qsizetype at = pieceBytes; at < line.size(); at += pieceBytes) {
         const QByteArrayView piece =
           beforeComment(line.sliced(at).first(std::min(pieceBytes, line.size() - at))).trimmed();
-        const int header = headerBuilds(piece) & bitOf(build);
+        const BuildFlags header = headerBuilds(piece) & flagsOf(build);
         if (header) {
             pieces.rest = Pieces::Rest::Section;
             pieces.builds = header;
@@ -269,24 +264,12 @@ HeaderLine readHeaderLine(QByteArrayView typed, qsizetype open)
     return header;
 }
 
-struct Pending
-{
-    Field field;
-    Severity severity;
-    QString what;   // what the game does, one or more whole sentences
-    QString advice; // what to do instead, when no value can be suggested
-};
-
-constexpr Field fields[] = {
-    &CityEntry::MapNumber, &CityEntry::MapFile,    &CityEntry::LookupName, &CityEntry::Music,
-    &CityEntry::Saved,     &CityEntry::DeadBodies, &CityEntry::AreaNumber, &CityEntry::AreaName,
-    &CityEntry::WorldX,    &CityEntry::WorldY,     &CityEntry::StartState, &CityEntry::Size,
-    &CityEntry::Label,
-};
-
 qsizetype indexOf(Field field)
 {
-    return std::find(std::begin(fields), std::end(fields), field) - std::begin(fields);
+    const auto all = entryFields();
+    return std::find_if(
+             all.begin(), all.end(), [field](const EntryField& f) { return f.member == field; }) -
+           all.begin();
 }
 
 class Checker
@@ -297,45 +280,37 @@ class Checker
       , m_codePage(codePage)
       , m_game(game)
     {
-        for (qsizetype i = 0; i < std::ssize(fields); ++i)
-            m_bytes[i] = encodeInCodePage(entry.*fields[i], codePage);
+        for (const EntryField& f : entryFields())
+            m_bytes[indexOf(f.member)] = encodeInCodePage(entry.*f.member, codePage);
     }
 
     QList<EntryFinding> run()
     {
-        for (const Field field : fields)
-            if (field != &CityEntry::WorldY) // judged with WorldX
-                judge(field);
+        for (const EntryField& f : entryFields())
+            if (f.member != &CityEntry::WorldY) // judged with WorldX
+                judge(f.member);
         std::stable_sort(
-          m_pending.begin(), m_pending.end(), [](const Pending& a, const Pending& b) {
+          m_pending.begin(), m_pending.end(), [](const EntryFinding& a, const EntryFinding& b) {
               return indexOf(a.field) < indexOf(b.field);
           });
-        QList<EntryFinding> findings;
-        findings.reserve(m_pending.size());
         QString suggestion;
         Field suggestedFor = nullptr;
-        for (const Pending& p : m_pending) {
-            if (p.field != suggestedFor) {
-                suggestion = suggest(p.field);
-                suggestedFor = p.field;
+        for (EntryFinding& finding : m_pending) {
+            if (finding.field != suggestedFor) {
+                suggestion = suggest(finding.field);
+                suggestedFor = finding.field;
             }
-            QString sentence = p.what + QLatin1Char(' ');
-            if (suggestion.isEmpty())
-                sentence += p.advice + QLatin1Char('.');
-            else
-                sentence +=
-                  QStringLiteral("Type \"%1\"%2.").arg(suggestion, suggestionNote(p.field));
-            findings.append({ p.field, p.severity, sentence, suggestion });
+            finding.suggestion = suggestion;
         }
-        return findings;
+        return std::move(m_pending);
     }
 
     // Whether `field` gives no finding.
     bool clean(Field field)
     {
         judge(field);
-        return std::none_of(m_pending.cbegin(), m_pending.cend(), [field](const Pending& p) {
-            return p.field == field;
+        return std::none_of(m_pending.cbegin(), m_pending.cend(), [field](const EntryFinding& f) {
+            return f.field == field;
         });
     }
 
@@ -350,20 +325,8 @@ class Checker
             lookupName();
         else if (field == &CityEntry::Music)
             music();
-        else if (field == &CityEntry::Saved)
-            keyword(field,
-                    QLatin1StringView("SAVED"),
-                    QLatin1StringView("saved="),
-                    { "yes", "no" },
-                    QLatin1StringView("yes or no"),
-                    QLatin1StringView("the map does not load"));
-        else if (field == &CityEntry::DeadBodies)
-            keyword(field,
-                    QLatin1StringView("BODIES OFF"),
-                    QLatin1StringView("dead_bodies_age="),
-                    { "yes", "no" },
-                    QLatin1StringView("yes or no"),
-                    QLatin1StringView("the map does not load"));
+        else if (field == &CityEntry::Saved || field == &CityEntry::DeadBodies)
+            keyword(field, { "yes", "no" });
         else if (field == &CityEntry::AreaNumber)
             areaNumber();
         else if (field == &CityEntry::AreaName)
@@ -371,69 +334,51 @@ class Checker
         else if (field == &CityEntry::WorldX || field == &CityEntry::WorldY)
             worldPosition();
         else if (field == &CityEntry::StartState)
-            keyword(field,
-                    QLatin1StringView("VISIBLE"),
-                    QLatin1StringView("start_state="),
-                    { "on", "off" },
-                    QLatin1StringView("on or off"),
-                    QLatin1StringView("the world map does not load"));
+            keyword(field, { "on", "off" });
         else if (field == &CityEntry::Size)
-            keyword(field,
-                    QLatin1StringView("SIZE"),
-                    QLatin1StringView("size="),
-                    { "small", "medium", "large" },
-                    QLatin1StringView("small, medium or large"),
-                    QLatin1StringView("the world map does not load"));
+            keyword(field, { "small", "medium", "large" });
         else if (field == &CityEntry::Label)
             label();
     }
 
-    void add(Field field, Severity severity, const QString& what, const QString& advice)
+    void add(Field field, Severity severity, Kind kind, Values values = {})
     {
-        m_pending.append({ field, severity, what, advice });
+        values.unmodded = m_game.unmodded;
+        values.codePage = m_codePage;
+        m_pending.append({ field, severity, kind, std::move(values), {} });
     }
 
     // The field as the writer puts it into the files.
     const QByteArray& bytes(Field field) const { return m_bytes[indexOf(field)]; }
 
-    QString inGame() const
-    {
-        return m_game.unmodded ? QStringLiteral("an unmodded game") : QStringLiteral("this game");
-    }
-    QString InGame() const
-    {
-        return m_game.unmodded ? QStringLiteral("In an unmodded game")
-                               : QStringLiteral("In this game");
-    }
     static QString number(int n, qsizetype digits)
     {
         return QStringLiteral("%1").arg(n, int(digits), 10, QLatin1Char('0'));
     }
     // Bytes of the files as the game draws them, in the code page they are written in.
     QString decoded(QByteArrayView text) const { return decodeFromCodePage(text, m_codePage); }
-    QString quoted(QByteArrayView text) const
+    // A map or area by number alone, and with the game's name for it, where
+    // the game's files give one.
+    static EntryFinding::Place mapNumbered(int n) { return { n, {} }; }
+    static EntryFinding::Place areaNumbered(int n) { return { n, {} }; }
+    EntryFinding::Place mapCalled(int n) const
     {
-        return QLatin1Char('"') + decoded(text) + QLatin1Char('"');
+        return { n, decoded(m_game.lookupNames.value(n)) };
     }
-    static QString mapName(int n) { return QStringLiteral("Map ") + number(n, mapNumberDigits); }
-    static QString areaName(int n) { return QStringLiteral("Area ") + number(n, areaNumberDigits); }
-    // "Map 015 ("Vault City Courtyard")" with the game's name for the map,
-    // where it is known.
-    QString mapCalled(int n) const
+    EntryFinding::Place areaCalled(int n) const
     {
-        const QByteArray name = m_game.lookupNames.value(n);
-        return name.isEmpty() ? mapName(n)
-                              : QStringLiteral("%1 (%2)").arg(mapName(n), quoted(name));
+        return { n, decoded(m_game.areaNames.value(n)) };
     }
-    QString areaCalled(int n) const
+    QList<EntryFinding::Entrance> entrancesCalled(const QList<GameFacts::Entrance>& entrances) const
     {
-        const QByteArray name = m_game.areaNames.value(n);
-        return name.isEmpty() ? areaName(n)
-                              : QStringLiteral("%1 (%2)").arg(areaName(n), quoted(name));
+        QList<EntryFinding::Entrance> named;
+        for (const GameFacts::Entrance& e : entrances)
+            named.append({ e.index, areaCalled(e.area) });
+        return named;
     }
 
-    // The builds this game may run on, as bits.
-    int builds() const { return bitOf(m_game.build); }
+    // The builds this game may run on.
+    BuildFlags builds() const { return flagsOf(m_game.build); }
 
     // Whether the automap of the game's engine takes map `number`: sfall
     // leaves maps 160 and above out of it, stock and CE overflow it.
@@ -444,10 +389,7 @@ class Checker
 
     // Whether the game's engine reads a 50th area: only sfall does; not known
     // without the game.
-    bool takesNewArea() const
-    {
-        return m_game.build == Build::Sfall || m_game.build == Build::Unknown;
-    }
+    bool takesNewArea() const { return !m_game.build || *m_game.build == Build::Sfall; }
 
     // A value that clears every finding on `field`, for the sentences to name;
     // empty when none is to be had.
@@ -500,33 +442,15 @@ class Checker
         return readCoordinate(comma < 0 ? text : text.first(comma));
     }
 
-    QString suggestionNote(Field field) const
-    {
-        if (field == &CityEntry::MapNumber)
-            return QStringLiteral(", the next map number in %1").arg(inGame());
-        if (field == &CityEntry::AreaNumber)
-            // Without the game the next area is marked too (only sfall reads
-            // it), so it is named here only for a known build.
-            return QStringLiteral(", the next area number in %1").arg(inGame());
-        return QStringLiteral(" instead");
-    }
-
     // "[Map <NUMBER>]": found when what the header holds up to its first ']'
     // is the %03d form of a whole number, trimmed.
     void mapNumber()
     {
         const Field field = &CityEntry::MapNumber;
         const QByteArray& typed = bytes(field);
-        const QString header = QStringLiteral("\"[Map %1]\"").arg(decoded(typed));
-        const QString advice = QStringLiteral("Type the map's number as three digits or more");
+        const Values header{ .texts = { decoded(typed) } };
         if (typed.isEmpty()) {
-            add(field,
-                Severity::Fails,
-                QStringLiteral("The game reads no map from the section %1 that an empty NUMBER "
-                               "makes, so the entry's entrance finds no map and the game does not "
-                               "start.")
-                  .arg(header),
-                advice);
+            add(field, Severity::Fails, Kind::MapNumberEmpty, header);
             return;
         }
         const QLatin1StringView open("[Map ");
@@ -534,73 +458,44 @@ class Checker
         const QByteArrayView line = read.number;
         const qsizetype close = line.indexOf(']');
         if (close < 0 && read.commented) {
-            add(field,
-                Severity::Fails,
-                QStringLiteral("The game reads %1 only up to the \";\", which leaves no section "
-                               "header: this map's keys fall into the map before it and replace "
-                               "its keys, and the entrances that name that map find none, so the "
-                               "game does not start.")
-                  .arg(header),
-                advice);
+            add(field, Severity::Fails, Kind::MapHeaderCommented, header);
             return;
         }
         if (close < 0 && !read.closed) {
             add(field,
                 Severity::Fails,
-                QStringLiteral("The section header line is %1 bytes, and the game reads a line in "
-                               "pieces of 255 bytes: the first piece holds no \"]\", which leaves "
-                               "no section header, so this map's keys fall into the map before it "
-                               "and replace its keys, and the entrances that name that map find "
-                               "none: the game does not start.")
-                  .arg(open.size() + typed.size() + 1),
-                advice);
+                Kind::MapHeaderUnclosed,
+                { .numbers = { open.size() + typed.size() + 1 } });
             return;
         }
-        this->line(field,
-                   QLatin1StringView("NUMBER"),
-                   QLatin1StringView("section header"),
-                   open,
-                   QLatin1StringView("]"));
+        this->line(field, {}, open, QLatin1StringView("]"));
         // Section names are trimmed, so white space after the number is harmless.
         QByteArrayView digits = close < 0 ? line : line.first(close);
         while (!digits.isEmpty() && isCSpace(digits.back()))
             digits.chop(1);
         const std::optional<int> parsed = sectionNumber(digits, mapNumberDigits);
         if (!parsed) {
-            add(field,
-                Severity::Fails,
-                QStringLiteral("The game looks maps up by sections \"[Map 000]\", \"[Map 001]\" "
-                               "and so on, with at least three digits and no extra leading zero, "
-                               "so it never reads %1 and the entry's entrance finds no map: the "
-                               "game does not start.")
-                  .arg(header),
-                advice);
+            add(field, Severity::Fails, Kind::MapNumberUnread, header);
             return;
         }
         const int n = *parsed;
         if (close >= 0)
             add(field,
                 Severity::Differs,
-                QStringLiteral("The game reads a section's name only up to the first \"]\": it "
-                               "reads %1 as %2 and drops the rest.")
-                  .arg(header, mapName(n)),
-                advice);
+                Kind::MapNumberAfterBracket,
+                { .texts = header.texts, .places = { mapNumbered(n) } });
         if (n > m_game.firstFreeMap) {
             add(field,
                 Severity::Fails,
-                QStringLiteral("%1 the next map number is %2, and the game stops reading maps at "
-                               "the first number it misses: it never reads %3, so the entry's "
-                               "entrance finds no map and the game does not start.")
-                  .arg(InGame(), number(m_game.firstFreeMap, mapNumberDigits), mapName(n)),
-                QStringLiteral("Only the next map number is read"));
+                Kind::MapNumberPastNext,
+                { .numbers = { m_game.firstFreeMap }, .places = { mapNumbered(n) } });
         } else if (n == m_game.firstFreeMap) {
             if (!automapTakes(n))
                 add(field,
                     Severity::Fails,
-                    QStringLiteral("The automap%1 keeps tables of 160 maps and indexes them "
-                                   "unchecked: %2 makes the game read and write outside them.")
-                      .arg(onEngines(builds() & (stockBit | ceBit)), mapName(n)),
-                    QStringLiteral("Of the engines, only sfall takes a map numbered 160 or more"));
+                    Kind::AutomapOverflow,
+                    { .engines = enginesOf(builds() & ~BuildFlags(BuildFlag::Sfall)),
+                      .places = { mapNumbered(n) } });
         } else {
             reusedMap(n);
         }
@@ -615,12 +510,8 @@ class Checker
         const Field field = &CityEntry::MapNumber;
         const QByteArray old = m_game.lookupNames.value(n);
         const QByteArrayView name = readValue(bytes(&CityEntry::LookupName));
-        const QString advice = QStringLiteral("A new map needs the next map number");
-        const QString merges = QStringLiteral("%1 %2 exists already: this entry's lines merge "
-                                              "into its section and replace its keys")
-                                 .arg(InGame(), mapCalled(n));
         if (!old.isEmpty() && sameIgnoringCase(old, name)) {
-            add(field, Severity::Differs, merges + QLatin1Char('.'), advice);
+            add(field, Severity::Differs, Kind::MapReusedSameName, { .places = { mapCalled(n) } });
             return;
         }
         const std::optional<GameFacts::Entrance> replaced = replacedEntrance();
@@ -629,42 +520,21 @@ class Checker
         if (!left.isEmpty()) {
             add(field,
                 Severity::Fails,
-                QStringLiteral("%1 %2 is the map that %3, by its lookup name: this entry's "
-                               "lines replace that name, so %4 no map and the game does not "
-                               "start.")
-                  .arg(InGame(),
-                       mapCalled(n),
-                       entrancesCalled(left) + (left.size() == 1 ? QStringLiteral(" leads to")
-                                                                 : QStringLiteral(" lead to")),
-                       left.size() == 1 ? QStringLiteral("that entrance finds")
-                                        : QStringLiteral("those entrances find")),
-                advice);
+                Kind::MapReusedEntrances,
+                { .places = { mapCalled(n) }, .entrances = entrancesCalled(left) });
             return;
         }
         if (m_game.namedMaps.contains(n)) {
-            add(field,
-                Severity::Fails,
-                QStringLiteral("%1 %2 is a map that entrances or worldmap.txt name by its lookup "
-                               "name: this entry's lines replace that name, so what names it "
-                               "finds no map and the game does not start.")
-                  .arg(InGame(), mapCalled(n)),
-                advice);
+            add(field, Severity::Fails, Kind::MapReusedNamed, { .places = { mapCalled(n) } });
             return;
         }
-        QString what =
-          merges + (old.isEmpty() ? QStringLiteral(".") : QStringLiteral(", its lookup name too."));
-        if (ownReplaced)
-            what += QStringLiteral(" The one entrance that led to it, %1, is the one this "
-                                   "entry's entrance_0 replaces, so the game starts, with this "
-                                   "map in its place.")
-                      .arg(entrancesCalled({ *replaced }));
-        if (m_game.encounterMaps.contains(n))
-            what += QStringLiteral(" worldmap.txt's encounter tables name it by its old name; "
-                                   "their reader stops a table's maps= list at the first name it "
-                                   "cannot match and goes on, and does not check an encounter's "
-                                   "map:, so the game starts, but those encounters no longer lead "
-                                   "to this map, nor, in a maps= list, to the maps after it.");
-        add(field, Severity::Differs, what, advice);
+        add(field,
+            Severity::Differs,
+            Kind::MapReused,
+            { .encounters = m_game.encounterMaps.contains(n),
+              .places = { mapCalled(n) },
+              .entrances =
+                ownReplaced ? entrancesCalled({ *replaced }) : QList<EntryFinding::Entrance>() });
     }
 
     // The area number the game reads from this entry's area NUMBER, if any.
@@ -691,34 +561,16 @@ class Checker
         return GameFacts::Entrance{ *area, 0 };
     }
 
-    // "entrance_2 of Area 05 ("Vault City") and entrance_0 of Area 07".
-    QString entrancesCalled(const QList<GameFacts::Entrance>& entrances) const
-    {
-        QStringList named;
-        for (const GameFacts::Entrance& e : entrances)
-            named << QStringLiteral("entrance_%1 of %2").arg(e.index).arg(areaCalled(e.area));
-        const QString last = named.isEmpty() ? QString() : named.takeLast();
-        return named.isEmpty() ? last
-                               : named.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-    }
-
     void mapFile()
     {
         const Field field = &CityEntry::MapFile;
         const QByteArray& typed = bytes(field);
         const qsizetype read = readValue(typed).size();
         if (read > longestMapFile)
-            add(field,
-                Severity::Fails,
-                QStringLiteral("The game opens the map file through a name of at most 11 bytes, so "
-                               "it cuts MAP FILE, %1 bytes, and does not find the map: the map "
-                               "never loads.")
-                  .arg(read),
-                QStringLiteral("Give the map file a name of at most 11 bytes before \".map\" and "
-                               "type that"));
+            add(field, Severity::Fails, Kind::MapFileTooLong, { .numbers = { read } });
         else if (read > 0)
             mapFileInGame(asciiLower(readValue(typed)));
-        txtValue(field, QLatin1StringView("MAP FILE"), QLatin1StringView("map_name="));
+        txtValue(field);
     }
 
     // The game lower-cases map_name, opens maps\<map_name>.map from the first
@@ -730,14 +582,8 @@ class Checker
         if (m_game.mapFiles && !m_game.mapFiles->contains(name))
             add(field,
                 Severity::Fails,
-                QStringLiteral("None of this game's folders and archives holds maps\\%1.map, "
-                               "the file MAP FILE names%2, so the map never loads.")
-                  .arg(decoded(name),
-                       name.endsWith(".map")
-                         ? QStringLiteral(" (the game adds \".map\" to it itself)")
-                         : QString()),
-                QStringLiteral("Put the map file into the game's maps folder, or type the name "
-                               "of one it has"));
+                name.endsWith(".map") ? Kind::MapFileMissingWithMap : Kind::MapFileMissing,
+                { .texts = { decoded(name) } });
         const std::optional<int> own = ownMapNumber();
         std::optional<int> other;
         for (auto it = m_game.mapFileNames.cbegin(); it != m_game.mapFileNames.cend(); ++it)
@@ -746,11 +592,8 @@ class Checker
         if (other)
             add(field,
                 Severity::Differs,
-                QStringLiteral("%1 %2 uses the map file %3.map already, and the game takes a "
-                               "loaded map for the first map with that MAP FILE: this map loads "
-                               "as %4, with that map's keys.")
-                  .arg(InGame(), mapCalled(*other), decoded(name), mapName(*other)),
-                QStringLiteral("Give the map a file no other map has"));
+                Kind::MapFileShared,
+                { .texts = { decoded(name) }, .places = { mapCalled(*other) } });
     }
 
     // The number the game reads from this entry's map NUMBER, if any.
@@ -785,15 +628,12 @@ class Checker
         const std::optional<int> other = otherMapNamed(name);
         if (!other)
             return;
-        const QString advice = QStringLiteral("Give the map a name no other map has");
         const std::optional<int> own = ownMapNumber();
         if (!own || *own >= m_game.firstFreeMap || *own > *other) {
             add(field,
                 Severity::Differs,
-                QStringLiteral("%1 %2 has this name already, ignoring letter case, and the "
-                               "entrance leads to the first map of that name, not to this one.")
-                  .arg(InGame(), mapName(*other)),
-                advice);
+                Kind::LookupNameTaken,
+                { .places = { mapNumbered(*other) } });
             return;
         }
         // This map had the name already, and the entrances led to it before.
@@ -803,28 +643,16 @@ class Checker
         QList<GameFacts::Entrance> taken = m_game.entrances.value(*other);
         if (const std::optional<GameFacts::Entrance> replaced = replacedEntrance())
             taken.removeAll(*replaced);
-        QString what = QStringLiteral("%1 %2 has this name already, ignoring letter case, and "
-                                      "entrances lead to the first map of that name by number, "
-                                      "now this one, %3: ")
-                         .arg(InGame(), mapCalled(*other), mapName(*own));
-        if (!taken.isEmpty())
-            what += QStringLiteral("this entry's entrance leads here, and so %1 %2, which led to "
-                                   "%3 before.")
-                      .arg(taken.size() == 1 ? QStringLiteral("does") : QStringLiteral("do"),
-                           entrancesCalled(taken),
-                           mapCalled(*other));
-        else if (m_game.namedMaps.contains(*other))
-            what += QStringLiteral("this entry's entrance leads here, and so does whatever named "
-                                   "%1 before.")
-                      .arg(mapName(*other));
-        else
-            what += QStringLiteral("this entry's entrance leads here, and no entrance can reach "
-                                   "%1 any more.")
-                      .arg(mapName(*other));
-        if (m_game.encounterMaps.contains(*other))
-            what += QStringLiteral(" The encounter tables that name %1 reach this map instead.")
-                      .arg(mapName(*other));
-        add(field, Severity::Differs, what, advice);
+        Values values{ .encounters = m_game.encounterMaps.contains(*other),
+                       .places = { mapCalled(*other), mapNumbered(*own) } };
+        Kind kind = Kind::LookupNameStrandsMap;
+        if (!taken.isEmpty()) {
+            kind = Kind::LookupNameTakesEntrances;
+            values.entrances = entrancesCalled(taken);
+        } else if (m_game.namedMaps.contains(*other)) {
+            kind = Kind::LookupNameTakesNamedMap;
+        }
+        add(field, Severity::Differs, kind, values);
     }
 
     // The name is read twice: as lookup_name in Maps.txt, and as the fourth
@@ -834,13 +662,8 @@ class Checker
     {
         const Field field = &CityEntry::LookupName;
         const QByteArray& typed = bytes(field);
-        const QLatin1StringView box("NAME");
         if (typed.isEmpty()) {
-            add(field,
-                Severity::Fails,
-                QStringLiteral("With NAME empty the entrance reads \"On,130,410,,-1,-1,0\", which "
-                               "names no map, so the game does not start."),
-                QStringLiteral("Type the map's lookup name"));
+            add(field, Severity::Fails, Kind::LookupNameEmpty);
             return;
         }
         // A ';' cuts both lines at the same place, and then ends the entrance's value.
@@ -849,20 +672,9 @@ class Checker
         const QByteArrayView inMaps = read.trimmed();
         if (inMaps.isEmpty()) {
             if (cut)
-                add(field,
-                    Severity::Differs,
-                    QStringLiteral("The game reads NAME only up to the \";\", in Maps.txt and in "
-                                   "the entrance alike, so both read it as empty: the empty names "
-                                   "match and the game starts, but the entrance's level, tile and "
-                                   "rotation become 0."),
-                    QStringLiteral("Leave \";\" out of NAME"));
+                add(field, Severity::Differs, Kind::LookupNameOnlyCommented);
             else
-                add(field,
-                    Severity::Fails,
-                    QStringLiteral("The game trims NAME, only white space, to nothing in Maps.txt "
-                                   "but not in the entrance, so the entrance finds no map and the "
-                                   "game does not start."),
-                    QStringLiteral("Type the map's lookup name"));
+                add(field, Severity::Fails, Kind::LookupNameOnlyBlank);
             return;
         }
         // The entrance skips spaces before a field but keeps any other white space.
@@ -873,20 +685,15 @@ class Checker
             const QByteArrayView before = read.first(comma).sliced(spaces);
             const std::optional<int> other = otherMapNamed(before);
             if (other)
-                add(
-                  field,
-                  Severity::Differs,
-                  QStringLiteral("The entrance splits NAME at the comma and reads %1, the name of "
-                                 "%2, so it leads to that map, not to this one.")
-                    .arg(quoted(before), mapName(*other)),
-                  QStringLiteral("Leave \",\" out of NAME"));
+                add(field,
+                    Severity::Differs,
+                    Kind::LookupNameCommaOtherMap,
+                    { .texts = { decoded(before) }, .places = { mapNumbered(*other) } });
             else
                 add(field,
                     Severity::Fails,
-                    QStringLiteral("The entrance splits NAME at the comma and looks for a map "
-                                   "named %1, which it does not find, so the game does not start.")
-                      .arg(quoted(before)),
-                    QStringLiteral("Leave \",\" out of NAME"));
+                    Kind::LookupNameCommaNoMap,
+                    { .texts = { decoded(before) } });
         }
         // An entrance line whose first piece ends in the white space after
         // the name is trimmed there, as the lookup name is: the pieces are
@@ -897,54 +704,33 @@ class Checker
         const bool entranceCutInEndSpace = entranceBefore.size() + textEnd <= pieceBytes &&
                                            pieceBytes <= entranceBefore.size() + read.size();
         if (!cut && isCSpace(read.back()) && !entranceCutInEndSpace)
-            add(
-              field,
-              Severity::Fails,
-              QStringLiteral("The game trims the %1 at the end of NAME in Maps.txt but not in the "
-                             "entrance, so the entrance finds no map and the game does not start.")
-                .arg(spaceName(read.back())),
-              QStringLiteral("Leave the %1 out").arg(spaceName(read.back())));
+            add(field,
+                Severity::Fails,
+                Kind::LookupNameBlankAtEnd,
+                { .blank = blankOf(read.back()) });
         if (isCSpace(read[spaces]))
             add(field,
                 Severity::Fails,
-                QStringLiteral("The game trims the %1 at the start of NAME in Maps.txt but not in "
-                               "the entrance, so the entrance finds no map and the game does not "
-                               "start.")
-                  .arg(spaceName(read[spaces])),
-                QStringLiteral("Leave the %1 out").arg(spaceName(read[spaces])));
+                Kind::LookupNameBlankAtStart,
+                { .blank = blankOf(read[spaces]) });
         else if (spaces > 0)
-            add(field,
-                Severity::Differs,
-                QStringLiteral("The game trims the space at the start of NAME, in Maps.txt and in "
-                               "the entrance alike, so the map's name starts without it."),
-                QStringLiteral("Leave the space out"));
+            add(field, Severity::Differs, Kind::LookupNameSpaceAtStart);
         const bool tooLong = inMaps.size() >= nameBufferBytes;
         if (tooLong)
-            add(field,
-                Severity::Fails,
-                QStringLiteral("NAME is %1 bytes, but the game keeps it in 40 bytes that must also "
-                               "hold its end, so no entrance finds the map and the game does not "
-                               "start.")
-                  .arg(inMaps.size()),
-                QStringLiteral("Keep NAME under 40 bytes"));
+            add(field, Severity::Fails, Kind::LookupNameTooLong, { .numbers = { inMaps.size() } });
         if (cut)
-            add(field,
-                Severity::Differs,
-                QStringLiteral("The game reads NAME only up to the \";\", in Maps.txt and in the "
-                               "entrance alike, and the entrance's level, tile and rotation "
-                               "become 0."),
-                QStringLiteral("Leave \";\" out of NAME"));
+            add(field, Severity::Differs, Kind::LookupNameCommented);
         if (!tooLong)
             sameName(inMaps);
-        brackets(field, box, QLatin1StringView("lookup_name="));
-        missing(field, box);
+        const QLatin1StringView mapsKey("lookup_name=");
+        brackets(field, mapsKey);
+        missing(field);
         if (tooLong)
             return;
         // Both lines in pieces: the names the two read must still match.
-        const QLatin1StringView mapsKey("lookup_name=");
-        const Pieces maps = line(field, box, mapsKey, {}, {});
+        const Pieces maps = line(field, mapsKey, {}, {});
         const Pieces entrance =
-          line(field, box, entranceBefore.first(11), entranceBefore, entranceAfter);
+          line(field, entranceBefore.first(11), entranceBefore, entranceAfter);
         if ((maps.rest != Pieces::Rest::Dropped && entrance.rest != Pieces::Rest::Dropped) ||
             maps.rest == Pieces::Rest::Section || maps.rest == Pieces::Rest::Key ||
             entrance.rest == Pieces::Rest::Section || entrance.rest == Pieces::Rest::Key)
@@ -970,22 +756,13 @@ class Checker
           namesRead(mapsKey.size() + typed.size(),
                     entranceBefore.size() + typed.size() + entranceAfter.size());
         if (!sameIgnoringCase(lookup, name) && sameIgnoringCase(wholeLookup, wholeName))
-            add(
-              field,
-              Severity::Fails,
-              QStringLiteral("The game reads a line in pieces of 255 bytes and drops the rest, so "
-                             "it reads NAME as %1 in Maps.txt and as %2 in the entrance: the "
-                             "entrance finds no map and the game does not start.")
-                .arg(quoted(lookup), quoted(name)),
-              QStringLiteral("Shorten NAME"));
+            add(field,
+                Severity::Fails,
+                Kind::LookupNamePiecesDiffer,
+                { .texts = { decoded(lookup), decoded(name) } });
         else if (lookup != wholeLookup)
             add(
-              field,
-              Severity::Differs,
-              QStringLiteral("The game reads a line in pieces of 255 bytes and drops the rest, so "
-                             "it reads NAME as %1.")
-                .arg(quoted(lookup)),
-              QStringLiteral("Shorten NAME"));
+              field, Severity::Differs, Kind::LookupNamePieceCut, { .texts = { decoded(lookup) } });
         // The entrance's level, tile and rotation, read the C way from what
         // its first piece holds after the name; a field it drops reads as 0.
         if (cut || read.contains(',') || !sameIgnoringCase(lookup, name))
@@ -999,21 +776,16 @@ class Checker
         qint64 fieldsRead[3] = {};
         for (qsizetype i = 0; i < 3; ++i)
             fieldsRead[i] = i + 1 < after.size() ? readCoordinate(after[i + 1]).value : 0;
-        if (fieldsRead[0] != -1 || fieldsRead[1] != -1 || fieldsRead[2] != 0)
-            add(field,
-                Severity::Differs,
-                QStringLiteral("The entrance_0= line is %1 bytes, and the game reads a line in "
-                               "pieces of 255 bytes and drops the rest: the first piece ends %2, "
-                               "so the entrance still finds the map, but the game reads its "
-                               "level, tile and rotation as %3, %4 and %5, not -1, -1 and 0.")
-                  .arg(entranceLine.size())
-                  .arg(afterName >= entrance.firstPiece
-                         ? QStringLiteral("in NAME")
-                         : QStringLiteral("in the \"%1\" after NAME").arg(entranceAfter))
-                  .arg(fieldsRead[0])
-                  .arg(fieldsRead[1])
-                  .arg(fieldsRead[2]),
-                QStringLiteral("Shorten NAME"));
+        if (fieldsRead[0] != -1 || fieldsRead[1] != -1 || fieldsRead[2] != 0) {
+            Values values{ .numbers = {
+                             entranceLine.size(), fieldsRead[0], fieldsRead[1], fieldsRead[2] } };
+            if (afterName >= entrance.firstPiece) {
+                add(field, Severity::Differs, Kind::EntranceCutInName, values);
+            } else {
+                values.texts = { QString(entranceAfter) };
+                add(field, Severity::Differs, Kind::EntranceCutAfterName, values);
+            }
+        }
     }
 
     bool isTrack(QByteArrayView name) const
@@ -1030,41 +802,21 @@ class Checker
     {
         const Field field = &CityEntry::Music;
         const QByteArrayView read = readValue(bytes(field));
-        const QString advice = QStringLiteral("Pick a track from the list of MUSIC");
         if (read.isEmpty())
-            add(field,
-                Severity::Differs,
-                QStringLiteral("The game reads MUSIC as empty, so the map plays no music."),
-                advice);
+            add(field, Severity::Differs, Kind::MusicEmpty);
         else if (read.size() >= nameBufferBytes)
-            add(field,
-                Severity::Differs,
-                QStringLiteral("MUSIC is %1 bytes, but the game keeps it in 40 bytes that must "
-                               "also hold its end, so it finds no track and the map plays no "
-                               "music.")
-                  .arg(read.size()),
-                advice);
+            add(field, Severity::Differs, Kind::MusicTooLong, { .numbers = { read.size() } });
         else if (!isTrack(read))
             add(field,
                 Severity::Differs,
-                QStringLiteral("%1 has no music track %2 (%3%4.acm), so the map plays no music.")
-                  .arg(m_game.unmodded ? QStringLiteral("An unmodded game")
-                                       : QStringLiteral("This game"),
-                       quoted(read),
-                       m_game.musicFolder,
-                       decoded(read)),
-                advice);
-        txtValue(field, QLatin1StringView("MUSIC"), QLatin1StringView("music="));
+                Kind::MusicNoTrack,
+                { .texts = { decoded(read), m_game.musicFolder } });
+        txtValue(field);
     }
 
     // A value the game accepts only as one of a few words, in any letter case,
     // looking only at the text before a first comma.
-    void keyword(Field field,
-                 QLatin1StringView box,
-                 QLatin1StringView key,
-                 std::initializer_list<QByteArrayView> words,
-                 QLatin1StringView wordsText,
-                 QLatin1StringView failure)
+    void keyword(Field field, std::initializer_list<QByteArrayView> words)
     {
         const QByteArrayView value = readValue(bytes(field));
         const qsizetype comma = value.indexOf(',');
@@ -1072,44 +824,22 @@ class Checker
         const bool known = std::any_of(words.begin(), words.end(), [word](QByteArrayView w) {
             return sameIgnoringCase(word, w);
         });
-        const QString advice = QStringLiteral("Pick %1 from the list").arg(wordsText);
         if (value.isEmpty())
-            add(field,
-                Severity::Fails,
-                QStringLiteral("The game accepts only %1 in %2, in any letter case, and with %2 "
-                               "empty %3: the game does not start.")
-                  .arg(wordsText, box, failure),
-                advice);
+            add(field, Severity::Fails, Kind::KeywordEmpty);
         else if (!known)
-            add(field,
-                Severity::Fails,
-                QStringLiteral("The game accepts only %1 in %2, in any letter case, and with %3 "
-                               "%4: the game does not start.")
-                  .arg(wordsText, box, quoted(word), failure),
-                advice);
+            add(field, Severity::Fails, Kind::KeywordUnknown, { .texts = { decoded(word) } });
         else if (comma >= 0)
-            add(field,
-                Severity::Differs,
-                QStringLiteral("The game looks only at the text before the comma in %1 and reads "
-                               "%2.")
-                  .arg(box, quoted(word)),
-                QStringLiteral("Leave \",\" and what follows it out of %1").arg(box));
-        txtValue(field, box, key);
+            add(field, Severity::Differs, Kind::KeywordAfterComma, { .texts = { decoded(word) } });
+        txtValue(field);
     }
 
     void areaNumber()
     {
         const Field field = &CityEntry::AreaNumber;
         const QByteArray& typed = bytes(field);
-        const QString header = QStringLiteral("\"[Area %1]\"").arg(decoded(typed));
-        const QString advice = QStringLiteral("Type the area's number as two digits or more");
+        const Values header{ .texts = { decoded(typed) } };
         if (typed.isEmpty()) {
-            add(field,
-                Severity::Fails,
-                QStringLiteral("The game reads no area from the section %1 that an empty NUMBER "
-                               "makes, so the town never appears.")
-                  .arg(header),
-                advice);
+            add(field, Severity::Fails, Kind::AreaNumberEmpty, header);
             return;
         }
         const QLatin1StringView open("[Area ");
@@ -1117,119 +847,77 @@ class Checker
         const QByteArrayView line = read.number;
         const qsizetype close = line.indexOf(']');
         if (close < 0 && read.commented) {
-            add(field,
-                Severity::Fails,
-                QStringLiteral("The game reads %1 only up to the \";\", which leaves no section "
-                               "header: this area's keys fall into the area before it and replace "
-                               "its keys, and the town never appears.")
-                  .arg(header),
-                advice);
+            add(field, Severity::Fails, Kind::AreaHeaderCommented, header);
             return;
         }
         if (close < 0 && !read.closed) {
             add(field,
                 Severity::Fails,
-                QStringLiteral("The section header line is %1 bytes, and the game reads a line in "
-                               "pieces of 255 bytes: the first piece holds no \"]\", which leaves "
-                               "no section header, so this area's keys fall into the area before "
-                               "it and replace its keys, and the town never appears.")
-                  .arg(open.size() + typed.size() + 1),
-                advice);
+                Kind::AreaHeaderUnclosed,
+                { .numbers = { open.size() + typed.size() + 1 } });
             return;
         }
-        this->line(field,
-                   QLatin1StringView("NUMBER"),
-                   QLatin1StringView("section header"),
-                   open,
-                   QLatin1StringView("]"));
+        this->line(field, {}, open, QLatin1StringView("]"));
         QByteArrayView digits = close < 0 ? line : line.first(close);
         while (!digits.isEmpty() && isCSpace(digits.back()))
             digits.chop(1);
         const std::optional<int> parsed = sectionNumber(digits, areaNumberDigits);
         if (!parsed) {
-            add(field,
-                Severity::Fails,
-                QStringLiteral("The game looks areas up by sections \"[Area 00]\", \"[Area 01]\" "
-                               "and so on, with at least two digits and no extra leading zero, so "
-                               "it never reads %1: the town never appears.")
-                  .arg(header),
-                advice);
+            add(field, Severity::Fails, Kind::AreaNumberUnread, header);
             return;
         }
         const int n = *parsed;
         if (n > m_game.firstFreeArea) {
             add(field,
                 Severity::Fails,
-                QStringLiteral("%1 the next area number is %2, and the game stops reading areas at "
-                               "the first number it misses: it never reads %3, so the town never "
-                               "appears.")
-                  .arg(InGame(), number(m_game.firstFreeArea, areaNumberDigits), areaName(n)),
-                QStringLiteral("Only the next area number is read"));
+                Kind::AreaNumberPastNext,
+                { .numbers = { m_game.firstFreeArea }, .places = { areaNumbered(n) } });
             return;
         }
         if (n == m_game.firstFreeArea && !takesNewArea()) {
-            add(
-              field,
-              Severity::Fails,
-              QStringLiteral("The %1 engine reads exactly %2 areas, Area 00 to %3, and exits "
-                             "with \"Error loading Cities!\" when City.txt has another: the game "
-                             "does not start.")
-                .arg(m_game.build == Build::Stock ? QStringLiteral("stock") : QStringLiteral("CE"),
-                     QString::number(fixedAreaCount),
-                     areaName(fixedAreaCount - 1)),
-              QStringLiteral("Of the engines, only sfall takes a new area"));
+            add(field,
+                Severity::Fails,
+                Kind::AreaCountFixed,
+                { .engines = enginesOf(builds()),
+                  .numbers = { fixedAreaCount },
+                  .places = { areaNumbered(fixedAreaCount - 1) } });
             return;
         }
         // Without the game its engine is not known: the area works on one
         // build of three.
-        if (n == m_game.firstFreeArea && m_game.build == Build::Unknown)
+        if (n == m_game.firstFreeArea && !m_game.build)
             add(field,
                 Severity::Differs,
-                QStringLiteral("Only the sfall engine reads a new area such as %1: the stock and "
-                               "CE engines read exactly %2 areas, Area 00 to %3, and exit with "
-                               "\"Error loading Cities!\" when City.txt has another, so on them "
-                               "the game does not start.")
-                  .arg(areaName(n), QString::number(fixedAreaCount), areaName(fixedAreaCount - 1)),
-                QStringLiteral("Run the game on sfall, or choose the game's folder (Ctrl+O) so "
-                               "that its engine is known"));
+                Kind::NewAreaSfallOnly,
+                { .numbers = { fixedAreaCount },
+                  .places = { areaNumbered(n), areaNumbered(fixedAreaCount - 1) } });
         // The message number allows nothing but digits.
         if (digits.size() < typed.size()) {
             add(field,
                 Severity::Fails,
-                QStringLiteral("The game reads %1, but the label line \"{15%2}\" holds no message "
-                               "number, so the game stops reading Map.msg there: this label and "
-                               "every message after it are lost.")
-                  .arg(areaName(n), decoded(typed)),
-                QStringLiteral("Type digits only"));
+                Kind::LabelLineUnnumbered,
+                { .texts = header.texts, .places = { areaNumbered(n) } });
             return;
         }
         if (n >= labelledAreas) {
             add(field,
                 Severity::Fails,
-                QStringLiteral("The world map reads an area's label from message 1500 + NUMBER, "
-                               "but the label line is \"{15%1}\", so %2 shows no label.")
-                  .arg(decoded(typed), areaName(n)),
-                QStringLiteral("Areas from 100 on cannot carry a label"));
+                Kind::AreaUnlabelled,
+                { .texts = header.texts, .places = { areaNumbered(n) } });
             return;
         }
         if (n < m_game.firstFreeArea)
             add(field,
                 Severity::Differs,
-                QStringLiteral("%1 %2 exists already: this entry's lines merge into its section "
-                               "and replace its keys, and its label replaces message %3.")
-                  .arg(InGame(), areaCalled(n), QString::number(firstLabel + n)),
-                QStringLiteral("A new area needs the next area number"));
+                Kind::AreaReused,
+                { .numbers = { firstLabel + n }, .places = { areaCalled(n) } });
         else if (const auto message = m_game.messages.constFind(firstLabel + n);
                  message != m_game.messages.cend())
             add(field,
                 Severity::Differs,
-                QStringLiteral("%1 Map.msg holds message %2%3 already, and the label replaces it.")
-                  .arg(InGame(),
-                       QString::number(firstLabel + n),
-                       message->isEmpty() ? QString()
-                                          : QStringLiteral(" (%1)").arg(quoted(*message))),
-                QStringLiteral("Check what message %1 holds before adding the area")
-                  .arg(firstLabel + n));
+                Kind::MessageTaken,
+                { .numbers = { firstLabel + n },
+                  .texts = { message->isEmpty() ? QString() : decoded(*message) } });
     }
 
     void areaName()
@@ -1237,14 +925,8 @@ class Checker
         const Field field = &CityEntry::AreaName;
         const qsizetype read = readValue(bytes(field)).size();
         if (read >= nameBufferBytes)
-            add(field,
-                Severity::Differs,
-                QStringLiteral("The area NAME is %1 bytes, but the game keeps it in 40 bytes that "
-                               "must also hold its end, so it runs on past its end; the name only "
-                               "sorts the town list.")
-                  .arg(read),
-                QStringLiteral("Keep NAME under 40 bytes"));
-        txtValue(field, QLatin1StringView("NAME"), QLatin1StringView("area_name="));
+            add(field, Severity::Differs, Kind::AreaNameTooLong, { .numbers = { read } });
+        txtValue(field);
     }
 
     // world_pos=X,Y: the game splits the value at its first comma and reads
@@ -1254,8 +936,6 @@ class Checker
     {
         const Field fieldX = &CityEntry::WorldX;
         const Field fieldY = &CityEntry::WorldY;
-        const QLatin1StringView boxX("WORLDMAP X");
-        const QLatin1StringView boxY("WORLDMAP Y");
         const QByteArray& x = bytes(fieldX);
         const QByteArray& y = bytes(fieldY);
         const QLatin1StringView key("world_pos=");
@@ -1270,13 +950,10 @@ class Checker
         const auto [readX, readY] = position(value);
 
         // Each box judged on its own text; a comma or ';' in X also decides Y.
-        const auto coordinate = [&](Field field, QLatin1StringView box) {
+        const auto coordinate = [&](Field field) {
             const QByteArray& typed = bytes(field);
             if (typed.isEmpty()) {
-                add(field,
-                    Severity::Differs,
-                    QStringLiteral("%1 is empty, and the game reads it as 0.").arg(box),
-                    QStringLiteral("Type the position as a whole number"));
+                add(field, Severity::Differs, Kind::CoordinateEmpty);
                 return;
             }
             const Coordinate own = readCoordinate(typed);
@@ -1285,67 +962,50 @@ class Checker
             const qsizetype stop = std::min(x.indexOf(',') < 0 ? x.size() : x.indexOf(','),
                                             x.indexOf(';') < 0 ? x.size() : x.indexOf(';'));
             if (!own.fits)
-                add(
-                  field,
-                  Severity::Differs,
-                  QStringLiteral("%1 does not fit in the game's 32-bit whole numbers, so the game "
-                                 "reads another number and the marker lands elsewhere.")
-                    .arg(box),
-                  QStringLiteral("Type the position in pixels of the world map"));
+                add(field, Severity::Differs, Kind::CoordinateTooLarge);
             else if (field == fieldX && stop < x.size())
                 add(field,
                     Severity::Differs,
-                    QStringLiteral("The game ends WORLDMAP X at the \"%1\": it reads X as %2 and Y "
-                                   "as %3.")
-                      .arg(QLatin1Char(x[stop]))
-                      .arg(readX.value)
-                      .arg(readY.value),
-                    QStringLiteral("Type X as a whole number"));
+                    Kind::CoordinateCutInX,
+                    { .numbers = { readX.value, readY.value },
+                      .texts = { QString(QLatin1Char(x[stop])) } });
             else
-                add(field,
-                    Severity::Differs,
-                    QStringLiteral("%1 is not a whole number: the game reads it as %2.")
-                      .arg(box)
-                      .arg(own.value),
-                    QStringLiteral("Type the position as a whole number"));
+                add(
+                  field, Severity::Differs, Kind::CoordinateNotWhole, { .numbers = { own.value } });
         };
-        coordinate(fieldX, boxX);
-        coordinate(fieldY, boxY);
+        coordinate(fieldX);
+        coordinate(fieldY);
 
         // The line's own troubles go to the box that holds them.
         const Pieces pieces = readPieces(whole, m_game.build);
-        const int header = headerBuilds(beforeComment(whole.first(pieces.firstPiece))) & builds();
+        const BuildFlags header =
+          headerBuilds(beforeComment(whole.first(pieces.firstPiece))) & builds();
         if (header) {
             if (x.contains('[') || x.contains(']'))
-                sectionInValue(fieldX, boxX, key, header);
+                sectionInValue(fieldX, key, header);
             if (y.contains('[') || y.contains(']'))
-                sectionInValue(fieldY, boxY, key, header);
+                sectionInValue(fieldY, key, header);
         }
-        missing(fieldX, boxX);
-        missing(fieldY, boxY);
+        missing(fieldX);
+        missing(fieldY);
         // A line past its first piece is X's doing where the piece ends in X,
         // or where the line would fit without X's white space.
         const bool cutInX = pieceBytes - key.size() <= x.size() ||
                             key.size() + x.trimmed().size() + 1 + y.size() <= pieceBytes;
         const Field cutField = cutInX ? fieldX : fieldY;
-        const QLatin1StringView cutBox = cutInX ? boxX : boxY;
         // The position as the game reads it.
         Coordinate atX = readX;
         Coordinate atY = readY;
         if (pieces.rest == Pieces::Rest::Section || pieces.rest == Pieces::Rest::Key) {
-            brokenLine(cutField, cutBox, key, whole.size(), pieces);
+            brokenLine(cutField, key, whole.size(), pieces);
         } else if (pieces.rest == Pieces::Rest::Dropped) {
             const auto [firstX, firstY] =
               position(QByteArrayView(value).first(pieces.firstPiece - key.size()));
             if (firstX.value != readX.value || firstY.value != readY.value)
                 add(cutField,
                     Severity::Differs,
-                    QStringLiteral("The world_pos= line is %1 bytes, and the game reads only its "
-                                   "first 255 and drops the rest: it reads X as %2 and Y as %3.")
-                      .arg(whole.size())
-                      .arg(firstX.value)
-                      .arg(firstY.value),
-                    QStringLiteral("Shorten %1").arg(cutBox));
+                    Kind::WorldPosCut,
+                    { .numbers = { whole.size(), firstX.value, firstY.value } });
             atX = firstX;
             atY = firstY;
         }
@@ -1361,47 +1021,33 @@ class Checker
         // -299 gives the top row, and from -300 on the tiles before the first.
         const int columns = std::max(1, m_game.mapSize.width() / tileWidth);
         const int tiles = columns * std::max(1, m_game.mapSize.height() / tileHeight);
-        const auto onMap = [&](Field field, QLatin1StringView box, const Coordinate& at, int size) {
+        const auto onMap = [&](Field field, const Coordinate& at, int size) {
             if (bytes(field).isEmpty() || (at.value >= 0 && at.value < size))
                 return;
-            const QLatin1StringView edge = field == fieldX
-                                             ? QLatin1StringView(at.value < 0 ? "left" : "right")
-                                             : QLatin1StringView(at.value < 0 ? "top" : "bottom");
+            using Edge = EntryFinding::Edge;
+            Values values{
+                .edge = field == fieldX ? (at.value < 0 ? Edge::Left : Edge::Right)
+                                        : (at.value < 0 ? Edge::Top : Edge::Bottom),
+                .numbers = { at.value, m_game.mapSize.width(), m_game.mapSize.height(), size - 1 }
+            };
             // What a number past 32 bits becomes is not known, nor its tile.
-            QString tile;
+            Kind kind = Kind::OffMap;
             if (atX.fits && atY.fits) {
                 const qint64 n = atX.value / tileWidth % columns + atY.value / tileHeight * columns;
-                tile = QStringLiteral(", and it takes the town's map tile to be X / 350 % %1 + "
-                                      "Y / 300 \u00D7 %1 = %2, ")
-                         .arg(columns)
-                         .arg(n);
-                if (n < 0)
-                    tile += QStringLiteral("before the first tile, so it reads memory that holds "
-                                           "no map tile");
-                else if (n >= tiles)
-                    tile += QStringLiteral("past the %1 tiles of the map, so it reads memory that "
-                                           "holds no map tile")
-                              .arg(tiles);
-                else
-                    tile += QStringLiteral("a tile elsewhere on the map");
+                values.numbers << columns << n;
+                if (n < 0) {
+                    kind = Kind::OffMapBeforeFirstTile;
+                } else if (n >= tiles) {
+                    kind = Kind::OffMapPastLastTile;
+                    values.numbers << tiles;
+                } else {
+                    kind = Kind::OffMapOtherTile;
+                }
             }
-            add(field,
-                Severity::Fails,
-                QStringLiteral("%1 %2 is off the map, past its %3 edge: %4's world map is %5 x %6 "
-                               "pixels, and the game, which never checks world_pos, places the "
-                               "town where the player can never scroll or walk to it, so the town "
-                               "cannot be reached%7.")
-                  .arg(box)
-                  .arg(at.value)
-                  .arg(edge)
-                  .arg(inGame())
-                  .arg(m_game.mapSize.width())
-                  .arg(m_game.mapSize.height())
-                  .arg(tile),
-                QStringLiteral("Type %1 from 0 to %2").arg(box).arg(size - 1));
+            add(field, Severity::Fails, kind, values);
         };
-        onMap(fieldX, boxX, atX, m_game.mapSize.width());
-        onMap(fieldY, boxY, atY, m_game.mapSize.height());
+        onMap(fieldX, atX, m_game.mapSize.width());
+        onMap(fieldY, atY, m_game.mapSize.height());
     }
 
     // Map.msg: {15<AreaNumber>}{}{<Label>}, where nothing can be escaped.
@@ -1410,70 +1056,47 @@ class Checker
         const Field field = &CityEntry::Label;
         const QByteArray& typed = bytes(field);
         if (typed.isEmpty()) {
-            add(field,
-                Severity::Differs,
-                QStringLiteral("LABEL is empty, so the world map shows no name under the town."),
-                QStringLiteral("Type the town's label"));
+            add(field, Severity::Differs, Kind::LabelEmpty);
             return;
         }
         if (const qsizetype brace = typed.indexOf('}'); brace >= 0)
             add(field,
                 Severity::Differs,
-                QStringLiteral("Map.msg has no escape: the game ends LABEL at the \"}\" and "
-                               "shows %1, and the rest stops the reading of Map.msg, so every "
-                               "message after this one is lost.")
-                  .arg(quoted(typed.first(brace))),
-                QStringLiteral("Leave \"}\" out of LABEL"));
+                Kind::LabelBrace,
+                { .texts = { decoded(typed.first(brace)) } });
         if (typed.size() > longestMessageField)
-            add(field,
-                Severity::Fails,
-                QStringLiteral("LABEL is %1 bytes, and the game stops reading Map.msg at a text of "
-                               "1,024 bytes or more: this label and every message after it are "
-                               "lost.")
-                  .arg(typed.size()),
-                QStringLiteral("Keep LABEL under 40 bytes"));
+            add(field, Severity::Fails, Kind::LabelStopsMessages, { .numbers = { typed.size() } });
         else if (typed.size() >= nameBufferBytes)
-            add(field,
-                Severity::Differs,
-                QStringLiteral("LABEL is %1 bytes, but the world map keeps labels in 40 bytes, so "
-                               "it cuts or garbles this one.")
-                  .arg(typed.size()),
-                QStringLiteral("Keep LABEL under 40 bytes"));
-        missing(field, QLatin1StringView("LABEL"));
+            add(field, Severity::Differs, Kind::LabelTooLong, { .numbers = { typed.size() } });
+        missing(field);
     }
 
     // What every value of Maps.txt and City.txt shares, after the field's own
     // rules.
-    void txtValue(Field field, QLatin1StringView box, QLatin1StringView key)
+    void txtValue(Field field)
     {
         const QByteArray& typed = bytes(field);
+        const QString keyText = QLatin1StringView(entryField(field).key) + QLatin1Char('=');
+        const QByteArray keyBytes = keyText.toLatin1();
+        const QLatin1StringView key(keyBytes);
         if (typed.contains(';'))
             add(field,
                 Severity::Differs,
-                QStringLiteral("The game reads %1 only up to the \";\" and drops the rest: it "
-                               "reads %2.")
-                  .arg(box, quoted(readValue(typed))),
-                QStringLiteral("Leave \";\" out of %1").arg(box));
+                Kind::ValueCommented,
+                { .texts = { decoded(readValue(typed)) } });
         const QByteArrayView read = beforeComment(typed);
         const bool atStart = !read.isEmpty() && isCSpace(read.front());
         const bool atEnd = !read.isEmpty() && isCSpace(read.back());
         if (atStart && atEnd)
-            add(field,
-                Severity::Differs,
-                QStringLiteral("The game trims the white space at both ends of %1.").arg(box),
-                QStringLiteral("Leave it out"));
+            add(field, Severity::Differs, Kind::BlankAtBothEnds);
         else if (atStart || atEnd)
             add(field,
                 Severity::Differs,
-                QStringLiteral("The game trims the %1 at the %2 of %3.")
-                  .arg(spaceName(atStart ? read.front() : read.back()),
-                       atStart ? QLatin1StringView("start") : QLatin1StringView("end"),
-                       box),
-                QStringLiteral("Leave the %1 out")
-                  .arg(spaceName(atStart ? read.front() : read.back())));
-        brackets(field, box, key);
-        missing(field, box);
-        const Pieces pieces = line(field, box, key, {}, {});
+                atStart ? Kind::BlankAtStart : Kind::BlankAtEnd,
+                { .blank = blankOf(atStart ? read.front() : read.back()) });
+        brackets(field, key);
+        missing(field);
+        const Pieces pieces = line(field, key, {}, {});
         if (pieces.rest != Pieces::Rest::Dropped)
             return;
         // The value as the first piece holds it, against the value whole.
@@ -1489,61 +1112,41 @@ class Checker
         if (meaning(first) != meaning(all))
             add(field,
                 Severity::Differs,
-                QStringLiteral("The %1 line is %2 bytes, and the game reads only its first 255 "
-                               "and drops the rest, which is neither a key nor a section: it cuts "
-                               "%3 to %4 bytes.")
-                  .arg(key)
-                  .arg(key.size() + typed.size())
-                  .arg(box)
-                  .arg(first.size()),
-                QStringLiteral("Shorten %1").arg(box));
+                Kind::LineCut,
+                { .numbers = { key.size() + typed.size(), first.size() }, .key = keyText });
     }
 
     // A '[' and then a ']' in a value: the stock and sfall engines read the
     // line as a section header.
-    void brackets(Field field, QLatin1StringView box, QLatin1StringView key)
+    void brackets(Field field, QLatin1StringView key)
     {
         const QByteArray& typed = bytes(field);
         const qsizetype inFirst = std::clamp<qsizetype>(pieceBytes - key.size(), 0, typed.size());
-        const int header = headerBuilds(beforeComment(typed.first(inFirst))) & ~ceBit & builds();
+        const BuildFlags header = headerBuilds(beforeComment(typed.first(inFirst))) &
+                                  ~BuildFlags(BuildFlag::CommunityEdition) & builds();
         if (header)
-            sectionInValue(field, box, key, header);
+            sectionInValue(field, key, header);
     }
 
-    void sectionInValue(Field field, QLatin1StringView box, QLatin1StringView key, int header)
+    void sectionInValue(Field field, QLatin1StringView key, BuildFlags header)
     {
-        QString engines = onEngines(header).trimmed();
-        if (!engines.isEmpty())
-            engines[0] = engines[0].toUpper();
-        else
-            engines = QStringLiteral("On every engine");
-        add(
-          field,
-          Severity::Fails,
-          QStringLiteral("%1 a line holding \"[\" and then \"]\" is a section header, so the game "
-                         "takes the %2 line for one: the entry loses this key and every key "
-                         "after it.")
-            .arg(engines, key),
-          QStringLiteral("Leave \"[\" and \"]\" out of %1").arg(box));
+        add(field,
+            Severity::Fails,
+            Kind::SectionInValue,
+            { .engines = enginesOf(header), .key = QString(key) });
     }
 
     // The code page writes a character it lacks as one '?'.
-    void missing(Field field, QLatin1StringView box)
+    void missing(Field field)
     {
         if (bytes(field).count('?') > (m_entry.*field).count(u'?'))
-            add(field,
-                Severity::Differs,
-                QStringLiteral("Some characters of %1 are not in code page %2, the one the files "
-                               "are written in, so they are written as \"?\".")
-                  .arg(box)
-                  .arg(m_codePage),
-                QStringLiteral("Type %1 in letters of that code page").arg(box));
+            add(field, Severity::Differs, Kind::UnencodableText);
     }
 
     // The line the field goes into, `key` + `before` + value + `after`, read
     // in pieces; a piece that opens a section or sets a key is a finding.
+    // An empty key is the section header line.
     Pieces line(Field field,
-                QLatin1StringView box,
                 QLatin1StringView key,
                 QLatin1StringView before,
                 QLatin1StringView after)
@@ -1552,36 +1155,27 @@ class Checker
           bytesOf(before.isEmpty() ? key : before) + bytes(field) + bytesOf(after);
         const Pieces pieces = readPieces(text, m_game.build);
         if (pieces.rest == Pieces::Rest::Section || pieces.rest == Pieces::Rest::Key)
-            brokenLine(field, box, key, text.size(), pieces);
+            brokenLine(field, key, text.size(), pieces);
         return pieces;
     }
 
-    void brokenLine(Field field,
-                    QLatin1StringView box,
-                    QLatin1StringView key,
-                    qsizetype lineBytes,
-                    const Pieces& pieces)
+    void brokenLine(Field field, QLatin1StringView key, qsizetype lineBytes, const Pieces& pieces)
     {
         const bool section = pieces.rest == Pieces::Rest::Section;
         add(field,
             Severity::Fails,
-            QStringLiteral("The %1 line is %2 bytes, and the game reads a line in pieces of 255 "
-                           "bytes: it reads %3 as a line of its own, %4.")
-              .arg(key)
-              .arg(lineBytes)
-              .arg(quoted(pieces.breaking),
-                   section ? QStringLiteral("a section header%1, and the entry loses every key "
-                                            "after it")
-                               .arg(onEngines(pieces.builds))
-                           : QStringLiteral("which sets a key")),
-            QStringLiteral("Shorten %1").arg(box));
+            section ? Kind::LineSplitSection : Kind::LineSplitKey,
+            { .engines = section ? enginesOf(pieces.builds) : Engines::Every,
+              .numbers = { lineBytes },
+              .texts = { decoded(pieces.breaking) },
+              .key = QString(key) });
     }
 
     const CityEntry& m_entry;
     const int m_codePage;
     const GameFacts& m_game;
-    QByteArray m_bytes[std::size(fields)];
-    QList<Pending> m_pending;
+    QByteArray m_bytes[13];
+    QList<EntryFinding> m_pending;
 };
 
 } // namespace
@@ -1591,7 +1185,7 @@ const GameFacts& unmoddedGame()
     static const GameFacts facts = [] {
         GameFacts f;
         f.unmodded = true;
-        f.build = Build::Unknown;
+        f.build = std::nullopt;
         f.firstFreeMap = 150;
         f.firstFreeArea = 49;
         for (int map = 0; map < f.firstFreeMap; ++map)

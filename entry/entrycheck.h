@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cityentry.h"
+#include "enginebuild.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -8,11 +9,14 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 // Something the game will do with one value of an entry that the modder may
-// not expect.
+// not expect: which box, how bad, which of the check's findings, and the
+// values its sentence states. The words are made by findingText()
+// (findingtext.h), in the modder's language.
 struct EntryFinding
 {
     // Fails: the game does not start, or never reads the entry (or its area,
@@ -24,15 +28,181 @@ struct EntryFinding
         Fails
     };
 
+    // One value for each distinct finding. Beside each, the values it
+    // states, numbers and texts in that order; texts are what the game reads,
+    // decoded from the code page, without quotes. Every kind also states
+    // whether the game is the unmodded one.
+    enum class Kind
+    {
+        // Any box of Maps.txt or City.txt.
+        SectionInValue,   // key, engines: a '[' then ']' makes the line a header
+        UnencodableText,  // codePage: characters written as '?'
+        LineSplitSection, // key (empty: the section header line), numbers: line bytes;
+                          // texts: the piece; engines
+        LineSplitKey,     // key (empty: the section header line), numbers: line bytes;
+                          // texts: the piece
+        LineCut,          // key, numbers: line bytes, bytes the value keeps
+        ValueCommented,   // texts: the value read up to ';'
+        BlankAtBothEnds,
+        BlankAtStart, // blank
+        BlankAtEnd,   // blank
+
+        // Map NUMBER.
+        MapNumberEmpty,        // texts: the header's number as typed
+        MapHeaderCommented,    // texts: the header's number as typed
+        MapHeaderUnclosed,     // numbers: header line bytes
+        MapNumberUnread,       // texts: the header's number as typed
+        MapNumberAfterBracket, // texts: the number as typed; places: the map read
+        MapNumberPastNext,     // numbers: the next map number; places: the map
+        AutomapOverflow,       // engines; places: the map
+        MapReusedSameName,     // places: the map
+        MapReusedEntrances,    // places: the map; entrances: those that lead to it
+        MapReusedNamed,        // places: the map
+        MapReused,             // places: the map; entrances: the one entrance_0 replaces,
+                               // if any; encounters
+
+        // MAP FILE.
+        MapFileTooLong,        // numbers: bytes
+        MapFileMissing,        // texts: the file's name, lower-cased
+        MapFileMissingWithMap, // texts: the file's name, lower-cased, ending ".map"
+        MapFileShared,         // texts: the file's name; places: the map that has it
+
+        // Map NAME.
+        LookupNameEmpty,
+        LookupNameOnlyCommented,
+        LookupNameOnlyBlank,
+        LookupNameCommaOtherMap, // texts: the name before the comma; places: that map
+        LookupNameCommaNoMap,    // texts: the name before the comma
+        LookupNameBlankAtEnd,    // blank
+        LookupNameBlankAtStart,  // blank
+        LookupNameSpaceAtStart,
+        LookupNameTooLong, // numbers: bytes
+        LookupNameCommented,
+        LookupNameTaken,          // places: the first map of that name
+        LookupNameTakesEntrances, // places: the other map, this one; entrances; encounters
+        LookupNameTakesNamedMap,  // places: the other map, this one; encounters
+        LookupNameStrandsMap,     // places: the other map, this one; encounters
+        LookupNamePiecesDiffer,   // texts: the name in Maps.txt, in the entrance
+        LookupNamePieceCut,       // texts: the name in Maps.txt
+        EntranceCutInName,        // numbers: line bytes, level, tile, rotation
+        EntranceCutAfterName,     // numbers: line bytes, level, tile, rotation; texts: the
+                                  // line's end after NAME
+
+        // MUSIC.
+        MusicEmpty,
+        MusicTooLong, // numbers: bytes
+        MusicNoTrack, // texts: the track, the music folder
+
+        // SAVED, BODIES OFF, VISIBLE, SIZE.
+        KeywordEmpty,
+        KeywordUnknown,    // texts: the word read
+        KeywordAfterComma, // texts: the word read
+
+        // Area NUMBER.
+        AreaNumberEmpty,     // texts: the header's number as typed
+        AreaHeaderCommented, // texts: the header's number as typed
+        AreaHeaderUnclosed,  // numbers: header line bytes
+        AreaNumberUnread,    // texts: the header's number as typed
+        AreaNumberPastNext,  // numbers: the next area number; places: the area
+        AreaCountFixed,      // engines (stock or CE); numbers: the areas read;
+                             // places: the last area
+        NewAreaSfallOnly,    // numbers: the areas the others read; places: the area,
+                             // the last area of the others
+        LabelLineUnnumbered, // texts: the number as typed; places: the area
+        AreaUnlabelled,      // texts: the number as typed; places: the area
+        AreaReused,          // numbers: the label's message; places: the area
+        MessageTaken,        // numbers: the message; texts: its text, if known
+
+        // Area NAME.
+        AreaNameTooLong, // numbers: bytes
+
+        // WORLDMAP X and Y.
+        CoordinateEmpty,
+        CoordinateTooLarge,
+        CoordinateCutInX,      // texts: the character; numbers: X, Y read
+        CoordinateNotWhole,    // numbers: the number read
+        WorldPosCut,           // numbers: line bytes, X, Y read
+        OffMap,                // edge; numbers: the value, map width, height, last pixel
+        OffMapBeforeFirstTile, // as OffMap, then the columns and the tile
+        OffMapPastLastTile,    // as OffMap, then the columns, the tile and the tiles
+        OffMapOtherTile,       // as OffMap, then the columns and the tile
+
+        // LABEL.
+        LabelEmpty,
+        LabelBrace,         // texts: the label read up to '}'
+        LabelStopsMessages, // numbers: bytes
+        LabelTooLong,       // numbers: bytes
+    };
+
+    // The engines a behaviour holds on, where not on every one.
+    enum class Engines
+    {
+        Every,
+        Stock,
+        Sfall,
+        CommunityEdition,
+        StockAndSfall,
+        StockAndCommunityEdition
+    };
+    // The white space a finding is about.
+    enum class Blank
+    {
+        Space,
+        Tab,
+        Other
+    };
+    // Which edge of the world map a position lies past.
+    enum class Edge
+    {
+        Left,
+        Right,
+        Top,
+        Bottom
+    };
+    // A map or area of the game: its number, and its name where the game's
+    // files give it (lookup_name, area_name).
+    struct Place
+    {
+        int number = 0;
+        QString name = {};
+        friend bool operator==(const Place&, const Place&) = default;
+    };
+    struct Entrance
+    {
+        int index = 0;
+        Place area = {};
+        friend bool operator==(const Entrance&, const Entrance&) = default;
+    };
+    struct Values
+    {
+        // The game is the unmodded one ("an unmodded game"), not the
+        // modder's ("this game").
+        bool unmodded = true;
+        int codePage = 0;
+        Engines engines = Engines::Every;
+        Blank blank = Blank::Space;
+        Edge edge = Edge::Left;
+        // Encounter tables of worldmap.txt name the map.
+        bool encounters = false;
+        QList<qint64> numbers = {};
+        QStringList texts = {};
+        QList<Place> places = {};
+        QList<Entrance> entrances = {};
+        // The key of the line, "map_name=", as the files spell it.
+        QString key = {};
+        friend bool operator==(const Values&, const Values&) = default;
+    };
+
     QString CityEntry::*field; // the value, and so the box, the finding is about
     Severity severity;
-    // What the game does, in the game's terms, and what to type instead,
-    // naming the box.
-    QString sentence;
-    // The value the sentence tells the modder to type instead, when it names
-    // one: the check marks nothing on the field with that value in it.
-    // Empty when the sentence gives a rule rather than a value.
+    Kind kind;
+    Values values;
+    // The value to type instead, when one clears every finding on the
+    // field: the check marks nothing on the field with that value in it.
+    // Empty when the finding can only give a rule.
     QString suggestion;
+
+    friend bool operator==(const EntryFinding&, const EntryFinding&) = default;
 };
 
 // Everything the check's verdicts depend on that comes from the game the
@@ -42,18 +212,13 @@ struct EntryFinding
 // are the ones the game has.
 struct GameFacts
 {
-    enum class Build
-    {
-        Unknown, // no game known: the stock, sfall and CE engines all count
-        Stock,
-        Sfall,
-        CommunityEdition
-    };
+    using Build = EngineBuild::Kind;
 
     // The sentences speak of "an unmodded game" when true, of "this game"
     // when false.
     bool unmodded = true;
-    Build build = Build::Unknown;
+    // Not known without the game: the stock, sfall and CE engines all count.
+    std::optional<Build> build;
     int firstFreeMap = 0;
     int firstFreeArea = 0;
     // The lookup names of the maps the loader reads, by map number, as bytes

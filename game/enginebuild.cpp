@@ -10,7 +10,7 @@ std::optional<int> EngineBuild::exactAreaCount() const
 {
     if (kind == Kind::Sfall)
         return std::nullopt;
-    return 49;
+    return fixedAreaCount;
 }
 
 QString EngineBuild::name() const

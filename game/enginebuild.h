@@ -19,6 +19,8 @@ struct EngineBuild
     Kind kind = Kind::Stock;
     QString sfallVersion; // "4.5.0.1" from ddraw.dll's version resource, when it has one
 
+    // The stock and CE engines read exactly this many areas.
+    static constexpr int fixedAreaCount = 49;
     // How many areas city.txt must hold: exactly 49 for stock and CE (any
     // other count ends the game at start-up), any number for sfall.
     std::optional<int> exactAreaCount() const;

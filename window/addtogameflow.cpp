@@ -4,6 +4,7 @@
 #include "appendcityentry.h"
 #include "cityentry.h"
 #include "entrycheck.h"
+#include "findingtext.h"
 #include "gamefacts.h"
 #include "gamemodel.h"
 #include "messagebox.h"
@@ -121,9 +122,9 @@ bool add(const GameModel& game, const CityEntry& entry, int codePage)
     for (const EntryFinding& finding : findings) {
         if (finding.severity == EntryFinding::Severity::Fails) {
             failBoxes.append(boxOf(finding.field));
-            fails.append(finding.sentence);
+            fails.append(findingText(finding));
         } else {
-            differs.append(finding.sentence);
+            differs.append(findingText(finding));
         }
     }
     if (!fails.isEmpty()) {

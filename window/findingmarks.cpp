@@ -2,6 +2,7 @@
 
 #include "announcer.h"
 #include "codepage.h"
+#include "findingtext.h"
 #include "outlineshape.h"
 #include "skin.h"
 #include "skinstyle.h"
@@ -9,10 +10,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 #include <algorithm>
-#include <span>
 
 namespace {
 
@@ -39,51 +38,22 @@ QString textOf(const QWidget* box)
     return static_cast<const QLineEdit*>(box)->text();
 }
 
-// The captions the sentences name boxes by, in each column: a sentence about
-// a box names the boxes of its own column.
-struct Caption
+// What a box's findings are, their values aside: a mark whose findings keep
+// their kinds only counts or quotes again, and is not told again.
+QList<EntryFinding::Kind> kindsOf(const QList<EntryFinding>& findings)
 {
-    QLatin1StringView text;
-    QString CityEntry::*field;
-};
-
-const Caption mapColumn[] = {
-    { QLatin1StringView("NUMBER"), &CityEntry::MapNumber },
-    { QLatin1StringView("MAP FILE"), &CityEntry::MapFile },
-    { QLatin1StringView("NAME"), &CityEntry::LookupName },
-    { QLatin1StringView("MUSIC"), &CityEntry::Music },
-    { QLatin1StringView("SAVED"), &CityEntry::Saved },
-    { QLatin1StringView("BODIES OFF"), &CityEntry::DeadBodies },
-};
-
-const Caption markerColumn[] = {
-    { QLatin1StringView("NUMBER"), &CityEntry::AreaNumber },
-    { QLatin1StringView("NAME"), &CityEntry::AreaName },
-    { QLatin1StringView("WORLDMAP X"), &CityEntry::WorldX },
-    { QLatin1StringView("WORLDMAP Y"), &CityEntry::WorldY },
-    { QLatin1StringView("VISIBLE"), &CityEntry::StartState },
-    { QLatin1StringView("SIZE"), &CityEntry::Size },
-    { QLatin1StringView("LABEL"), &CityEntry::Label },
-};
-
-QString accessibleNameOf(QString CityEntry::*field)
-{
-    for (const Skin::Control& row : Skin::controls())
-        if (row.field == field)
-            return QLatin1String(row.accessibleName);
-    return {};
+    QList<EntryFinding::Kind> kinds;
+    for (const EntryFinding& finding : findings)
+        kinds.append(finding.kind);
+    return kinds;
 }
 
-// What a sentence says once the values it quotes and the figures in it are
-// left out: a mark whose sentences keep their kind only counts or quotes
-// again, and is not told again.
-QStringList kindOf(const QStringList& sentences)
+QStringList sentencesOf(const QList<EntryFinding>& findings, Naming naming)
 {
-    static const QRegularExpression quotedOrFigure(QStringLiteral("\"[^\"]*\"|[0-9]+"));
-    QStringList kinds;
-    for (QString sentence : sentences)
-        kinds.append(sentence.replace(quotedOrFigure, QString()));
-    return kinds;
+    QStringList sentences;
+    for (const EntryFinding& finding : findings)
+        sentences.append(findingText(finding, naming));
+    return sentences;
 }
 
 bool holdsFocus(const QWidget* box)
@@ -93,52 +63,6 @@ bool holdsFocus(const QWidget* box)
 }
 
 } // namespace
-
-QString FindingMarks::spoken(const QString& sentence, QString CityEntry::*field)
-{
-    const bool inMapColumn = std::any_of(std::begin(mapColumn),
-                                         std::end(mapColumn),
-                                         [field](const Caption& c) { return c.field == field; });
-    const auto column =
-      inMapColumn ? std::span<const Caption>(mapColumn) : std::span<const Caption>(markerColumn);
-    // A caption as a whole word, with the column's own "map" or "area" before
-    // it, which the box's name says already.
-    QStringList alternatives;
-    for (const Caption& caption : column)
-        alternatives.append(QRegularExpression::escape(caption.text));
-    const QRegularExpression captions(QStringLiteral("\\b(?:(?:[Mm]ap|[Aa]rea) )?(%1)\\b")
-                                        .arg(alternatives.join(QLatin1Char('|'))));
-
-    QString result;
-    // Quoted text is the game's or the user's, never a caption: only the
-    // parts outside quotes (the even ones) are read for captions.
-    const QStringList parts = sentence.split(QLatin1Char('"'));
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            result += QLatin1Char('"');
-        if (i % 2) {
-            result += parts[i];
-            continue;
-        }
-        qsizetype done = 0;
-        for (const QRegularExpressionMatch& m : captions.globalMatch(parts[i])) {
-            result += parts[i].mid(done, m.capturedStart() - done);
-            const auto caption = std::find_if(column.begin(), column.end(), [&m](const Caption& c) {
-                return c.text == m.capturedView(1);
-            });
-            QString name = accessibleNameOf(caption->field);
-            // Lower case within a sentence, as the reader's name stands at
-            // the start of one.
-            const QString before = result.trimmed();
-            if (!before.isEmpty() && !before.endsWith(QLatin1Char('.')))
-                name[0] = name[0].toLower();
-            result += name;
-            done = m.capturedEnd();
-        }
-        result += parts[i].mid(done);
-    }
-    return result;
-}
 
 FindingMarks::FindingMarks(QWidget* window, Announcer* announcer)
   : QObject(window)
@@ -199,25 +123,25 @@ void FindingMarks::check()
       entry(), m_codePage ? m_codePage : systemCodePage(), m_game ? *m_game : unmoddedGame());
     for (Box& box : m_boxes) {
         std::optional<EntryFinding::Severity> severity;
-        QStringList sentences;
+        QList<EntryFinding> own;
         if (box.judged) {
             for (const EntryFinding& finding : findings) {
                 if (finding.field != box.field)
                     continue;
                 severity = std::max(severity.value_or(finding.severity), finding.severity);
-                sentences.append(finding.sentence);
+                own.append(finding);
             }
         }
         // Repainting and telling screen readers only on a change keeps a
         // keystroke that changes no finding free of either.
-        if (severity != box.severity || sentences != box.sentences)
-            mark(box, severity, std::move(sentences));
+        if (severity != box.severity || own != box.findings)
+            mark(box, severity, std::move(own));
     }
 }
 
 void FindingMarks::mark(Box& box,
                         std::optional<EntryFinding::Severity> severity,
-                        QStringList sentences)
+                        QList<EntryFinding> findings)
 {
     if (box.outline) {
         box.outline->setColour(severity ? warning(*severity) : box.frame);
@@ -226,17 +150,15 @@ void FindingMarks::mark(Box& box,
                              severity ? QVariant(warning(*severity)) : QVariant());
         box.box->update();
     }
-    box.box->setToolTip(severity ? toolTip(sentences) : box.toolTip);
-    QStringList spokenSentences;
-    for (const QString& sentence : sentences)
-        spokenSentences.append(spoken(sentence, box.field));
-    box.box->setAccessibleDescription(severity ? spokenSentences.join(QLatin1Char('\n'))
-                                               : box.description);
+    box.box->setToolTip(severity ? toolTip(sentencesOf(findings, Naming::Caption)) : box.toolTip);
+    const QStringList spoken = sentencesOf(findings, Naming::Spoken);
+    box.box->setAccessibleDescription(severity ? spoken.join(QLatin1Char('\n')) : box.description);
     // Told to whoever types in the box, as the mark appears, changes or goes;
     // other boxes' descriptions are read as the reader reaches them.
-    if (m_announcer && holdsFocus(box.box) && kindOf(sentences) != kindOf(box.sentences))
-        m_announcer->announce(severity ? spokenSentences.join(QLatin1Char(' '))
-                                       : QStringLiteral("Mark cleared."));
+    if (m_announcer && holdsFocus(box.box) && kindsOf(findings) != kindsOf(box.findings))
+        m_announcer->announce(severity
+                                ? spoken.join(QLatin1Char(' '))
+                                : QCoreApplication::translate("FindingMarks", "Mark cleared."));
     box.severity = severity;
-    box.sentences = std::move(sentences);
+    box.findings = std::move(findings);
 }

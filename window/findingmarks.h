@@ -7,7 +7,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -31,10 +30,6 @@ class FindingMarks : public QObject
     // Takes the boxes of the skin table among `window`'s children, and checks
     // the entry they make after each change to one of them.
     FindingMarks(QWidget* window, Announcer* announcer);
-
-    // `sentence`, about a box of `field`'s column, with each box it names by
-    // its caption named as screen readers name that box.
-    static QString spoken(const QString& sentence, QString CityEntry::*field);
 
     // The thirteen boxes as they read now.
     CityEntry entry() const;
@@ -60,11 +55,13 @@ class FindingMarks : public QObject
         bool judged = false;
         // What it shows now.
         std::optional<EntryFinding::Severity> severity;
-        QStringList sentences;
+        QList<EntryFinding> findings;
     };
 
     void check();
-    void mark(Box& box, std::optional<EntryFinding::Severity> severity, QStringList sentences);
+    void mark(Box& box,
+              std::optional<EntryFinding::Severity> severity,
+              QList<EntryFinding> findings);
 
     QList<Box> m_boxes;
     Announcer* m_announcer;

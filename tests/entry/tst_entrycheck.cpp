@@ -1,4 +1,6 @@
 #include "entrycheck.h"
+#include "entryfields.h"
+#include "findingtext.h"
 #include "workedexample.h"
 
 #include <QTest>
@@ -43,34 +45,9 @@ Worst worstOf(EntryFinding::Severity severity)
     return severity == EntryFinding::Severity::Fails ? Worst::Fails : Worst::Differs;
 }
 
-// The boxes as the window labels them.
-struct Box
-{
-    Field field;
-    const char* name;
-    const char* label;
-};
-constexpr Box boxes[] = {
-    { &CityEntry::MapNumber, "MapNumber", "NUMBER" },
-    { &CityEntry::MapFile, "MapFile", "MAP FILE" },
-    { &CityEntry::LookupName, "LookupName", "NAME" },
-    { &CityEntry::Music, "Music", "MUSIC" },
-    { &CityEntry::Saved, "Saved", "SAVED" },
-    { &CityEntry::DeadBodies, "DeadBodies", "BODIES OFF" },
-    { &CityEntry::AreaNumber, "AreaNumber", "NUMBER" },
-    { &CityEntry::AreaName, "AreaName", "NAME" },
-    { &CityEntry::WorldX, "WorldX", "WORLDMAP X" },
-    { &CityEntry::WorldY, "WorldY", "WORLDMAP Y" },
-    { &CityEntry::StartState, "StartState", "VISIBLE" },
-    { &CityEntry::Size, "Size", "SIZE" },
-    { &CityEntry::Label, "Label", "LABEL" },
-};
-
 const char* labelOf(Field field)
 {
-    const auto box = std::find_if(
-      std::begin(boxes), std::end(boxes), [field](const Box& b) { return b.field == field; });
-    return box == std::end(boxes) ? "?" : box->label;
+    return entryField(field).caption;
 }
 
 // The unmodded game run on sfall, the one engine that reads a new area.
@@ -140,6 +117,9 @@ GameFacts moddedGame(GameFacts::Build build,
 Q_DECLARE_METATYPE(Worst)
 Q_DECLARE_METATYPE(CityEntry)
 Q_DECLARE_METATYPE(GameFacts)
+Q_DECLARE_METATYPE(EntryFinding::Severity)
+Q_DECLARE_METATYPE(EntryFinding::Kind)
+Q_DECLARE_METATYPE(EntryFinding::Values)
 
 class TestEntryCheck : public QObject
 {
@@ -182,6 +162,12 @@ class TestEntryCheck : public QObject
 
     void sentencesSayWhatTheGameDoes();
     void everyBoxCanBeMarkedAndIsNamed();
+    void spokenSentences_data();
+    void spokenSentences();
+
+    void kinds_data();
+    void kinds();
+    void everyKindIsTabled();
 
   private:
     static void columns();
@@ -230,14 +216,15 @@ void TestEntryCheck::followAdvice(const CityEntry& entry,
     for (const EntryFinding& finding : findings) {
         if (finding.suggestion.isEmpty())
             continue;
-        QVERIFY2(finding.sentence.contains('"' + finding.suggestion + '"'),
-                 qPrintable(finding.sentence));
+        QVERIFY2(findingText(finding).contains('"' + finding.suggestion + '"'),
+                 qPrintable(findingText(finding)));
         CityEntry followed = entry;
         followed.*finding.field = finding.suggestion;
         for (const EntryFinding& left : checkCityEntry(followed, codePage, game))
-            QVERIFY2(left.field != finding.field,
-                     qPrintable(QStringLiteral("typed \"%1\" as told by \"%2\", still: %3")
-                                  .arg(finding.suggestion, finding.sentence, left.sentence)));
+            QVERIFY2(
+              left.field != finding.field,
+              qPrintable(QStringLiteral("typed \"%1\" as told by \"%2\", still: %3")
+                           .arg(finding.suggestion, findingText(finding), findingText(left))));
     }
 }
 
@@ -256,7 +243,7 @@ void TestEntryCheck::verify()
     QStringList before;
     for (const EntryFinding& finding : checkCityEntry(entry, codePage, game))
         if (finding.field != field)
-            before << finding.sentence;
+            before << findingText(finding);
     entry.*field = value;
     const QList<EntryFinding> findings = checkCityEntry(entry, codePage, game);
     Worst found = Worst::None;
@@ -264,12 +251,12 @@ void TestEntryCheck::verify()
     QStringList others;
     for (const EntryFinding& finding : findings) {
         if (finding.field != field) {
-            others << finding.sentence;
+            others << findingText(finding);
             continue;
         }
-        QVERIFY(finding.sentence.endsWith(u'.'));
+        QVERIFY(findingText(finding).endsWith(u'.'));
         found = std::max(found, worstOf(finding.severity));
-        sentences << finding.sentence;
+        sentences << findingText(finding);
     }
     QVERIFY2(
       !strcmp(nameOf(found), nameOf(worst)),
@@ -313,7 +300,7 @@ void TestEntryCheck::examplesGiveNone()
     QFETCH(int, codePage);
     const QList<EntryFinding> findings = checkCityEntry(entry, codePage, unmoddedSfall());
     for (const EntryFinding& finding : findings)
-        qWarning("%s: %s", labelOf(finding.field), qPrintable(finding.sentence));
+        qWarning("%s: %s", labelOf(finding.field), qPrintable(findingText(finding)));
     QVERIFY(findings.isEmpty());
 }
 
@@ -326,8 +313,8 @@ void TestEntryCheck::emptyBox_data()
                                Worst::Fails,   Worst::Fails,   Worst::Fails, Worst::None,
                                Worst::Differs, Worst::Differs, Worst::Fails, Worst::Fails,
                                Worst::Differs };
-    for (qsizetype i = 0; i < std::ssize(boxes); ++i)
-        row(boxes[i].name, boxes[i].field, QString(), expected[i]);
+    for (qsizetype i = 0; i < std::ssize(entryFields()); ++i)
+        row(entryFields()[i].spokenName, entryFields()[i].member, QString(), expected[i]);
 }
 
 void TestEntryCheck::mapNumber_data()
@@ -1104,13 +1091,13 @@ void TestEntryCheck::sentencesSayWhatTheGameDoes()
     const QList<EntryFinding> findings = checkCityEntry(entry, western, unmoddedSfall());
     QCOMPARE(findings.size(), 2);
     QCOMPARE(findings[0].severity, EntryFinding::Severity::Fails);
-    QCOMPARE(findings[0].sentence,
+    QCOMPARE(findingText(findings[0]),
              "In an unmodded game the next map number is 150, and the game stops reading maps at "
              "the first number it misses: it never reads Map 151, so the entry's entrance finds no "
              "map and the game does not start. Type \"150\", the next map number in an unmodded "
              "game.");
     QCOMPARE(findings[0].suggestion, "150");
-    QCOMPARE(findings[1].sentence,
+    QCOMPARE(findingText(findings[1]),
              "The game trims the space at the end of NAME in Maps.txt but not in the entrance, so "
              "the entrance finds no map and the game does not start. Type \"New Map\" instead.");
     QCOMPARE(findings[1].suggestion, "New Map");
@@ -1121,7 +1108,7 @@ void TestEntryCheck::sentencesSayWhatTheGameDoes()
     const QList<EntryFinding> size = checkCityEntry(entry, western, unmoddedSfall());
     QCOMPARE(size.size(), 1);
     QVERIFY(size[0].suggestion.isEmpty());
-    QCOMPARE(size[0].sentence,
+    QCOMPARE(findingText(size[0]),
              "The game accepts only small, medium or large in SIZE, in any letter case, and with "
              "\"Huge\" the world map does not load: the game does not start. Pick small, medium or "
              "large from the list.");
@@ -1146,21 +1133,825 @@ void TestEntryCheck::everyBoxCanBeMarkedAndIsNamed()
     entry.Size = "Huge";
     entry.Label = "New}Town";
     const QList<EntryFinding> findings = checkCityEntry(entry, western);
-    for (const Box& box : boxes) {
+    for (const EntryField& box : entryFields()) {
         const auto marked =
           std::count_if(findings.cbegin(), findings.cend(), [&](const EntryFinding& f) {
-              return f.field == box.field;
+              return f.field == box.member;
           });
-        QVERIFY2(marked > 0, box.label);
+        QVERIFY2(marked > 0, box.caption);
     }
     // The two NUMBER boxes are named by the sections they make.
     for (const EntryFinding& finding : findings) {
         const QString named = finding.field == &CityEntry::MapNumber    ? QStringLiteral("Map ")
                               : finding.field == &CityEntry::AreaNumber ? QStringLiteral("Area ")
                                                                         : labelOf(finding.field);
-        QVERIFY2(finding.sentence.contains(named), qPrintable(finding.sentence));
+        QVERIFY2(findingText(finding).contains(named), qPrintable(findingText(finding)));
     }
     followAdvice(entry, western, unmoddedGame(), findings);
+}
+
+// Screen readers hear each box by its spoken name where the sentence shows
+// its caption, with a capital only where it starts a sentence.
+void TestEntryCheck::spokenSentences_data()
+{
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("area NAME") << &CityEntry::AreaName << QString(40, u'x')
+                               << "The area NAME is 40 bytes"
+                               << "The area name is 40 bytes";
+    QTest::newRow("at the start, and in the advice")
+      << &CityEntry::Label << QString()
+      << "LABEL is empty, so the world map shows no name under "
+         "the town. Type the town's label."
+      << "Label is empty, so the world map shows no name under the town. Type the town's label.";
+    QTest::newRow("within the sentence and the advice") << &CityEntry::WorldX << "-5"
+                                                        << "Type WORLDMAP X from 0 to 1399."
+                                                        << "Type world map X from 0 to 1399.";
+    QTest::newRow("the map column's NUMBER")
+      << &CityEntry::MapNumber << ""
+      << R"(the section "[Map ]" that an empty NUMBER makes)"
+      << R"(the section "[Map ]" that an empty map number makes)";
+    QTest::newRow("quoted text is the modder's, never a box")
+      << &CityEntry::LookupName << "NAME,x"
+      << R"(The entrance splits NAME at the comma and looks for a map named "NAME")"
+      << R"(The entrance splits map lookup name at the comma and looks for a map named "NAME")";
+}
+
+void TestEntryCheck::spokenSentences()
+{
+    QFETCH(Field, field);
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    CityEntry entry = cleanExample();
+    entry.*field = value;
+    QStringList shownText;
+    QStringList spokenText;
+    for (const EntryFinding& finding : checkCityEntry(entry, western, unmoddedSfall())) {
+        if (finding.field != field)
+            continue;
+        shownText << findingText(finding, Naming::Caption);
+        spokenText << findingText(finding, Naming::Spoken);
+    }
+    QVERIFY2(shownText.join(u' ').contains(shown), qPrintable(shownText.join(u' ')));
+    QVERIFY2(spokenText.join(u' ').contains(spoken), qPrintable(spokenText.join(u' ')));
+}
+
+namespace {
+
+using Kind = EntryFinding::Kind;
+using Values = EntryFinding::Values;
+using Severity = EntryFinding::Severity;
+using Engines = EntryFinding::Engines;
+using Blank = EntryFinding::Blank;
+using Edge = EntryFinding::Edge;
+using Place = EntryFinding::Place;
+
+QString describe(const Values& v)
+{
+    QStringList numbers;
+    for (const qint64 n : v.numbers)
+        numbers << QString::number(n);
+    QStringList places;
+    for (const Place& p : v.places)
+        places << QStringLiteral("%1 \"%2\"").arg(p.number).arg(p.name);
+    QStringList entrances;
+    for (const EntryFinding::Entrance& e : v.entrances)
+        entrances
+          << QStringLiteral("%1 of %2 \"%3\"").arg(e.index).arg(e.area.number).arg(e.area.name);
+    return QStringLiteral(
+             "unmodded %1, code page %2, engines %3, blank %4, edge %5, encounters %6, "
+             "numbers [%7], texts [%8], places [%9], entrances [%10], key \"%11\"")
+      .arg(v.unmodded)
+      .arg(v.codePage)
+      .arg(int(v.engines))
+      .arg(int(v.blank))
+      .arg(int(v.edge))
+      .arg(v.encounters)
+      .arg(numbers.join(u", "),
+           v.texts.join(u"\", \""),
+           places.join(u", "),
+           entrances.join(u", "),
+           v.key);
+}
+
+QSet<Kind>& tabledKinds()
+{
+    static QSet<Kind> kinds;
+    return kinds;
+}
+
+void kindRow(const char* name,
+             const CityEntry& entry,
+             Field field,
+             Severity severity,
+             Kind kind,
+             const Values& values,
+             const GameFacts& game = unmoddedSfall(),
+             int codePage = western)
+{
+    QTest::newRow(name) << entry << codePage << game << field << severity << kind << values;
+}
+
+void kindRow(const char* name,
+             Field field,
+             const QString& value,
+             Severity severity,
+             Kind kind,
+             const Values& values,
+             const GameFacts& game = unmoddedSfall(),
+             int codePage = western)
+{
+    CityEntry entry = cleanExample();
+    entry.*field = value;
+    kindRow(name, entry, field, severity, kind, values, game, codePage);
+}
+
+} // namespace
+
+// Every kind of finding, with the values its sentence states. The values are
+// worked out from the game's formats: the lines the writer makes, in bytes,
+// read as the engine reads them.
+void TestEntryCheck::kinds_data()
+{
+    QTest::addColumn<CityEntry>("entry");
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<GameFacts>("game");
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<Severity>("severity");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Values>("values");
+
+    const Severity fails = Severity::Fails;
+    const Severity differs = Severity::Differs;
+    const GameFacts sfall = moddedGame(GameFacts::Build::Sfall);
+    const GameFacts noGame = unmoddedGame();
+
+    // Any value of Maps.txt or City.txt. "area_name=" is 10 bytes; the first
+    // piece of 255 bytes holds 245 of the value.
+    kindRow("[ ] in a value, on sfall",
+            &CityEntry::AreaName,
+            "New [Town]",
+            fails,
+            Kind::SectionInValue,
+            { .engines = Engines::Sfall, .key = "area_name=" });
+    kindRow("[ ] in a value, no game: stock and sfall",
+            &CityEntry::AreaName,
+            "New [Town]",
+            fails,
+            Kind::SectionInValue,
+            { .engines = Engines::StockAndSfall, .key = "area_name=" },
+            noGame);
+    kindRow("[ ] in a value, on stock",
+            &CityEntry::MapFile,
+            "[new]",
+            fails,
+            Kind::SectionInValue,
+            { .engines = Engines::Stock, .key = "map_name=" },
+            moddedGame(GameFacts::Build::Stock));
+    kindRow("Cyrillic in 1252", &CityEntry::Label, russianTown, differs, Kind::UnencodableText, {});
+    kindRow("a rest of the line opening a section",
+            &CityEntry::AreaName,
+            padded("Town;", 245) + "[Map 000]",
+            fails,
+            Kind::LineSplitSection,
+            { .engines = Engines::Sfall,
+              .numbers = { 264 },
+              .texts = { "[Map 000]" },
+              .key = "area_name=" });
+    kindRow("a rest opening a section on CE only",
+            &CityEntry::AreaName,
+            padded("Town;", 245) + "[x",
+            fails,
+            Kind::LineSplitSection,
+            { .engines = Engines::CommunityEdition,
+              .numbers = { 257 },
+              .texts = { "[x" },
+              .key = "area_name=" },
+            moddedGame(GameFacts::Build::CommunityEdition));
+    kindRow("a rest opening a section on every engine",
+            &CityEntry::AreaName,
+            padded("Town;", 245) + "[Map 000]",
+            fails,
+            Kind::LineSplitSection,
+            { .numbers = { 264 }, .texts = { "[Map 000]" }, .key = "area_name=" },
+            noGame);
+    kindRow("a rest opening a section on stock and sfall",
+            &CityEntry::AreaName,
+            padded("Town;", 245) + "x[y]",
+            fails,
+            Kind::LineSplitSection,
+            { .engines = Engines::StockAndSfall,
+              .numbers = { 259 },
+              .texts = { "x[y]" },
+              .key = "area_name=" },
+            noGame);
+    // "[Map " and 250 bytes fill the header line's first piece; "[x" and the
+    // writer's "]" are a piece of their own.
+    kindRow("the header line's rest opening a section",
+            &CityEntry::MapNumber,
+            padded("150]", 250) + "[x",
+            fails,
+            Kind::LineSplitSection,
+            { .engines = Engines::Sfall, .numbers = { 258 }, .texts = { "[x]" } });
+    kindRow("the header line's rest opening a section, engine not known",
+            &CityEntry::MapNumber,
+            padded("150]", 250) + "[x",
+            fails,
+            Kind::LineSplitSection,
+            { .numbers = { 258 }, .texts = { "[x]" } },
+            noGame);
+    kindRow("the header line's rest setting a key",
+            &CityEntry::MapNumber,
+            padded("150]", 250) + "x=1",
+            fails,
+            Kind::LineSplitKey,
+            { .numbers = { 259 }, .texts = { "x=1]" } });
+    kindRow("a rest of the line setting a key",
+            &CityEntry::AreaName,
+            padded("Town;", 245) + "size=huge",
+            fails,
+            Kind::LineSplitKey,
+            { .numbers = { 264 }, .texts = { "size=huge" }, .key = "area_name=" });
+    kindRow("a rest of plain text dropped",
+            &CityEntry::AreaName,
+            padded("Town", 250),
+            differs,
+            Kind::LineCut,
+            { .numbers = { 260, 245 }, .key = "area_name=" });
+    kindRow("semicolon",
+            &CityEntry::MapFile,
+            "new;map",
+            differs,
+            Kind::ValueCommented,
+            { .texts = { "new" } });
+    kindRow("spaces at both ends",
+            &CityEntry::AreaName,
+            " New Town ",
+            differs,
+            Kind::BlankAtBothEnds,
+            {});
+    kindRow("space at the start",
+            &CityEntry::MapFile,
+            " newmap",
+            differs,
+            Kind::BlankAtStart,
+            { .blank = Blank::Space });
+    kindRow("tab at the start",
+            &CityEntry::Music,
+            "\t01hub",
+            differs,
+            Kind::BlankAtStart,
+            { .blank = Blank::Tab });
+    kindRow("tab at the end",
+            &CityEntry::MapFile,
+            "newmap\t",
+            differs,
+            Kind::BlankAtEnd,
+            { .blank = Blank::Tab });
+    kindRow("form feed at the end",
+            &CityEntry::Size,
+            "Small\f",
+            differs,
+            Kind::BlankAtEnd,
+            { .blank = Blank::Other });
+
+    // Map NUMBER: "[Map <NUMBER>]".
+    kindRow("map number empty",
+            &CityEntry::MapNumber,
+            "",
+            fails,
+            Kind::MapNumberEmpty,
+            { .texts = { "" } });
+    kindRow("map header cut by ;",
+            &CityEntry::MapNumber,
+            "150;",
+            fails,
+            Kind::MapHeaderCommented,
+            { .texts = { "150;" } });
+    kindRow("map header line past its first piece",
+            &CityEntry::MapNumber,
+            "150" + QString(247, u' '),
+            fails,
+            Kind::MapHeaderUnclosed,
+            { .numbers = { 256 } });
+    kindRow("map number of two digits",
+            &CityEntry::MapNumber,
+            "15",
+            fails,
+            Kind::MapNumberUnread,
+            { .texts = { "15" } });
+    kindRow("map number and ]",
+            &CityEntry::MapNumber,
+            "150]x",
+            differs,
+            Kind::MapNumberAfterBracket,
+            { .texts = { "150]x" }, .places = { { 150, {} } } });
+    kindRow("map number past the next",
+            &CityEntry::MapNumber,
+            "151",
+            fails,
+            Kind::MapNumberPastNext,
+            { .numbers = { 150 }, .places = { { 151, {} } } });
+    kindRow("map 160 on CE",
+            &CityEntry::MapNumber,
+            "160",
+            fails,
+            Kind::AutomapOverflow,
+            { .engines = Engines::CommunityEdition, .places = { { 160, {} } } },
+            moddedGame(GameFacts::Build::CommunityEdition, 160));
+    kindRow("map 160 on stock",
+            &CityEntry::MapNumber,
+            "160",
+            fails,
+            Kind::AutomapOverflow,
+            { .engines = Engines::Stock, .places = { { 160, {} } } },
+            moddedGame(GameFacts::Build::Stock, 160));
+    GameFacts unknown160 = noGame;
+    unknown160.firstFreeMap = 160;
+    kindRow("map 160, engine not known",
+            &CityEntry::MapNumber,
+            "160",
+            fails,
+            Kind::AutomapOverflow,
+            { .engines = Engines::StockAndCommunityEdition, .places = { { 160, {} } } },
+            unknown160);
+    CityEntry sameName = cleanExample();
+    sameName.MapNumber = "100";
+    sameName.LookupName = "kestrel CAVE";
+    kindRow("map reused under its own name",
+            sameName,
+            &CityEntry::MapNumber,
+            differs,
+            Kind::MapReusedSameName,
+            { .places = { { 100, "Kestrel Cave" } } },
+            sfall);
+    // Area 49 of this game has entrance_0 leading to Map 120; the entry's own
+    // entrance_0 (its area NUMBER is 49) takes its place.
+    GameFacts pass = sfall;
+    pass.firstFreeArea = 50;
+    pass.areaNames.insert(49, "Kestrel Pass");
+    pass.messages.insert(1549, {});
+    pass.namedMaps.remove(120);
+    pass.lookupNames.insert(120, "Kestrel Pass Road");
+    pass.entrances.insert(120, { { 49, 0 } });
+    GameFacts passAndTown = pass;
+    passAndTown.entrances[120].append({ 5, 2 });
+    kindRow(
+      "map reused, another entrance leads to it",
+      &CityEntry::MapNumber,
+      "120",
+      fails,
+      Kind::MapReusedEntrances,
+      { .places = { { 120, "Kestrel Pass Road" } }, .entrances = { { 2, { 5, "Vault City" } } } },
+      passAndTown);
+    GameFacts passAndTowns = passAndTown;
+    passAndTowns.entrances[120].append({ 6, 1 });
+    kindRow("map reused, two other entrances lead to it",
+            &CityEntry::MapNumber,
+            "120",
+            fails,
+            Kind::MapReusedEntrances,
+            { .places = { { 120, "Kestrel Pass Road" } },
+              .entrances = { { 2, { 5, "Vault City" } }, { 1, { 6, {} } } } },
+            passAndTowns);
+    kindRow("map reused, named by the game",
+            &CityEntry::MapNumber,
+            "149",
+            fails,
+            Kind::MapReusedNamed,
+            { .places = { { 149, {} } } });
+    kindRow("map reused, only the replaced entrance led to it",
+            &CityEntry::MapNumber,
+            "120",
+            differs,
+            Kind::MapReused,
+            { .places = { { 120, "Kestrel Pass Road" } },
+              .entrances = { { 0, { 49, "Kestrel Pass" } } } },
+            pass);
+    GameFacts encounterOnly = sfall;
+    encounterOnly.namedMaps.remove(120);
+    encounterOnly.encounterMaps.insert(120);
+    kindRow("map reused, only encounter tables name it",
+            &CityEntry::MapNumber,
+            "120",
+            differs,
+            Kind::MapReused,
+            { .encounters = true, .places = { { 120, {} } } },
+            encounterOnly);
+
+    // MAP FILE: maps\<map_name>.map, lower-cased.
+    kindRow("map file of 12 bytes",
+            &CityEntry::MapFile,
+            "abcdefghijkl",
+            fails,
+            Kind::MapFileTooLong,
+            { .numbers = { 12 } });
+    kindRow("map file the game lacks",
+            &CityEntry::MapFile,
+            "NewMap",
+            fails,
+            Kind::MapFileMissing,
+            { .texts = { "newmap" } },
+            moddedGame(GameFacts::Build::Sfall, 150, QSet<QByteArray>{ "vctycocl" }));
+    kindRow("map file with .map",
+            &CityEntry::MapFile,
+            "NewMap.MAP",
+            fails,
+            Kind::MapFileMissingWithMap,
+            { .texts = { "newmap.map" } },
+            moddedGame(GameFacts::Build::Sfall, 150, QSet<QByteArray>{ "newmap" }));
+    kindRow("map file of another map",
+            &CityEntry::MapFile,
+            "VCtyCoCl",
+            differs,
+            Kind::MapFileShared,
+            { .texts = { "vctycocl" }, .places = { { 15, "Vault City Courtyard" } } },
+            sfall);
+
+    // Map NAME: lookup_name= and the entrance "On,130,410,<NAME>,-1,-1,0".
+    kindRow("lookup name empty", &CityEntry::LookupName, "", fails, Kind::LookupNameEmpty, {});
+    kindRow("lookup name only a comment",
+            &CityEntry::LookupName,
+            ";New Map",
+            differs,
+            Kind::LookupNameOnlyCommented,
+            {});
+    kindRow("lookup name only spaces",
+            &CityEntry::LookupName,
+            "   ",
+            fails,
+            Kind::LookupNameOnlyBlank,
+            {});
+    kindRow("lookup name with a comma after another map's name",
+            &CityEntry::LookupName,
+            "Kestrel Cave,2",
+            differs,
+            Kind::LookupNameCommaOtherMap,
+            { .texts = { "Kestrel Cave" }, .places = { { 100, {} } } },
+            sfall);
+    kindRow("lookup name with a comma",
+            &CityEntry::LookupName,
+            "New,Map",
+            fails,
+            Kind::LookupNameCommaNoMap,
+            { .texts = { "New" } });
+    kindRow("lookup name, space at the end",
+            &CityEntry::LookupName,
+            "New Map ",
+            fails,
+            Kind::LookupNameBlankAtEnd,
+            { .blank = Blank::Space });
+    kindRow("lookup name, tab at the start",
+            &CityEntry::LookupName,
+            "\tNew Map",
+            fails,
+            Kind::LookupNameBlankAtStart,
+            { .blank = Blank::Tab });
+    kindRow("lookup name, space at the start",
+            &CityEntry::LookupName,
+            " New Map",
+            differs,
+            Kind::LookupNameSpaceAtStart,
+            {});
+    kindRow("lookup name of 40 bytes",
+            &CityEntry::LookupName,
+            QString(40, u'x'),
+            fails,
+            Kind::LookupNameTooLong,
+            { .numbers = { 40 } });
+    kindRow("lookup name with a semicolon",
+            &CityEntry::LookupName,
+            "New;Map",
+            differs,
+            Kind::LookupNameCommented,
+            {});
+    kindRow("lookup name of a map numbered below",
+            &CityEntry::LookupName,
+            "vault city COURTYARD",
+            differs,
+            Kind::LookupNameTaken,
+            { .places = { { 15, {} } } },
+            sfall);
+    // Map 150 reused, and the name of Map 155 above it.
+    GameFacts falls = moddedGame(GameFacts::Build::Sfall, 160);
+    falls.lookupNames.insert(150, "Kestrel Rise");
+    falls.lookupNames.insert(155, "Kestrel Falls");
+    GameFacts fallsNamed = falls;
+    fallsNamed.encounterMaps.insert(155);
+    falls.namedMaps.remove(155);
+    GameFacts fallsEntered = falls;
+    fallsEntered.entrances.insert(155, { { 5, 2 } });
+    kindRow("lookup name of a map numbered above, its entrances",
+            &CityEntry::LookupName,
+            "kestrel FALLS",
+            differs,
+            Kind::LookupNameTakesEntrances,
+            { .places = { { 155, "Kestrel Falls" }, { 150, {} } },
+              .entrances = { { 2, { 5, "Vault City" } } } },
+            fallsEntered);
+    kindRow("lookup name of a map numbered above, which the game names",
+            &CityEntry::LookupName,
+            "kestrel FALLS",
+            differs,
+            Kind::LookupNameTakesNamedMap,
+            { .encounters = true, .places = { { 155, "Kestrel Falls" }, { 150, {} } } },
+            fallsNamed);
+    kindRow("lookup name of a map numbered above, which nothing names",
+            &CityEntry::LookupName,
+            "kestrel FALLS",
+            differs,
+            Kind::LookupNameStrandsMap,
+            { .places = { { 155, "Kestrel Falls" }, { 150, {} } } },
+            falls);
+    // 230 spaces: "lookup_name=" and the name fit in 255 bytes, but the
+    // entrance's first piece ends after "New".
+    kindRow("lookup name cut in the entrance only",
+            &CityEntry::LookupName,
+            QString(230, u' ') + "New Map",
+            fails,
+            Kind::LookupNamePiecesDiffer,
+            { .texts = { "New Map", "New" } });
+    // 250 spaces: both first pieces hold spaces only.
+    kindRow("lookup name cut in both lines",
+            &CityEntry::LookupName,
+            QString(250, u' ') + "Map",
+            differs,
+            Kind::LookupNamePieceCut,
+            { .texts = { "" } });
+    kindRow("entrance cut in the spaces after the name",
+            &CityEntry::LookupName,
+            "New Map" + QString(250, u' '),
+            differs,
+            Kind::EntranceCutInName,
+            { .numbers = { 287, 0, 0, 0 } });
+    // 22 + 228 bytes, then ",-1,-" in the first piece.
+    kindRow("entrance cut after the name",
+            &CityEntry::LookupName,
+            QString(221, u' ') + "New Map",
+            differs,
+            Kind::EntranceCutAfterName,
+            { .numbers = { 258, -1, 0, 0 }, .texts = { ",-1,-1,0" } });
+
+    // MUSIC.
+    kindRow("music empty", &CityEntry::Music, "", differs, Kind::MusicEmpty, {});
+    kindRow("music of 40 bytes",
+            &CityEntry::Music,
+            QString(40, u'x'),
+            differs,
+            Kind::MusicTooLong,
+            { .numbers = { 40 } });
+    kindRow("music the game lacks",
+            &CityEntry::Music,
+            "mytrack",
+            differs,
+            Kind::MusicNoTrack,
+            { .texts = { "mytrack", "sound\\music\\" } });
+
+    // SAVED, BODIES OFF, VISIBLE, SIZE.
+    kindRow("saved empty", &CityEntry::Saved, "", fails, Kind::KeywordEmpty, {});
+    kindRow(
+      "size Huge", &CityEntry::Size, "Huge", fails, Kind::KeywordUnknown, { .texts = { "Huge" } });
+    kindRow("visible empty", &CityEntry::StartState, "", fails, Kind::KeywordEmpty, {});
+    kindRow("size empty", &CityEntry::Size, "", fails, Kind::KeywordEmpty, {});
+    kindRow("bodies off Sometimes",
+            &CityEntry::DeadBodies,
+            "Sometimes",
+            fails,
+            Kind::KeywordUnknown,
+            { .texts = { "Sometimes" } });
+    kindRow("visible Hidden",
+            &CityEntry::StartState,
+            "Hidden",
+            fails,
+            Kind::KeywordUnknown,
+            { .texts = { "Hidden" } });
+    kindRow("visible on and more",
+            &CityEntry::StartState,
+            "on,off",
+            differs,
+            Kind::KeywordAfterComma,
+            { .texts = { "on" } });
+
+    // Area NUMBER: "[Area <NUMBER>]" and the label's "{15<NUMBER>}".
+    kindRow("area number empty",
+            &CityEntry::AreaNumber,
+            "",
+            fails,
+            Kind::AreaNumberEmpty,
+            { .texts = { "" } });
+    kindRow("area header cut by ;",
+            &CityEntry::AreaNumber,
+            "49;",
+            fails,
+            Kind::AreaHeaderCommented,
+            { .texts = { "49;" } });
+    kindRow("area header line past its first piece",
+            &CityEntry::AreaNumber,
+            "49" + QString(250, u' '),
+            fails,
+            Kind::AreaHeaderUnclosed,
+            { .numbers = { 259 } });
+    kindRow("area number of one digit",
+            &CityEntry::AreaNumber,
+            "4",
+            fails,
+            Kind::AreaNumberUnread,
+            { .texts = { "4" } });
+    kindRow("area number past the next",
+            &CityEntry::AreaNumber,
+            "50",
+            fails,
+            Kind::AreaNumberPastNext,
+            { .numbers = { 49 }, .places = { { 50, {} } } });
+    kindRow("area 49 on stock",
+            &CityEntry::AreaNumber,
+            "49",
+            fails,
+            Kind::AreaCountFixed,
+            { .engines = Engines::Stock, .numbers = { 49 }, .places = { { 48, {} } } },
+            moddedGame(GameFacts::Build::Stock));
+    kindRow("area 49 on CE",
+            &CityEntry::AreaNumber,
+            "49",
+            fails,
+            Kind::AreaCountFixed,
+            { .engines = Engines::CommunityEdition, .numbers = { 49 }, .places = { { 48, {} } } },
+            moddedGame(GameFacts::Build::CommunityEdition));
+    kindRow("area 49, engine not known",
+            &CityEntry::AreaNumber,
+            "49",
+            differs,
+            Kind::NewAreaSfallOnly,
+            { .numbers = { 49 }, .places = { { 49, {} }, { 48, {} } } },
+            noGame);
+    kindRow("area number and a space",
+            &CityEntry::AreaNumber,
+            "49 ",
+            fails,
+            Kind::LabelLineUnnumbered,
+            { .texts = { "49 " }, .places = { { 49, {} } } });
+    GameFacts hundredAreas = sfall;
+    hundredAreas.firstFreeArea = 100;
+    kindRow("area 100",
+            &CityEntry::AreaNumber,
+            "100",
+            fails,
+            Kind::AreaUnlabelled,
+            { .texts = { "100" }, .places = { { 100, {} } } },
+            hundredAreas);
+    kindRow("area reused",
+            &CityEntry::AreaNumber,
+            "05",
+            differs,
+            Kind::AreaReused,
+            { .numbers = { 1505 }, .places = { { 5, "Vault City" } } },
+            sfall);
+    GameFacts usedLabel = sfall;
+    usedLabel.messages.insert(1549, {});
+    kindRow("label message in use",
+            &CityEntry::AreaNumber,
+            "49",
+            differs,
+            Kind::MessageTaken,
+            { .numbers = { 1549 }, .texts = { "" } },
+            usedLabel);
+    usedLabel.messages.insert(1549, "Kestrel Pass");
+    kindRow("label message in use, its text known",
+            &CityEntry::AreaNumber,
+            "49",
+            differs,
+            Kind::MessageTaken,
+            { .numbers = { 1549 }, .texts = { "Kestrel Pass" } },
+            usedLabel);
+
+    // Area NAME.
+    kindRow("area name of 40 bytes",
+            &CityEntry::AreaName,
+            QString(40, u'x'),
+            differs,
+            Kind::AreaNameTooLong,
+            { .numbers = { 40 } });
+
+    // WORLDMAP X and Y: world_pos=<X>,<Y>, each read the C way. The map is
+    // 1400 x 1500, four tiles of 350 across and five of 300 down; the
+    // example's X of 600 is in column 1 and its Y of 700 in row 2.
+    kindRow("x empty", &CityEntry::WorldX, "", differs, Kind::CoordinateEmpty, {});
+    kindRow(
+      "y past 32 bits", &CityEntry::WorldY, "99999999999", differs, Kind::CoordinateTooLarge, {});
+    kindRow("x with a comma",
+            &CityEntry::WorldX,
+            "6,0",
+            differs,
+            Kind::CoordinateCutInX,
+            { .numbers = { 6, 0 }, .texts = { "," } });
+    kindRow("x decimal",
+            &CityEntry::WorldX,
+            "1.5",
+            differs,
+            Kind::CoordinateNotWhole,
+            { .numbers = { 1 } });
+    kindRow("x spaces cut y short",
+            &CityEntry::WorldX,
+            "600" + QString(239, u' '),
+            differs,
+            Kind::WorldPosCut,
+            { .numbers = { 256, 600, 70 } });
+    kindRow("x past 32 bits: off the map, tile not known",
+            &CityEntry::WorldX,
+            "2147483648",
+            fails,
+            Kind::OffMap,
+            { .edge = Edge::Right, .numbers = { 2147483648LL, 1400, 1500, 1399 } });
+    kindRow("y a tile above the map",
+            &CityEntry::WorldY,
+            "-300",
+            fails,
+            Kind::OffMapBeforeFirstTile,
+            { .edge = Edge::Top, .numbers = { -300, 1400, 1500, 1499, 4, -3 } });
+    kindRow("y below the map",
+            &CityEntry::WorldY,
+            "1500",
+            fails,
+            Kind::OffMapPastLastTile,
+            { .edge = Edge::Bottom, .numbers = { 1500, 1400, 1500, 1499, 4, 21, 20 } });
+    kindRow("x left of the map",
+            &CityEntry::WorldX,
+            "-5",
+            fails,
+            Kind::OffMapOtherTile,
+            { .edge = Edge::Left, .numbers = { -5, 1400, 1500, 1399, 4, 8 } });
+
+    GameFacts smallMap = sfall;
+    smallMap.mapSize = QSize(700, 600);
+    kindRow("x right of this game's map of 2 x 2 tiles",
+            &CityEntry::WorldX,
+            "700",
+            fails,
+            Kind::OffMapPastLastTile,
+            { .edge = Edge::Right, .numbers = { 700, 700, 600, 699, 2, 4, 4 } },
+            smallMap);
+    // LABEL: {15<NUMBER>}{}{<LABEL>}.
+    kindRow("label empty", &CityEntry::Label, "", differs, Kind::LabelEmpty, {});
+    kindRow("label with }",
+            &CityEntry::Label,
+            "New}Town",
+            differs,
+            Kind::LabelBrace,
+            { .texts = { "New" } });
+    kindRow("label of 1,024 bytes",
+            &CityEntry::Label,
+            QString(1024, u'x'),
+            fails,
+            Kind::LabelStopsMessages,
+            { .numbers = { 1024 } });
+    kindRow("label of 40 bytes",
+            &CityEntry::Label,
+            QString(40, u'x'),
+            differs,
+            Kind::LabelTooLong,
+            { .numbers = { 40 } });
+}
+
+void TestEntryCheck::kinds()
+{
+    QFETCH(CityEntry, entry);
+    QFETCH(int, codePage);
+    QFETCH(GameFacts, game);
+    QFETCH(Field, field);
+    QFETCH(Severity, severity);
+    QFETCH(Kind, kind);
+    QFETCH(Values, values);
+    tabledKinds().insert(kind);
+
+    QList<EntryFinding> found;
+    QStringList all;
+    for (const EntryFinding& finding : checkCityEntry(entry, codePage, game)) {
+        all << findingText(finding);
+        if (finding.field == field && finding.kind == kind)
+            found << finding;
+    }
+    QVERIFY2(found.size() == 1, qPrintable(all.join(u'\n')));
+    QCOMPARE(found[0].severity, severity);
+    // Which game the sentence speaks of, and the code page it names, are the
+    // check's inputs.
+    values.unmodded = game.unmodded;
+    values.codePage = codePage;
+    QVERIFY2(found[0].values == values,
+             qPrintable(QStringLiteral("\n  found:    %1\n  expected: %2")
+                          .arg(describe(found[0].values), describe(values))));
+    // Every kind has its words, for the eye and for the ear.
+    QVERIFY(findingText(found[0], Naming::Caption).endsWith(u'.'));
+    QVERIFY(findingText(found[0], Naming::Spoken).endsWith(u'.'));
+}
+
+// Run after kinds(): the table holds a row for every kind there is.
+void TestEntryCheck::everyKindIsTabled()
+{
+    for (int k = 0; k <= int(Kind::LabelTooLong); ++k)
+        QVERIFY2(tabledKinds().contains(Kind(k)), qPrintable(QString::number(k)));
 }
 
 QTEST_APPLESS_MAIN(TestEntryCheck)

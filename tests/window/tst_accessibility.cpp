@@ -6,6 +6,7 @@
 #include "announcer.h"
 #include "application.h"
 #include "cityentry.h"
+#include "entryfields.h"
 #include "mainwindow.h"
 #include "messageboxwatcher.h"
 #include "privateruntimedir.h"
@@ -94,6 +95,7 @@ class TestAccessibility : public QObject
     void openedListSaysItsItems();
     void markIsToldOnceAsItComesAndGoes();
     void markOfAnotherBoxIsNotTold();
+    void boxesAreNamedAsTheFieldTableSays();
     void descriptionNamesTheBoxAsTheReaderDoes_data();
     void descriptionNamesTheBoxAsTheReaderDoes();
     void makeNewCityTellsWhatItAdded();
@@ -327,6 +329,20 @@ void TestAccessibility::markOfAnotherBoxIsNotTold()
     control<QLineEdit>("Text3")->setText("New Map ");
     QVERIFY(!described(control<QWidget>("Text3")).isEmpty());
     QCOMPARE(announcements(m_heard), QStringList{});
+}
+
+// Each of the thirteen fields is the box the field table names, and the
+// reader hears the box by the table's spoken name.
+void TestAccessibility::boxesAreNamedAsTheFieldTableSays()
+{
+    for (const EntryField& field : entryFields()) {
+        QCOMPARE(Skin::find(field.boxName).field, field.member);
+        QWidget* box = control<QWidget>(field.boxName);
+        QCOMPARE(box->accessibleName(), spokenName(field));
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), spokenName(field));
+    }
 }
 
 void TestAccessibility::descriptionNamesTheBoxAsTheReaderDoes_data()

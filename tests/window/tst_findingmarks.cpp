@@ -12,6 +12,7 @@
 #include "codepage.h"
 #include "entrycheck.h"
 #include "findingmarks.h"
+#include "findingtext.h"
 #include "gamefacts.h"
 #include "gamemodel.h"
 #include "mainwindow.h"
@@ -300,8 +301,8 @@ void TestFindingMarks::typingMarksThatBoxOnly()
     QStringList spoken; // the boxes named as screen readers name them
     for (const EntryFinding& finding : checkCityEntry(window->entry(), systemCodePage()))
         if (finding.field == marked.field) {
-            expected << finding.sentence;
-            spoken << FindingMarks::spoken(finding.sentence, marked.field);
+            expected << findingText(finding);
+            spoken << findingText(finding, Naming::Spoken);
         }
     QCOMPARE(expected.size(), sentences);
     QCOMPARE(described(box(name)), spoken.join('\n'));
@@ -330,7 +331,7 @@ void TestFindingMarks::typingMarksThatBoxOnly()
         QStringList still;
         for (const EntryFinding& finding : checkCityEntry(window->entry(), systemCodePage()))
             if (finding.field == marked.field)
-                still << finding.sentence;
+                still << findingText(finding);
         QVERIFY(!still.isEmpty());
         QCOMPARE(toolTipText(box(name)), still.join('\n'));
         return;

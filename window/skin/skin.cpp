@@ -1,11 +1,13 @@
 #include "skin.h"
 
+#include "entryfields.h"
 #include "kestrelmarkversion.h"
 
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace Skin {
 
@@ -117,45 +119,43 @@ const Control table[] = {
 
     { .name = "Text1", .role = "map number box",
       .kind = Kind::TextBox, .rect = { 24, 66, 74, 15 },
-      .field = &CityEntry::MapNumber, .outline = "Shape1", .accessibleName = "Map number" },
+      .field = &CityEntry::MapNumber, .outline = "Shape1" },
     { .name = "Text2", .role = "map file box",
       .kind = Kind::TextBox, .rect = { 24, 88, 74, 15 },
-      .field = &CityEntry::MapFile, .outline = "Shape2", .accessibleName = "Map file" },
+      .field = &CityEntry::MapFile, .outline = "Shape2" },
     { .name = "Text3", .role = "lookup name box",
       .kind = Kind::TextBox, .rect = { 24, 110, 74, 15 },
-      .field = &CityEntry::LookupName, .outline = "Shape3", .accessibleName = "Map lookup name" },
+      .field = &CityEntry::LookupName, .outline = "Shape3" },
     { .name = "Combo5", .role = "music box",
       .kind = Kind::ComboBox, .rect = { 22, 130, 77, 21 },
-      .field = &CityEntry::Music, .choices = &Choices::music, .accessibleName = "Music" },
+      .field = &CityEntry::Music, .choices = &Choices::music },
     { .name = "Combo1", .role = "saved box",
       .kind = Kind::ComboBox, .rect = { 22, 155, 77, 21 },
-      .field = &CityEntry::Saved, .choices = &Choices::saved, .accessibleName = "Saved" },
+      .field = &CityEntry::Saved, .choices = &Choices::saved },
     { .name = "Combo2", .role = "bodies off box",
       .kind = Kind::ComboBox, .rect = { 22, 180, 77, 21 },
-      .field = &CityEntry::DeadBodies, .choices = &Choices::deadBodies,
-      .accessibleName = "Bodies off" },
+      .field = &CityEntry::DeadBodies, .choices = &Choices::deadBodies },
     { .name = "Text4", .role = "area number box",
       .kind = Kind::TextBox, .rect = { 213, 66, 74, 15 },
-      .field = &CityEntry::AreaNumber, .outline = "Shape4", .accessibleName = "Area number" },
+      .field = &CityEntry::AreaNumber, .outline = "Shape4" },
     { .name = "Text5", .role = "area name box",
       .kind = Kind::TextBox, .rect = { 213, 88, 74, 15 },
-      .field = &CityEntry::AreaName, .outline = "Shape5", .accessibleName = "Area name" },
+      .field = &CityEntry::AreaName, .outline = "Shape5" },
     { .name = "Text6", .role = "world X box",
       .kind = Kind::TextBox, .rect = { 212, 110, 35, 15 },
-      .field = &CityEntry::WorldX, .outline = "Shape6", .accessibleName = "World map X" },
+      .field = &CityEntry::WorldX, .outline = "Shape6" },
     { .name = "Text7", .role = "world Y box",
       .kind = Kind::TextBox, .rect = { 251, 110, 36, 15 },
-      .field = &CityEntry::WorldY, .outline = "Shape7", .accessibleName = "World map Y" },
+      .field = &CityEntry::WorldY, .outline = "Shape7" },
     { .name = "Combo3", .role = "visible at start box",
       .kind = Kind::ComboBox, .rect = { 211, 130, 77, 21 },
-      .field = &CityEntry::StartState, .choices = &Choices::startState,
-      .accessibleName = "Visible at start" },
+      .field = &CityEntry::StartState, .choices = &Choices::startState },
     { .name = "Combo4", .role = "size box",
       .kind = Kind::ComboBox, .rect = { 211, 155, 77, 21 },
-      .field = &CityEntry::Size, .choices = &Choices::size, .accessibleName = "Size" },
+      .field = &CityEntry::Size, .choices = &Choices::size },
     { .name = "Text8", .role = "label box",
       .kind = Kind::TextBox, .rect = { 213, 183, 74, 15 },
-      .field = &CityEntry::Label, .outline = "Shape8", .accessibleName = "Label" },
+      .field = &CityEntry::Label, .outline = "Shape8" },
 
     { .name = "Image2", .role = "make new city button",
       .kind = Kind::Button, .rect = { 145, 226, 103, 18 },
@@ -200,17 +200,32 @@ const char* const tabChain[] = {
 
 std::span<const Control> controls()
 {
-    return table;
+    // The boxes are named as the field table names their fields.
+    static const std::vector<Control> rows = [] {
+        std::vector<Control> named(std::begin(table), std::end(table));
+        for (Control& row : named)
+            if (row.field)
+                row.accessibleName = entryField(row.field).spokenName;
+        return named;
+    }();
+    return rows;
 }
 
 const Control& find(const char* name)
 {
-    const auto* row = std::find_if(std::begin(table), std::end(table), [name](const Control& c) {
-        return !std::strcmp(c.name, name);
-    });
-    if (row == std::end(table))
+    const std::span<const Control> rows = controls();
+    const auto row = std::find_if(
+      rows.begin(), rows.end(), [name](const Control& c) { return !std::strcmp(c.name, name); });
+    if (row == rows.end())
         qFatal("the skin has no control %s", name);
     return *row;
+}
+
+QString accessibleName(const Control& control)
+{
+    if (control.field)
+        return spokenName(entryField(control.field));
+    return QLatin1StringView(control.accessibleName);
 }
 
 std::span<const char* const> tabOrder()

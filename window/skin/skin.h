@@ -131,8 +131,9 @@ struct Control
     const char* picture = nullptr;
     // Caption, Button: the text drawn on the picture.
     const char* text = nullptr;
-    // Boxes, buttons and the progress bar: the name screen readers announce
-    // (also the start of each button's tooltip).
+    // Buttons and the progress bar: the name screen readers announce (also
+    // the start of each button's tooltip). The boxes take theirs from the
+    // field table (entryfields.h), filled in by controls().
     const char* accessibleName = nullptr;
     // Button: it has a third face, "_disabled", shown while it cannot act.
     bool disabledFace = false;
@@ -144,6 +145,10 @@ std::span<const Control> controls();
 // The row of the control called `name`; a name the table lacks is a
 // programming error and ends the program.
 const Control& find(const char* name);
+
+// The name screen readers announce for `control`, in the modder's language
+// where it is a box's.
+QString accessibleName(const Control& control);
 
 // The boxes in keyboard order, first focus first.
 std::span<const char* const> tabOrder();
