@@ -558,14 +558,17 @@ QString what(const EntryFinding& f, Naming naming)
         case Kind::LineSplitSection:
         case Kind::LineSplitKey:
             return v.key.isEmpty() ? headerLineSplit(f) : keyLineSplit(f);
-        case Kind::LineCut:
+        case Kind::LineCut: {
+            // lupdate 6.4 does not finish on a count that is a call with a number in it
+            const int kept = int(v.numbers.value(1));
             return QCoreApplication::translate(
                      "Finding",
                      "The %1 line is %2 bytes, and the game reads only its first %4 and drops "
                      "the rest, which is neither a key nor a section: it cuts %3 to %n bytes.",
                      nullptr,
-                     int(v.numbers.value(1)))
+                     kept)
               .arg(v.key, number(v.numbers.value(0)), box, number(ConfigFile::pieceBytes));
+        }
         case Kind::ValueCommented:
             return QCoreApplication::translate(
                      "Finding",
