@@ -94,7 +94,7 @@ class MainWindow : public QWidget
     void useGame(const QString& path);
     void showGame();
     void returnFromAbout();
-    void openWorldMap();
+    void toggleWorldMap();
     template<typename T>
     T* made(const char* name) const;
 

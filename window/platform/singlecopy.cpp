@@ -19,8 +19,6 @@ namespace Platform {
 
 namespace {
 
-const QString lockName = QStringLiteral("kestrelmark.lock");
-
 #ifdef Q_OS_UNIX
 
 QString systemReason(int error)
@@ -230,56 +228,14 @@ bool holderIsGone(const QLockFile&)
 
 #endif
 
-SingleCopyClaim claim(std::unique_ptr<QLockFile>& lock)
-{
-    SingleCopyClaim result;
-    QString problem;
-    const QString folder = lockFolder(problem);
-    if (folder.isEmpty()) {
-        result.state = SingleCopyClaim::State::Unguarded;
-        result.reason = problem;
-        return result;
-    }
-    result.lockPath = folder + QLatin1Char('/') + lockName;
-    if (!clearLockName(result.lockPath, problem)) {
-        result.state = SingleCopyClaim::State::Unguarded;
-        result.reason = problem;
-        return result;
-    }
-
-    lock = std::make_unique<QLockFile>(result.lockPath);
-    // A running copy holds the system's lock on its file, which keeps it from
-    // being taken over however old it is; any other lock file is taken over
-    // at once.
-    lock->setStaleLockTime(1);
-    if (lock->tryLock(0))
-        return result;
-    if (lock->error() == QLockFile::LockFailedError && holderIsGone(*lock) &&
-        QFile::remove(result.lockPath) && lock->tryLock(0))
-        return result;
-    if (lock->error() == QLockFile::LockFailedError) {
-        result.state = SingleCopyClaim::State::AnotherCopyRunning;
-        return result;
-    }
-    // No lock could be made (a folder that cannot be written, a full disk):
-    // no sign of another copy, so this one runs, unguarded.
-    result.state = SingleCopyClaim::State::Unguarded;
-    result.reason = lock->error() == QLockFile::PermissionError
-                      ? QStringLiteral("the lock file %1 cannot be made (permission denied)")
-                          .arg(QDir::toNativeSeparators(result.lockPath))
-                      : QStringLiteral("the lock file %1 cannot be made")
-                          .arg(QDir::toNativeSeparators(result.lockPath));
-    lock.reset();
-    return result;
-}
-
 } // namespace
 
 SingleCopyClaim claimSingleCopy()
 {
     // Held until the program ends, when the lock file is removed.
     static std::unique_ptr<QLockFile> lock;
-    static const SingleCopyClaim result = claim(lock);
+    static const SingleCopyClaim result =
+      Core::claimSingleCopy({ lockFolder, clearLockName, holderIsGone }, lock);
     return result;
 }
 
