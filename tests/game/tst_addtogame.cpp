@@ -43,6 +43,7 @@ class TestAddToGame : public QObject
     void undoAfterAnEditChangesNothing_data();
     void undoAfterAnEditChangesNothing();
     void undoKeepsWhatOthersLeftInItsFolders();
+    void recoveryTellsAnUnreadableFileFromAChangedOne();
 };
 
 namespace {
@@ -344,6 +345,49 @@ void TestAddToGame::undoKeepsWhatOthersLeftInItsFolders()
     QVERIFY(!QFile::exists(game.msg));
     QCOMPARE(fileBytes(note), QByteArray("[Desktop Entry]\n"));
     QCOMPARE(fileBytes(game.maps), mapsBefore);
+}
+
+// A file the journal describes that cannot be read is not one that changed:
+// the recovery leaves everything and gives the reader's reason.
+void TestAddToGame::recoveryTellsAnUnreadableFileFromAChangedOne()
+{
+    Game game;
+    GameJournal journal;
+    journal.gameFolder = game.dir.path();
+    journal.looseFolder = game.loose;
+    journal.backupFolder = game.loose + "/kestrelmark-backups/2026-12-13 10-00-00";
+    GameJournal::FileState maps;
+    maps.path = game.maps;
+    maps.existed = true;
+    maps.size = mapsBefore.size();
+    maps.sha256 = journalChecksum(mapsBefore);
+    maps.appended = mapsFragment;
+    journal.files = { maps };
+    writeFile(game.maps, mapsBefore + mapsFragment.left(5));
+    QString error;
+    QVERIFY2(journal.write(&error), qPrintable(error));
+    openToEveryone(game.dir.path());
+    ::chmod(QFile::encodeName(game.maps).constData(), 0);
+    const auto before = snapshot(game.dir.path());
+
+    const QString answer = inChild([&] {
+        const RecoveryResult result = recoverUnfinishedChange(game.dir.path(), game.loose);
+        return QStringList{ QString::number(int(result.status)),
+                            result.path,
+                            QString::number(int(result.reason.kind)),
+                            result.reason.detail }
+          .join(u'\n');
+    });
+    ::chmod(QFile::encodeName(game.maps).constData(), 0644);
+    QVERIFY2(!answer.isEmpty(), "the child did not finish");
+    const QStringList result = answer.split(u'\n');
+    QCOMPARE(result.size(), 4);
+    QCOMPARE(result[0].toInt(), int(RecoveryResult::Status::Refused));
+    QCOMPARE(result[1], QDir::toNativeSeparators(game.maps));
+    QCOMPARE(result[2].toInt(), int(ChangeReason::Kind::System));
+    QVERIFY2(!result[3].isEmpty(), "no reason given");
+    QCOMPARE(snapshot(game.dir.path()), before);
+    QVERIFY(GameJournal::existsIn(game.loose));
 }
 
 QTEST_GUILESS_MAIN(TestAddToGame)
