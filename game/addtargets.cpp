@@ -22,12 +22,14 @@ TargetRefusal outsideRefusal(const QString& path, TargetRefusal::Kind kind)
     return refusal;
 }
 
-// The loose folder the engine reads before the source at `index`: the
-// master_patches folder where it comes earlier, otherwise the first folder.
-const ChainSource* looseFolderBefore(const QList<ChainSource>& sources, qsizetype index)
+// The loose folder a copy goes to among the first `count` sources of the
+// chain (those the engine reads before the source at `count`, or all of them
+// for sources.size()): the master_patches folder where it is among them,
+// otherwise the first folder; null when they hold no folder.
+const ChainSource* looseFolderBefore(const QList<ChainSource>& sources, qsizetype count)
 {
     const ChainSource* first = nullptr;
-    for (qsizetype i = 0; i < index; ++i) {
+    for (qsizetype i = 0; i < count; ++i) {
         const ChainSource& source = sources[i];
         if (source.kind != ChainSource::Kind::Folder)
             continue;

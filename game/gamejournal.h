@@ -27,9 +27,12 @@
 // city.txt or map.msg inside the game folder), its backup folder is one of
 // the add's own and its folders lie on the way to those files; and a file is
 // put back only while it still is the file the journal describes.
-class GameJournal
+//
+// A journal is plain data, the record a change makes of itself: any values
+// may be set, as a change or a test makes them; read() is what refuses a
+// journal found on disk that is not one of the program's own.
+struct GameJournal
 {
-  public:
     enum class Kind
     {
         Add,
