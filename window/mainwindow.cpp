@@ -95,6 +95,9 @@ MainWindow::MainWindow(std::function<bool()> isConnected, std::function<QString(
   , m_programDirectory(programDirectory ? std::move(programDirectory)
                                         : std::function<QString()>(Platform::GetProgramDirectory))
 {
+    // The single-copy lock is taken while the controls are made; load()
+    // waits for the answer, which decides whether the window is shown.
+    Platform::startClaimingSingleCopy();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Skin::programTitle());
     setFixedSize(Skin::windowSize);
@@ -111,6 +114,7 @@ MainWindow::MainWindow(std::function<bool()> isConnected, std::function<QString(
         setAcceptDrops(true);
     }
 
+    Platform::useProgramIcon();
     // Centred on the screen it first appears on.
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

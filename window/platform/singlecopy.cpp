@@ -5,7 +5,9 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <future>
 #include <memory>
+#include <mutex>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -230,13 +232,39 @@ bool holderIsGone(const QLockFile&)
 
 } // namespace
 
+namespace {
+
+// Held until the program ends, when the lock file is removed.
+std::unique_ptr<QLockFile>& heldLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+std::shared_future<SingleCopyClaim>& claimed()
+{
+    static std::shared_future<SingleCopyClaim> claim;
+    return claim;
+}
+
+std::once_flag claiming;
+
+} // namespace
+
+void startClaimingSingleCopy()
+{
+    std::call_once(claiming, [] {
+        claimed() =
+          std::async(std::launch::async, [] {
+              return Core::claimSingleCopy({ lockFolder, clearLockName, holderIsGone }, heldLock());
+          }).share();
+    });
+}
+
 SingleCopyClaim claimSingleCopy()
 {
-    // Held until the program ends, when the lock file is removed.
-    static std::unique_ptr<QLockFile> lock;
-    static const SingleCopyClaim result =
-      Core::claimSingleCopy({ lockFolder, clearLockName, holderIsGone }, lock);
-    return result;
+    startClaimingSingleCopy();
+    return claimed().get();
 }
 
 bool isAnotherCopyRunning()

@@ -20,6 +20,11 @@ using SingleCopyClaim = Core::SingleCopyClaim;
 // never AnotherCopyRunning.
 SingleCopyClaim claimSingleCopy();
 
+// Starts taking the claim on a thread of its own, for claimSingleCopy() to
+// wait for: the lock is then taken while the window is built. Call it after
+// the application's names are set (the lock file records the name).
+void startClaimingSingleCopy();
+
 // True while an earlier-started copy of the program runs for this user
 // (claimSingleCopy() finds AnotherCopyRunning).
 bool isAnotherCopyRunning();
