@@ -16,12 +16,11 @@ QString programName()
     return QLatin1String(KestrelmarkVersion::ProgramName);
 }
 
-// A sentence with a count in it (%n), in the form for that count. Without a
-// translation the source is English, with "(s)" or "(es)" where English adds
-// them for any count but one.
-QString counted(const char* context, const char* source, int n)
+// A sentence with a count in it (%n), translated with that count, in the
+// form for it. Without a translation the source is English, with "(s)" or
+// "(es)" where English adds them for any count but one.
+QString plural(QString text, int n)
 {
-    QString text = QCoreApplication::translate(context, source, nullptr, n);
     for (const QLatin1String ending : { QLatin1String("(es)"), QLatin1String("(s)") })
         text.replace(ending, n == 1 ? QString() : ending.sliced(1, ending.size() - 2));
     return text;
@@ -81,114 +80,132 @@ QStringList shownAll(const QStringList& paths, const QString& gameFolder)
 
 QString reason(const ChangeReason& reason)
 {
-    const char* const c = "ChangeReason";
     using Kind = ChangeReason::Kind;
     switch (reason.kind) {
         case Kind::System:
             return reason.detail;
         case Kind::DataFolderUnknown:
-            return QCoreApplication::translate(c, "the game's data folder is not known");
+            return QCoreApplication::translate("ChangeReason",
+                                               "the game's data folder is not known");
         case Kind::NotInsideGame:
             return QCoreApplication::translate(
-                     c,
+                     "ChangeReason",
                      "it is not inside the game folder; the game may read it from there, but %1 "
                      "writes only inside the game folder")
               .arg(programName());
         case Kind::NotAFolder:
-            return QCoreApplication::translate(c, "it is not a folder");
+            return QCoreApplication::translate("ChangeReason", "it is not a folder");
         case Kind::NotOurLockFile:
             return QCoreApplication::translate(
-                     c, "it is not a lock file of %1's; move it out of the game folder")
+                     "ChangeReason",
+                     "it is not a lock file of %1's; move it out of the game folder")
               .arg(programName());
         case Kind::AnotherCopyChanging:
-            return QCoreApplication::translate(c,
+            return QCoreApplication::translate("ChangeReason",
                                                "another copy of %1 is changing this game's "
                                                "files; try again when it has finished")
               .arg(programName());
         case Kind::LockNotPermitted:
-            return QCoreApplication::translate(c, "%1 may not write in that folder")
+            return QCoreApplication::translate("ChangeReason", "%1 may not write in that folder")
               .arg(programName());
         case Kind::LockNotMade:
-            return QCoreApplication::translate(c, "the lock file cannot be made there");
+            return QCoreApplication::translate("ChangeReason",
+                                               "the lock file cannot be made there");
         case Kind::UnfinishedChange:
-            return QCoreApplication::translate(c,
+            return QCoreApplication::translate("ChangeReason",
                                                "an earlier change was not finished; %1 takes it "
                                                "back when it reads the game again")
               .arg(programName());
         case Kind::UnusableJournal:
             return QCoreApplication::translate(
-                     c, "it is a journal %1 cannot use (%2); move it out of the game folder")
+                     "ChangeReason",
+                     "it is a journal %1 cannot use (%2); move it out of the game folder")
               .arg(programName(), reason.cause ? Sentences::reason(*reason.cause) : QString());
         case Kind::BackupFolderIsLink:
             return QCoreApplication::translate(
-                     c, "it is a link; %1 keeps its copies only in a folder of its own")
+                     "ChangeReason",
+                     "it is a link; %1 keeps its copies only in a folder of its own")
               .arg(programName());
         case Kind::LinkToNothing:
-            return QCoreApplication::translate(c, "it is a link to a file that does not exist");
+            return QCoreApplication::translate("ChangeReason",
+                                               "it is a link to a file that does not exist");
         case Kind::FolderInTheWay:
-            return QCoreApplication::translate(c, "a folder stands where the file should be");
+            return QCoreApplication::translate("ChangeReason",
+                                               "a folder stands where the file should be");
         case Kind::NotPlainFile:
-            return QCoreApplication::translate(c, "it is not a plain file");
+            return QCoreApplication::translate("ChangeReason", "it is not a plain file");
         case Kind::LooseCopyAppeared:
             return QCoreApplication::translate(
-              c, "a loose copy appeared after the game was read; read the game again");
+              "ChangeReason", "a loose copy appeared after the game was read; read the game again");
         case Kind::ReadOnly:
-            return QCoreApplication::translate(c, "the file is read-only");
+            return QCoreApplication::translate("ChangeReason", "the file is read-only");
         case Kind::ChangedSinceRead:
             return QCoreApplication::translate(
-              c, "it changed after the game was read; read the game again");
+              "ChangeReason", "it changed after the game was read; read the game again");
         case Kind::NoLongerThere:
-            return QCoreApplication::translate(c, "it is no longer there; read the game again");
+            return QCoreApplication::translate("ChangeReason",
+                                               "it is no longer there; read the game again");
         case Kind::ChangedWhileAdding:
-            return QCoreApplication::translate(c, "it changed while the entry was being added");
+            return QCoreApplication::translate("ChangeReason",
+                                               "it changed while the entry was being added");
         case Kind::FileInTheWay:
-            return QCoreApplication::translate(c, "a file stands where a folder should be");
+            return QCoreApplication::translate("ChangeReason",
+                                               "a file stands where a folder should be");
         case Kind::Removed:
-            return QCoreApplication::translate(c, "it was removed");
+            return QCoreApplication::translate("ChangeReason", "it was removed");
         case Kind::RemovedSince:
-            return QCoreApplication::translate(c, "it was removed since");
+            return QCoreApplication::translate("ChangeReason", "it was removed since");
         case Kind::NoLongerPlainFile:
-            return QCoreApplication::translate(c, "it is no longer a plain file");
+            return QCoreApplication::translate("ChangeReason", "it is no longer a plain file");
         case Kind::Changed:
-            return QCoreApplication::translate(c, "it was changed");
+            return QCoreApplication::translate("ChangeReason", "it was changed");
         case Kind::NotTheFileMade:
             return QCoreApplication::translate(
-              c, "it is not the file the change made: it has changed since");
+              "ChangeReason", "it is not the file the change made: it has changed since");
         case Kind::NotTheFileDescribed:
             return QCoreApplication::translate(
-              c, "it is not the file the journal describes: it has changed since");
+              "ChangeReason", "it is not the file the journal describes: it has changed since");
         case Kind::JournalOutside:
-            return QCoreApplication::translate(c, "its folder is not inside the game folder");
+            return QCoreApplication::translate("ChangeReason",
+                                               "its folder is not inside the game folder");
         case Kind::JournalIsLink:
-            return QCoreApplication::translate(c, "it is a link, which %1 never writes")
+            return QCoreApplication::translate("ChangeReason",
+                                               "it is a link, which %1 never writes")
               .arg(programName());
         case Kind::NotAJournal:
-            return QCoreApplication::translate(c, "it is not a journal this version of %1 wrote")
+            return QCoreApplication::translate("ChangeReason",
+                                               "it is not a journal this version of %1 wrote")
               .arg(programName());
         case Kind::JournalKindUnknown:
             return QCoreApplication::translate(
-              c, "it does not say whether it belongs to an add or an undo");
+              "ChangeReason", "it does not say whether it belongs to an add or an undo");
         case Kind::BackupFolderNotOurs:
             return QCoreApplication::translate(
-                     c, "it names a backup folder that is not one of %1's own")
+                     "ChangeReason", "it names a backup folder that is not one of %1's own")
               .arg(programName());
         case Kind::JournalEntryIncomplete:
-            return QCoreApplication::translate(c, "an entry in it is incomplete");
+            return QCoreApplication::translate("ChangeReason", "an entry in it is incomplete");
         case Kind::TooManyFiles:
-            return counted(
-              c, "it names %n file(s); an add changes one to three", int(reason.count));
+            return plural(
+              QCoreApplication::translate("ChangeReason",
+                                          "it names %n file(s); an add changes one to three",
+                                          nullptr,
+                                          int(reason.count)),
+              int(reason.count));
         case Kind::NotATarget:
-            return QCoreApplication::translate(c, "it names %1, which is not a file an add changes")
+            return QCoreApplication::translate("ChangeReason",
+                                               "it names %1, which is not a file an add changes")
               .arg(reason.path);
         case Kind::NamedOutside:
-            return QCoreApplication::translate(c,
+            return QCoreApplication::translate("ChangeReason",
                                                "it names %1, which is not inside the game folder")
               .arg(reason.path);
         case Kind::NamedTwice:
-            return QCoreApplication::translate(c, "it names %1 twice").arg(reason.path);
+            return QCoreApplication::translate("ChangeReason", "it names %1 twice")
+              .arg(reason.path);
         case Kind::FolderNotMade:
             return QCoreApplication::translate(
-                     c, "it names the folder %1, which is not one an add makes")
+                     "ChangeReason", "it names the folder %1, which is not one an add makes")
               .arg(reason.path);
     }
     return reason.detail;
@@ -196,46 +213,46 @@ QString reason(const ChangeReason& reason)
 
 QString targetRefusal(const TargetRefusal& refusal, const QString& gameFolder)
 {
-    const char* const c = "AddToGame";
     using Kind = TargetRefusal::Kind;
     switch (refusal.kind) {
         case Kind::GameNotRead:
-            return QCoreApplication::translate(c, "The game has not been read.");
+            return QCoreApplication::translate("AddToGame", "The game has not been read.");
         case Kind::NoCopy:
-            return QCoreApplication::translate(c,
+            return QCoreApplication::translate("AddToGame",
                                                "No folder or archive of the game holds %1, so "
                                                "there is no copy the game reads to add to.")
               .arg(refusal.name);
         case Kind::NotRead:
             if (refusal.archive.isEmpty())
-                return QCoreApplication::translate(c,
+                return QCoreApplication::translate("AddToGame",
                                                    "%1 could not read %2, so it adds nothing to "
                                                    "it; the game line says why.")
                   .arg(programName(), QDir(gameFolder).relativeFilePath(refusal.path));
-            return QCoreApplication::translate(c,
+            return QCoreApplication::translate("AddToGame",
                                                "%1 could not read %2 in %3, so it adds nothing "
                                                "to it; the game line says why.")
               .arg(programName(), refusal.name, refusal.archive);
         case Kind::Gzip:
-            return QCoreApplication::translate(c,
+            return QCoreApplication::translate("AddToGame",
                                                "%1 is packed with gzip, which %2 unpacks as it "
                                                "reads it; text added at its end would break it. "
                                                "Unpack it first.")
               .arg(shown(refusal.path, gameFolder), refusal.build);
         case Kind::Outside:
         case Kind::LooseFolderOutside: {
-            const QString leadsTo = refusal.leadsTo.isEmpty()
-                                      ? QCoreApplication::translate(c, "a link to nothing")
-                                      : refusal.leadsTo;
+            const QString leadsTo =
+              refusal.leadsTo.isEmpty()
+                ? QCoreApplication::translate("AddToGame", "a link to nothing")
+                : refusal.leadsTo;
             const QString path =
               QDir::toNativeSeparators(QDir(gameFolder).relativeFilePath(refusal.path));
             if (refusal.kind == Kind::Outside)
-                return QCoreApplication::translate(c,
+                return QCoreApplication::translate("AddToGame",
                                                    "%1 is outside the game folder (it leads to "
                                                    "%2): the game may read it from there, but %3 "
                                                    "writes only inside the game folder.")
                   .arg(path, leadsTo, programName());
-            return QCoreApplication::translate(c,
+            return QCoreApplication::translate("AddToGame",
                                                "%1 is outside the game folder (it leads to %2): "
                                                "the game may read it from there, but %3 writes "
                                                "only inside the game folder. The journal and "
@@ -244,7 +261,7 @@ QString targetRefusal(const TargetRefusal& refusal, const QString& gameFolder)
         }
         case Kind::ArchiveFirst:
             return QCoreApplication::translate(
-                     c,
+                     "AddToGame",
                      "This game (%1) reads %2 from %3, before any loose folder, so a copy of the "
                      "file in a folder would never be read. Add the lines to the copy inside %3 "
                      "with an archive tool, or take the file out of %3 and put it at %4; ADD TO "
@@ -261,26 +278,31 @@ QString targetRefusal(const TargetRefusal& refusal, const QString& gameFolder)
 
 QString addRefusal(const Core::AddRefusal& refusal, const QString& gameFolder)
 {
-    const char* const c = "AddToGame";
     QStringList fields;
     for (const EntryField* field : refusal.fields)
         fields.append(spokenName(*field));
     switch (refusal.kind) {
         case Core::AddRefusal::Kind::ControlCharacters:
-            return counted(c,
-                           "Nothing was added to the game: a line break, a tab or another control "
-                           "character is typed in %n box(es): %1. A line of the game's files "
-                           "cannot hold it; type the text on one line.",
-                           int(fields.size()))
+            return plural(QCoreApplication::translate(
+                            "AddToGame",
+                            "Nothing was added to the game: a line break, a tab or another control "
+                            "character is typed in %n box(es): %1. A line of the game's files "
+                            "cannot hold it; type the text on one line.",
+                            nullptr,
+                            int(fields.size())),
+                          int(fields.size()))
               .arg(names(fields));
         case Core::AddRefusal::Kind::Findings: {
             QStringList fails;
             for (const EntryFinding& fail : refusal.fails)
                 fails.append(finding(fail));
-            return counted(c,
-                           "Nothing was added to the game: it cannot read what is typed in %n "
-                           "box(es): %1. Its own files are no place for an entry it cannot read.",
-                           int(fields.size()))
+            return plural(QCoreApplication::translate(
+                            "AddToGame",
+                            "Nothing was added to the game: it cannot read what is typed in %n "
+                            "box(es): %1. Its own files are no place for an entry it cannot read.",
+                            nullptr,
+                            int(fields.size())),
+                          int(fields.size()))
                      .arg(names(fields)) +
                    bullets(fails);
         }
@@ -288,7 +310,7 @@ QString addRefusal(const Core::AddRefusal& refusal, const QString& gameFolder)
             QStringList reasons;
             for (const TargetRefusal& target : refusal.targets)
                 reasons.append(targetRefusal(target, gameFolder));
-            return QCoreApplication::translate(c, "Nothing was added to the game. %1")
+            return QCoreApplication::translate("AddToGame", "Nothing was added to the game. %1")
               .arg(reasons.join(u' '));
         }
     }
@@ -297,11 +319,10 @@ QString addRefusal(const Core::AddRefusal& refusal, const QString& gameFolder)
 
 QString addQuestion(const Core::AddProposal& proposal, const QString& undoKeys)
 {
-    const char* const c = "AddToGame";
     const CityEntry& entry = proposal.entry;
     const QString what =
       QCoreApplication::translate(
-        c, "map %1 \u201C%2\u201D (%3), area %4 \u201C%5\u201D, label %6 \u201C%7\u201D")
+        "AddToGame", "map %1 \u201C%2\u201D (%3), area %4 \u201C%5\u201D, label %6 \u201C%7\u201D")
         .arg(entry.MapNumber,
              entry.LookupName,
              entry.MapFile,
@@ -313,15 +334,16 @@ QString addQuestion(const Core::AddProposal& proposal, const QString& undoKeys)
     for (const Core::PlannedFile& file : proposal.files) {
         QString place = shown(file.path, proposal.gameFolder);
         if (!file.linkedTo.isEmpty())
-            place = QCoreApplication::translate(c, "%1 (a link to %2)")
+            place = QCoreApplication::translate("AddToGame", "%1 (a link to %2)")
                       .arg(place, QDir::toNativeSeparators(file.linkedTo));
         if (file.copyOut)
-            place =
-              QCoreApplication::translate(c, "%1, copied out of %2 first").arg(place, file.archive);
+            place = QCoreApplication::translate("AddToGame", "%1, copied out of %2 first")
+                      .arg(place, file.archive);
         files.append(place);
     }
     QString question =
-      QCoreApplication::translate(c, "Add %1 to the game in %2 (%3)?\n\nAdded at the end of:%4")
+      QCoreApplication::translate("AddToGame",
+                                  "Add %1 to the game in %2 (%3)?\n\nAdded at the end of:%4")
         .arg(
           what,
           QDir::toNativeSeparators(proposal.gameFolder),
@@ -329,7 +351,7 @@ QString addQuestion(const Core::AddProposal& proposal, const QString& undoKeys)
           bullets(files));
     if (!proposal.sourcesOutside.isEmpty())
         question += QStringLiteral("\n\n") +
-                    QCoreApplication::translate(c,
+                    QCoreApplication::translate("AddToGame",
                                                 "This game also reads files from outside its "
                                                 "folder, where %1 writes nothing:%2")
                       .arg(programName(), bullets(shownAll(proposal.sourcesOutside, {})));
@@ -337,13 +359,13 @@ QString addQuestion(const Core::AddProposal& proposal, const QString& undoKeys)
         QStringList differs;
         for (const EntryFinding& differ : proposal.differs)
             differs.append(finding(differ));
-        question +=
-          QStringLiteral("\n\n") +
-          QCoreApplication::translate(c, "The game will read some of it otherwise than typed:%1")
-            .arg(bullets(differs));
+        question += QStringLiteral("\n\n") +
+                    QCoreApplication::translate(
+                      "AddToGame", "The game will read some of it otherwise than typed:%1")
+                      .arg(bullets(differs));
     }
     question += QStringLiteral("\n\n") +
-                QCoreApplication::translate(c,
+                QCoreApplication::translate("AddToGame",
                                             "A copy of each file as it was is kept in %1 first, "
                                             "and undo (%2) puts all three back.")
                   .arg(shown(proposal.backupRoot, proposal.gameFolder), undoKeys);
@@ -352,22 +374,21 @@ QString addQuestion(const Core::AddProposal& proposal, const QString& undoKeys)
 
 QString addResult(const AddResult& result, const QString& gameFolder, const QString& undoKeys)
 {
-    const char* const c = "ChangeResult";
     switch (result.status) {
         case AddResult::Status::Added:
             if (!undoKeys.isEmpty())
-                return QCoreApplication::translate(c,
+                return QCoreApplication::translate("ChangeResult",
                                                    "The new city was added to the game. Copies "
                                                    "of the files as they were are in %1.\n\nUndo "
                                                    "(%2) puts all three back.")
                   .arg(shown(result.backupFolder, gameFolder), undoKeys);
-            return QCoreApplication::translate(c,
+            return QCoreApplication::translate("ChangeResult",
                                                "The new city was added to the game. Copies of "
                                                "the files as they were are in %1.")
               .arg(shown(result.backupFolder, gameFolder));
         case AddResult::Status::Failed:
             if (!result.notPutBack.isEmpty())
-                return QCoreApplication::translate(c,
+                return QCoreApplication::translate("ChangeResult",
                                                    "Could not add the new city: %1 (%2), and "
                                                    "putting the files back failed:%3 %4 tries "
                                                    "again at its next start.")
@@ -375,7 +396,7 @@ QString addResult(const AddResult& result, const QString& gameFolder, const QStr
                        reason(result.reason),
                        notPutBack(result.notPutBack, gameFolder),
                        programName());
-            return QCoreApplication::translate(c,
+            return QCoreApplication::translate("ChangeResult",
                                                "Could not add the new city: %1 (%2). Every file "
                                                "of the game is as it was.")
               .arg(shown(result.path, gameFolder), reason(result.reason));
@@ -401,28 +422,27 @@ QString undoQuestion(const RecordedAdd& add, const QString& gameFolder)
 
 QString undoResult(const UndoResult& result, const QString& gameFolder)
 {
-    const char* const c = "ChangeResult";
     switch (result.status) {
         case UndoResult::Status::Undone:
-            return QCoreApplication::translate(c,
+            return QCoreApplication::translate("ChangeResult",
                                                "The add of %1 on %2 was undone. These files are "
                                                "as they were before it:%3")
               .arg(result.add.summary,
                    when(result.add.when),
                    bullets(shownAll(result.add.files, gameFolder)));
         case UndoResult::Status::NothingToUndo:
-            return QCoreApplication::translate(c, "There is no add to undo.");
+            return QCoreApplication::translate("ChangeResult", "There is no add to undo.");
         case UndoResult::Status::Blocked:
-            return QCoreApplication::translate(c, "Nothing was undone: %1 (%2).")
+            return QCoreApplication::translate("ChangeResult", "Nothing was undone: %1 (%2).")
               .arg(shown(result.path, gameFolder), reason(result.reason));
         case UndoResult::Status::Changed:
-            return QCoreApplication::translate(c,
+            return QCoreApplication::translate("ChangeResult",
                                                "The add of %1 cannot be undone: %2 has changed "
                                                "since (%3). Nothing was changed, so that edit is "
                                                "kept.")
               .arg(when(result.add.when), shown(result.path, gameFolder), reason(result.reason));
         case UndoResult::Status::Failed:
-            return QCoreApplication::translate(c,
+            return QCoreApplication::translate("ChangeResult",
                                                "The undo could not finish: %1 (%2).%3 %4 "
                                                "finishes it at its next start.")
               .arg(shown(result.path, gameFolder),
@@ -435,22 +455,21 @@ QString undoResult(const UndoResult& result, const QString& gameFolder)
 
 QString recoveryResult(const RecoveryResult& result, const QString& gameFolder)
 {
-    const char* const c = "ChangeResult";
     switch (result.status) {
         case RecoveryResult::Status::NothingToDo:
             return {};
         case RecoveryResult::Status::RolledBack:
-            return QCoreApplication::translate(c,
+            return QCoreApplication::translate("ChangeResult",
                                                "An add to the game that did not finish was taken "
                                                "back. These files are as they were before it:%1")
               .arg(bullets(shownAll(result.files, gameFolder)));
         case RecoveryResult::Status::UndoFinished:
-            return QCoreApplication::translate(c,
+            return QCoreApplication::translate("ChangeResult",
                                                "An undo that did not finish was finished. These "
                                                "files are as they were before the add:%1")
               .arg(bullets(shownAll(result.files, gameFolder)));
         case RecoveryResult::Status::Failed:
-            return QCoreApplication::translate(c,
+            return QCoreApplication::translate("ChangeResult",
                                                "A change to the game that did not finish could "
                                                "not be taken back: %1 (%2).%3")
               .arg(shown(result.path, gameFolder),
@@ -458,13 +477,13 @@ QString recoveryResult(const RecoveryResult& result, const QString& gameFolder)
                    notPutBack(result.notPutBack.mid(1), gameFolder));
         case RecoveryResult::Status::Refused:
             if (result.journal.isEmpty())
-                return QCoreApplication::translate(c,
+                return QCoreApplication::translate("ChangeResult",
                                                    "A change to the game that did not finish was "
                                                    "not taken back: %1 (%2).")
                   .arg(shown(result.path, gameFolder), reason(result.reason));
             if (result.path == result.journal)
                 return QCoreApplication::translate(
-                         c,
+                         "ChangeResult",
                          "%1 found %2, the journal of an add or undo that did not finish, but "
                          "cannot use it: %3. No file was changed, and the journal was left where "
                          "it is. If the game's files are as you want them, move %2 out of the "
@@ -472,7 +491,7 @@ QString recoveryResult(const RecoveryResult& result, const QString& gameFolder)
                          "nothing.")
                   .arg(programName(), shown(result.journal, gameFolder), reason(result.reason));
             return QCoreApplication::translate(
-                     c,
+                     "ChangeResult",
                      "%1 found %2, the journal of an add or undo that did not finish, but did not "
                      "take that change back: %3 (%4). No file was changed, and the journal was "
                      "left where it is. If the game's files are as you want them, move %2 out of "
@@ -499,10 +518,12 @@ QString unnamableGameFolder(const QString& folder)
 
 QString gameSummary(const QString& buildName, int maps, int areas, const QString& language)
 {
-    return QStringList{ buildName,
-                        counted("Game", "%n map(s)", maps),
-                        counted("Game", "%n area(s)", areas),
-                        language }
+    return QStringList{
+        buildName,
+        plural(QCoreApplication::translate("Game", "%n map(s)", nullptr, maps), maps),
+        plural(QCoreApplication::translate("Game", "%n area(s)", nullptr, areas), areas),
+        language
+    }
       .join(QStringLiteral(" \u00b7 "));
 }
 
@@ -510,11 +531,17 @@ QString gameLine(const GameModel& game, int codePage, bool withCounts)
 {
     QStringList parts;
     if (!game.problems.isEmpty())
-        parts.append(counted("Game", "%n problem(s)", int(game.problems.size())));
+        parts.append(plural(
+          QCoreApplication::translate("Game", "%n problem(s)", nullptr, int(game.problems.size())),
+          int(game.problems.size())));
     parts.append(game.build.name());
     if (withCounts) {
-        parts.append(counted("Game", "%n map(s)", int(game.maps.size())));
-        parts.append(counted("Game", "%n area(s)", int(game.areas.size())));
+        parts.append(
+          plural(QCoreApplication::translate("Game", "%n map(s)", nullptr, int(game.maps.size())),
+                 int(game.maps.size())));
+        parts.append(
+          plural(QCoreApplication::translate("Game", "%n area(s)", nullptr, int(game.areas.size())),
+                 int(game.areas.size())));
     }
     // The language and the code page the check and MAKE NEW CITY write in.
     parts.append(QStringLiteral("%1 %2").arg(game.language).arg(codePage));
