@@ -1,28 +1,49 @@
 // The floor for the start-up benchmark: a plain Qt window of the main
-// window's size with thirteen editable boxes, linked with the same Qt
-// modules as the program (Widgets and Network), nothing else.
+// window's size with the same widgets in the same places (the skin table's
+// rows: its boxes, its editable drop-down lists with their choices, the
+// progress bar, the game line, and a plain widget for each picture, button
+// and outline), linked with the same Qt modules as the program (Widgets, and
+// through it Gui and Core). None of the program's own work: no pictures,
+// style, palette, checks, lock or game.
 
 #include "skin.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
+#include <QProgressBar>
 #include <QWidget>
 
 int main(int argc, char* argv[])
 {
-    // Qt Network is loaded at start as in the program, which sets nothing of
-    // it up before the first update check: referring to it keeps the linker
-    // from dropping the library, at no cost at run time.
-    const void* volatile network = &QNetworkAccessManager::staticMetaObject;
-    static_cast<void>(network);
-
     QApplication app(argc, argv);
     QWidget window;
     window.setFixedSize(Skin::windowSize);
-    for (int i = 0; i < 13; ++i) {
-        auto* box = new QLineEdit(&window);
-        box->setGeometry(24 + (i / 7) * 189, 66 + (i % 7) * 22, 74, 15);
+    for (const Skin::Control& row : Skin::controls()) {
+        QWidget* control = nullptr;
+        switch (row.kind) {
+            case Skin::Kind::TextBox:
+                control = new QLineEdit(&window);
+                break;
+            case Skin::Kind::ComboBox: {
+                auto* box = new QComboBox(&window);
+                box->setEditable(true);
+                box->addItems(row.choices());
+                control = box;
+                break;
+            }
+            case Skin::Kind::ProgressBar:
+                control = new QProgressBar(&window);
+                break;
+            case Skin::Kind::GameLine:
+                control = new QLabel(&window);
+                break;
+            default:
+                control = new QWidget(&window);
+                break;
+        }
+        control->setGeometry(row.rect);
     }
     window.show();
     return app.exec();

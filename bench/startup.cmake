@@ -4,8 +4,9 @@ add_library(kestrelmark_firstpaint_probe MODULE firstpaint_probe.cpp)
 target_link_libraries(kestrelmark_firstpaint_probe PRIVATE ${CMAKE_DL_LIBS})
 
 qt_add_executable(kestrelmark_bare_window bare_window.cpp)
-# The skin library only for the window's size, a constant: no code of it is linked in.
-target_link_libraries(kestrelmark_bare_window PRIVATE Qt6::Widgets Qt6::Network kestrelmark_skin)
+# The skin library for the window's size and the skin table: where each
+# control stands and what it is.
+target_link_libraries(kestrelmark_bare_window PRIVATE Qt6::Widgets kestrelmark_skin)
 
 add_executable(kestrelmark_bench_startup startup_bench.cpp)
 target_link_libraries(kestrelmark_bench_startup PRIVATE benchmark::benchmark)

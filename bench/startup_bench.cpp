@@ -1,10 +1,9 @@
-// Start-up cost of the whole program against a bare Qt window with thirteen
-// boxes, linked with the same Qt modules (Widgets and Network): wall time from starting the process
-// to its first paint, and the process's peak resident memory at that moment. Both programs are
-// started the same way, one at a time, under the same X server. The program is
-// also started with a game known (remembered in its settings): a game folder with
-// a master.dat of 25,000 entries, read in the background, which must not delay
-// the first paint.
+// Start-up cost of the whole program against a bare Qt window with the same
+// widgets, linked with the same Qt modules (Widgets, Gui, Core): wall time from starting the
+// process to its first paint, and the process's peak resident memory at that moment. Both programs
+// are started the same way, one at a time, under the same X server. The program is also started
+// with a game known (remembered in its settings): a game folder with a master.dat of 25,000
+// entries, read in the background, which must not delay the first paint.
 
 #include <benchmark/benchmark.h>
 
@@ -239,23 +238,23 @@ void StartUp(benchmark::State& state, const char* program, const char* name, boo
 BENCHMARK_CAPTURE(StartUp, bare_window, BARE_WINDOW, "bare", false)
   ->UseManualTime()
   ->Unit(benchmark::kMillisecond)
-  ->Iterations(10)
-  ->Repetitions(5);
+  ->Iterations(1)
+  ->Repetitions(40);
 BENCHMARK_CAPTURE(StartUp, kestrelmark, KESTRELMARK, "kestrelmark", false)
   ->UseManualTime()
   ->Unit(benchmark::kMillisecond)
-  ->Iterations(10)
-  ->Repetitions(5);
+  ->Iterations(1)
+  ->Repetitions(40);
 BENCHMARK_CAPTURE(StartUp, kestrelmark_with_game, KESTRELMARK, "kestrelmark with a game", true)
   ->UseManualTime()
   ->Unit(benchmark::kMillisecond)
-  ->Iterations(10)
-  ->Repetitions(5);
+  ->Iterations(1)
+  ->Repetitions(40);
 
 int main(int argc, char** argv)
 {
-    // Repetitions of the two programs are interleaved at random, so that a
-    // change in the machine's load falls on both alike.
+    // Repetitions of the programs, one start each, are interleaved at random,
+    // so that a change in the machine's load falls on all of them alike.
     std::vector<char*> args(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);
@@ -283,6 +282,15 @@ int main(int argc, char** argv)
                     memory,
                     bareMemory,
                     memory / bareMemory);
+    }
+    if (results.count("bare") && results.count("kestrelmark with a game")) {
+        const double bareTime = median(results["bare"].seconds);
+        const double with = median(results["kestrelmark with a game"].seconds);
+        std::printf("start-up to first paint with a game known (median of every start): %.1f ms "
+                    "vs %.1f ms bare, ratio %.3f\n",
+                    with * 1e3,
+                    bareTime * 1e3,
+                    with / bareTime);
     }
     if (results.count("kestrelmark") && results.count("kestrelmark with a game")) {
         const double without = median(results["kestrelmark"].seconds);

@@ -11,28 +11,25 @@
 
 namespace {
 
-QString shown(const GameModel& game, const QString& path)
-{
-    return QDir::toNativeSeparators(QDir(game.folder).relativeFilePath(path));
-}
-
 // Why nothing is written at `path`, which the game's settings, a link or an
 // archive's names lead out of the game folder.
-QString outsideRefusal(const GameModel& game, const QString& path)
+TargetRefusal outsideRefusal(const QString& path, TargetRefusal::Kind kind)
 {
-    const QString real = UntrustedFile::realPath(path);
-    return QStringLiteral("%1 is outside the game folder (it leads to %2): the game may read it "
-                          "from there, but Kestrelmark writes only inside the game folder.")
-      .arg(shown(game, path),
-           QDir::toNativeSeparators(real.isEmpty() ? QStringLiteral("a link to nothing") : real));
+    TargetRefusal refusal;
+    refusal.kind = kind;
+    refusal.path = path;
+    refusal.leadsTo = QDir::toNativeSeparators(UntrustedFile::realPath(path));
+    return refusal;
 }
 
-// The loose folder the engine reads before the source at `index`: the
-// master_patches folder where it comes earlier, otherwise the first folder.
-const ChainSource* looseFolderBefore(const QList<ChainSource>& sources, qsizetype index)
+// The loose folder a copy goes to among the first `count` sources of the
+// chain (those the engine reads before the source at `count`, or all of them
+// for sources.size()): the master_patches folder where it is among them,
+// otherwise the first folder; null when they hold no folder.
+const ChainSource* looseFolderBefore(const QList<ChainSource>& sources, qsizetype count)
 {
     const ChainSource* first = nullptr;
-    for (qsizetype i = 0; i < index; ++i) {
+    for (qsizetype i = 0; i < count; ++i) {
         const ChainSource& source = sources[i];
         if (source.kind != ChainSource::Kind::Folder)
             continue;
@@ -77,7 +74,7 @@ AddTargets chooseAddTargets(const GameModel& game, const std::array<QByteArray, 
 {
     AddTargets result;
     if (!game.chain) {
-        result.refusal = QStringLiteral("The game has not been read.");
+        result.refusals.append(TargetRefusal{});
         return result;
     }
     const QList<ChainSource>& sources = game.chain->sources();
@@ -98,22 +95,27 @@ AddTargets chooseAddTargets(const GameModel& game, const std::array<QByteArray, 
 
     AddPlan plan;
     plan.gameFolder = game.folder;
-    QStringList refusals;
+    QList<TargetRefusal>& refusals = result.refusals;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::optional<ChainFile>& file = *files[i].found;
         if (!file || file->sourceIndex < 0 || file->sourceIndex >= sources.size()) {
-            refusals.append(QStringLiteral("No folder or archive of the game holds %1, so there "
-                                           "is no copy the game reads to add to.")
-                              .arg(files[i].name));
+            TargetRefusal refusal;
+            refusal.kind = TargetRefusal::Kind::NoCopy;
+            refusal.name = files[i].name;
+            refusals.append(refusal);
             continue;
         }
         // Entries judged against a file that was not read could repeat what
         // it holds.
         const std::optional<QByteArray>& bytes = *files[i].read;
         if (!bytes) {
-            refusals.append(QStringLiteral("Kestrelmark could not read %1, so it adds nothing to "
-                                           "it; the game line says why.")
-                              .arg(game.chain->describe(*file)));
+            TargetRefusal refusal;
+            refusal.kind = TargetRefusal::Kind::NotRead;
+            refusal.path = file->path;
+            refusal.name = QString::fromLatin1(file->entryName);
+            if (!file->entryName.isEmpty())
+                refusal.archive = sources[file->sourceIndex].displayName;
+            refusals.append(refusal);
             continue;
         }
         const ChainSource& source = sources[file->sourceIndex];
@@ -124,14 +126,15 @@ AddTargets chooseAddTargets(const GameModel& game, const std::array<QByteArray, 
             // gzip; text appended to it would break it.
             if (game.build.kind == EngineBuild::Kind::CommunityEdition &&
                 startsLikeGzip(file->path)) {
-                refusals.append(QStringLiteral("%1 is packed with gzip, which %2 unpacks as it "
-                                               "reads it; text added at its end would break it. "
-                                               "Unpack it first.")
-                                  .arg(shown(game, file->path), buildName));
+                TargetRefusal refusal;
+                refusal.kind = TargetRefusal::Kind::Gzip;
+                refusal.path = file->path;
+                refusal.build = buildName;
+                refusals.append(refusal);
                 continue;
             }
             if (!UntrustedFile::isInside(game.folder, file->path)) {
-                refusals.append(outsideRefusal(game, file->path));
+                refusals.append(outsideRefusal(file->path, TargetRefusal::Kind::Outside));
                 continue;
             }
             target.path = file->path;
@@ -143,19 +146,19 @@ AddTargets chooseAddTargets(const GameModel& game, const std::array<QByteArray, 
         const ChainSource* folder = looseFolderBefore(sources, file->sourceIndex);
         if (!folder) {
             const ChainSource* data = looseFolderBefore(sources, sources.size());
-            const QString outside =
-              data ? shown(game, loosePath(data->path, file->entryName)) : QString();
-            refusals.append(
-              QStringLiteral("This game (%1) reads %2 from %3, before any loose folder, so a copy "
-                             "of the file in a folder would never be read. Add the lines to the "
-                             "copy inside %3 with an archive tool, or take the file out of %3 "
-                             "and put it at %4; ADD TO GAME then adds to that copy.")
-                .arg(buildName, entry, source.displayName, outside));
+            TargetRefusal refusal;
+            refusal.kind = TargetRefusal::Kind::ArchiveFirst;
+            refusal.build = buildName;
+            refusal.name = entry;
+            refusal.archive = source.displayName;
+            if (data)
+                refusal.path = loosePath(data->path, file->entryName);
+            refusals.append(refusal);
             continue;
         }
         target.path = loosePath(folder->path, file->entryName);
         if (!UntrustedFile::isInside(game.folder, target.path)) {
-            refusals.append(outsideRefusal(game, target.path));
+            refusals.append(outsideRefusal(target.path, TargetRefusal::Kind::Outside));
             continue;
         }
         target.copyOut = true;
@@ -163,10 +166,8 @@ AddTargets chooseAddTargets(const GameModel& game, const std::array<QByteArray, 
         target.archive = source.displayName;
         plan.targets.append(target);
     }
-    if (!refusals.isEmpty()) {
-        result.refusal = refusals.join(u' ');
+    if (!refusals.isEmpty())
         return result;
-    }
 
     for (const ChainSource& source : sources) {
         if (source.kind == ChainSource::Kind::Folder &&
@@ -176,8 +177,7 @@ AddTargets chooseAddTargets(const GameModel& game, const std::array<QByteArray, 
         }
     }
     if (!UntrustedFile::isInside(game.folder, plan.looseFolder)) {
-        result.refusal = outsideRefusal(game, plan.looseFolder) +
-                         QStringLiteral(" The journal and the copies of an add are kept there.");
+        refusals.append(outsideRefusal(plan.looseFolder, TargetRefusal::Kind::LooseFolderOutside));
         return result;
     }
     result.plan = std::move(plan);

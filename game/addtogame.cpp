@@ -37,9 +37,7 @@ QString recordPath(const QString& backupFolder)
     return QDir(backupFolder).filePath(QLatin1String(recordName));
 }
 
-const QString notInside = QStringLiteral(
-  "it is not inside the game folder; the game may read it from there, but Kestrelmark writes "
-  "only inside the game folder");
+using Kind = ChangeReason::Kind;
 
 // One add, undo or recovery at a time in a game, whichever copy of the
 // program, and whichever user, runs it. A lock left by a copy that ended
@@ -55,25 +53,22 @@ class ChangeLock
     }
 
     // False with the reason in `error`.
-    bool tryLock(QString* error)
+    bool tryLock(ChangeReason* error)
     {
         // Something else at the lock's name would be opened to see whose
         // lock it is: a pipe there would never answer.
         const QFileInfo standing(path());
         if ((standing.exists() || standing.isSymLink()) &&
             (standing.isSymLink() || !standing.isFile() || standing.size() > maxLockBytes)) {
-            *error = QStringLiteral("it is not a lock file of Kestrelmark's; move it out of the "
-                                    "game folder");
+            *error = ChangeReason::of(Kind::NotOurLockFile);
             return false;
         }
         if (m_file.tryLock(0))
             return true;
-        *error = m_file.error() == QLockFile::LockFailedError
-                   ? QStringLiteral("another copy of Kestrelmark is changing this game's files; "
-                                    "try again when it has finished")
-                 : m_file.error() == QLockFile::PermissionError
-                   ? QStringLiteral("Kestrelmark may not write in that folder")
-                   : QStringLiteral("the lock file cannot be made there");
+        *error =
+          ChangeReason::of(m_file.error() == QLockFile::LockFailedError ? Kind::AnotherCopyChanging
+                           : m_file.error() == QLockFile::PermissionError ? Kind::LockNotPermitted
+                                                                          : Kind::LockNotMade);
         return false;
     }
 
@@ -83,37 +78,35 @@ class ChangeLock
     QLockFile m_file;
 };
 
-// The journal that stands in the way of a new change, in words that follow
-// "it": one that is taken back at the next reading, or one that cannot be
-// used at all.
-QString journalInTheWay(const QString& gameFolder, const QString& looseFolder)
+// The journal that stands in the way of a new change: one that is taken back
+// at the next reading, or one that cannot be used at all.
+ChangeReason journalInTheWay(const QString& gameFolder, const QString& looseFolder)
 {
-    QString why;
+    ChangeReason why;
     if (GameJournal::read(gameFolder, looseFolder, &why))
-        return QStringLiteral("an earlier change was not finished; Kestrelmark takes it back "
-                              "when it reads the game again");
-    return QStringLiteral("it is a journal Kestrelmark cannot use (%1); move it out of the "
-                          "game folder")
-      .arg(why);
+        return ChangeReason::of(Kind::UnfinishedChange);
+    ChangeReason reason = ChangeReason::of(Kind::UnusableJournal);
+    reason.cause = std::make_shared<const ChangeReason>(std::move(why));
+    return reason;
 }
 
 // What stands at a target's name, as far as appending to it goes.
-QString standingProblem(const QFileInfo& info)
+std::optional<ChangeReason> standingProblem(const QFileInfo& info)
 {
     if (info.isSymLink() && !info.exists())
-        return QStringLiteral("it is a link to a file that does not exist");
+        return ChangeReason::of(Kind::LinkToNothing);
     if (info.isDir())
-        return QStringLiteral("a folder stands where the file should be");
+        return ChangeReason::of(Kind::FolderInTheWay);
     if (info.exists() && !info.isFile())
-        return QStringLiteral("it is not a plain file");
-    return {};
+        return ChangeReason::of(Kind::NotPlainFile);
+    return std::nullopt;
 }
 
 // The folders to create for `path`, outermost first, or the reason they
 // cannot be: a file in the way.
 std::optional<QStringList> foldersToCreate(const QString& path,
                                            QString* problemPath,
-                                           QString* reason)
+                                           ChangeReason* reason)
 {
     QStringList folders;
     QFileInfo parent(QFileInfo(path).absolutePath());
@@ -126,7 +119,7 @@ std::optional<QStringList> foldersToCreate(const QString& path,
     }
     if (parent.exists() && !parent.isDir()) {
         *problemPath = parent.absoluteFilePath();
-        *reason = QStringLiteral("a file stands where a folder should be");
+        *reason = ChangeReason::of(Kind::FileInTheWay);
         return std::nullopt;
     }
     return folders;
@@ -264,30 +257,39 @@ bool writeBackups(const AddPlan& plan,
 // Appends one target's bytes and flushes them; a file copied out of an
 // archive is written whole at once, so that it is either there as the add
 // made it or not there at all.
-bool changeTarget(const AddTarget& target, const GameJournal::FileState& before, QString* error)
+bool changeTarget(const AddTarget& target,
+                  const GameJournal::FileState& before,
+                  ChangeReason* reason)
 {
+    QString words;
+    const auto system = [&] {
+        *reason = ChangeReason::system(words);
+        return false;
+    };
+    QString* error = &words;
     if (!before.existed) {
         const QString part = GameJournal::partPathOf(target.path);
         if (QFileInfo(part).isFile() && !FileSteps::remove(part, error))
-            return false;
+            return system();
         QFile file(part);
         if (!FileSteps::createFile(file, error) ||
             !FileSteps::write(file, target.archiveBytes, error) ||
             !FileSteps::write(file, target.fragment, error) || !FileSteps::sync(file, error))
-            return false;
+            return system();
         file.close();
-        return FileSteps::rename(part, target.path, error);
+        return FileSteps::rename(part, target.path, error) || system();
     }
     QFile file(target.path);
     if (!file.open(QIODevice::Append | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
+        words = file.errorString();
+        return system();
     }
     if (file.size() != before.size) {
-        *error = QStringLiteral("it changed while the entry was being added");
+        *reason = ChangeReason::of(Kind::ChangedWhileAdding);
         return false;
     }
-    return FileSteps::write(file, target.fragment, error) && FileSteps::sync(file, error);
+    return (FileSteps::write(file, target.fragment, error) && FileSteps::sync(file, error)) ||
+           system();
 }
 
 // Removes what the add put in its backup folder (the copies of the journal's
@@ -337,11 +339,12 @@ QList<GameJournal::Problem> rollBack(const GameJournal& journal, qsizetype touch
     QString error;
     if (!removeBackups(journal, &error) || !FileSteps::syncFolder(journal.looseFolder, &error) ||
         !journal.remove(&error))
-        problems.append({ native(GameJournal::pathIn(journal.looseFolder)), error });
+        problems.append(
+          { native(GameJournal::pathIn(journal.looseFolder)), ChangeReason::system(error) });
     return problems;
 }
 
-AddResult failed(const QString& path, const QString& reason)
+AddResult failed(const QString& path, const ChangeReason& reason)
 {
     AddResult result;
     result.status = AddResult::Status::Failed;
@@ -354,33 +357,32 @@ AddResult failed(const QString& path, const QString& reason)
 
 AddResult addToGame(const AddPlan& plan)
 {
+    const FileSteps::FileSizeSignalIgnored pastTheSizeLimitFails;
     if (plan.gameFolder.isEmpty() || !QDir::isAbsolutePath(plan.gameFolder) ||
         plan.looseFolder.isEmpty() || !QDir::isAbsolutePath(plan.looseFolder))
-        return failed(plan.looseFolder, QStringLiteral("the game's data folder is not known"));
+        return failed(plan.looseFolder, ChangeReason::of(Kind::DataFolderUnknown));
     const QString gameFolder = QDir::cleanPath(plan.gameFolder);
     const QString looseFolder = QDir::cleanPath(plan.looseFolder);
     if (!UntrustedFile::isInside(gameFolder, looseFolder))
-        return failed(looseFolder, notInside);
+        return failed(looseFolder, ChangeReason::of(Kind::NotInsideGame));
     {
         // The engine makes its loose folder at every start, so one made here
         // is left in place whatever becomes of the add.
         QString error;
         if (!QFileInfo::exists(looseFolder) && !FileSteps::makeFolder(looseFolder, &error))
-            return failed(looseFolder, error);
+            return failed(looseFolder, ChangeReason::system(error));
         if (!QFileInfo(looseFolder).isDir())
-            return failed(looseFolder, QStringLiteral("it is not a folder"));
+            return failed(looseFolder, ChangeReason::of(Kind::NotAFolder));
     }
     ChangeLock lock(looseFolder);
-    if (QString error; !lock.tryLock(&error))
+    if (ChangeReason error; !lock.tryLock(&error))
         return failed(lock.path(), error);
     if (GameJournal::existsIn(looseFolder))
         return failed(GameJournal::pathIn(looseFolder), journalInTheWay(gameFolder, looseFolder));
     const QString backupRoot = GameJournal::backupRootIn(looseFolder);
     if (const QFileInfo root(backupRoot);
         root.isSymLink() || (root.exists() && !UntrustedFile::isInside(looseFolder, backupRoot)))
-        return failed(backupRoot,
-                      QStringLiteral("it is a link; Kestrelmark keeps its copies only in a "
-                                     "folder of its own"));
+        return failed(backupRoot, ChangeReason::of(Kind::BackupFolderIsLink));
 
     // What each file is now, and the folders the add creates, before anything
     // is changed: a name that cannot take the fragment stops the add here.
@@ -390,28 +392,24 @@ AddResult addToGame(const AddPlan& plan)
         TargetState state;
         state.before.path = QDir::cleanPath(target.path);
         const QFileInfo info(state.before.path);
-        if (QString problem = standingProblem(info); !problem.isEmpty())
-            return failed(target.path, problem);
+        if (const std::optional<ChangeReason> problem = standingProblem(info))
+            return failed(target.path, *problem);
         if (!UntrustedFile::isInside(gameFolder, state.before.path))
-            return failed(target.path, notInside);
+            return failed(target.path, ChangeReason::of(Kind::NotInsideGame));
         QString error;
         if (info.exists()) {
             if (target.copyOut)
-                return failed(target.path,
-                              QStringLiteral("a loose copy appeared after the game was read; "
-                                             "read the game again"));
+                return failed(target.path, ChangeReason::of(Kind::LooseCopyAppeared));
             if (!info.isWritable())
-                return failed(target.path, QStringLiteral("the file is read-only"));
+                return failed(target.path, ChangeReason::of(Kind::ReadOnly));
             // The reader's own limit: a file longer than that was not read,
             // and is not copied into the backups either.
             std::optional<QByteArray> bytes =
               UntrustedFile::read(target.path, UntrustedFile::maxTextBytes, &error);
             if (!bytes)
-                return failed(target.path, error);
+                return failed(target.path, ChangeReason::system(error));
             if (!target.readChecksum.isEmpty() && journalChecksum(*bytes) != target.readChecksum)
-                return failed(target.path,
-                              QStringLiteral("it changed after the game was read; read the game "
-                                             "again"));
+                return failed(target.path, ChangeReason::of(Kind::ChangedSinceRead));
             state.before.existed = true;
             state.before.size = bytes->size();
             state.before.sha256 = journalChecksum(*bytes);
@@ -421,13 +419,13 @@ AddResult addToGame(const AddPlan& plan)
             // A loose copy the game was read from is added to, never made
             // anew from the fragment alone.
             if (!target.copyOut)
-                return failed(target.path,
-                              QStringLiteral("it is no longer there; read the game again"));
+                return failed(target.path, ChangeReason::of(Kind::NoLongerThere));
             QString problemPath;
+            ChangeReason inTheWay;
             std::optional<QStringList> folders =
-              foldersToCreate(state.before.path, &problemPath, &error);
+              foldersToCreate(state.before.path, &problemPath, &inTheWay);
             if (!folders)
-                return failed(problemPath, error);
+                return failed(problemPath, inTheWay);
             for (const QString& folder : std::as_const(*folders))
                 if (!createdFolders.contains(folder))
                     createdFolders.append(folder);
@@ -456,14 +454,14 @@ AddResult addToGame(const AddPlan& plan)
     QString error;
     if (!journal.write(&error)) {
         // QSaveFile leaves nothing behind when it fails.
-        return failed(GameJournal::pathIn(journal.looseFolder), error);
+        return failed(GameJournal::pathIn(journal.looseFolder), ChangeReason::system(error));
     }
 
     // Taking back after the n-th target failed: the targets after it were
     // not touched, and neither was it unless the add made it (a file that
     // grew meanwhile holds another writer's bytes, not the add's).
     qsizetype touched = plan.targets.size();
-    auto takeBack = [&](const QString& path, const QString& reason) {
+    auto takeBack = [&](const QString& path, const ChangeReason& reason) {
         AddResult result = failed(path, reason);
         result.notPutBack = rollBack(journal, touched);
         return result;
@@ -471,17 +469,17 @@ AddResult addToGame(const AddPlan& plan)
 
     QString failedPath;
     if (!writeBackups(plan, journal.backupFolder, when, states, &failedPath, &error))
-        return takeBack(failedPath, error);
+        return takeBack(failedPath, ChangeReason::system(error));
 
     for (const QString& folder : std::as_const(createdFolders)) {
         if (!FileSteps::makeFolder(folder, &error))
-            return takeBack(folder, error);
+            return takeBack(folder, ChangeReason::system(error));
     }
     QStringList foldersToSync;
     for (qsizetype i = 0; i < plan.targets.size(); ++i) {
         touched = states[i].before.existed ? i : i + 1;
-        if (!changeTarget(plan.targets[i], states[i].before, &error))
-            return takeBack(plan.targets[i].path, error);
+        if (ChangeReason reason; !changeTarget(plan.targets[i], states[i].before, &reason))
+            return takeBack(plan.targets[i].path, reason);
         touched = plan.targets.size();
         if (!states[i].before.existed)
             foldersToSync.append(QFileInfo(states[i].before.path).absolutePath());
@@ -491,16 +489,16 @@ AddResult addToGame(const AddPlan& plan)
     foldersToSync.removeDuplicates();
     for (const QString& folder : std::as_const(foldersToSync)) {
         if (!FileSteps::syncFolder(folder, &error))
-            return takeBack(folder, error);
+            return takeBack(folder, ChangeReason::system(error));
     }
 
     const QString record = recordPath(journal.backupFolder);
     if (!FileSteps::saveFile(record, recordBytes(plan, when, states, createdFolders), &error))
-        return takeBack(record, error);
+        return takeBack(record, ChangeReason::system(error));
     // Once the journal is gone the add stands; a journal that cannot be
     // removed would be rolled back at the next start, so it is rolled back now.
     if (!journal.remove(&error))
-        return takeBack(GameJournal::pathIn(journal.looseFolder), error);
+        return takeBack(GameJournal::pathIn(journal.looseFolder), ChangeReason::system(error));
 
     AddResult result;
     result.backupFolder = native(journal.backupFolder);
@@ -584,7 +582,7 @@ std::optional<Record> readRecord(const QString& gameFolder,
     }
     for (const QJsonValue& value : root.value("createdFolders").toArray())
         record.createdFolders.append(QDir::cleanPath(loose.absoluteFilePath(value.toString())));
-    if (!GameJournal::whyNotAnAdds(gameFolder, record.before, record.createdFolders).isEmpty())
+    if (GameJournal::whyNotAnAdds(gameFolder, record.before, record.createdFolders))
         return std::nullopt;
     return record;
 }
@@ -619,25 +617,25 @@ bool markUndone(const Record& record, QString* error)
       recordPath(record.add.backupFolder), QJsonDocument(json).toJson(), error);
 }
 
-// Why `path` is not in `state`, or an empty string; `bytes` gets what it holds.
-QString differenceFrom(const GameJournal::FileState& state, QByteArray* bytes)
+// Why `path` is not in `state`, or nothing; `bytes` gets what it holds.
+std::optional<ChangeReason> differenceFrom(const GameJournal::FileState& state, QByteArray* bytes)
 {
     const QFileInfo info(state.path);
     if (!info.exists())
-        return QStringLiteral("it was removed");
+        return ChangeReason::of(Kind::Removed);
     if (!info.isFile())
-        return QStringLiteral("it is no longer a plain file");
+        return ChangeReason::of(Kind::NoLongerPlainFile);
     if (info.size() != state.size)
-        return QStringLiteral("it was changed");
+        return ChangeReason::of(Kind::Changed);
     QString error;
     std::optional<QByteArray> read =
       UntrustedFile::read(state.path, GameJournal::maxTargetBytes, &error);
     if (!read)
-        return error;
+        return ChangeReason::system(error);
     if (read->size() != state.size || journalChecksum(*read) != state.sha256)
-        return QStringLiteral("it was changed");
+        return ChangeReason::of(Kind::Changed);
     *bytes = std::move(*read);
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -651,8 +649,9 @@ std::optional<RecordedAdd> lastAdd(const QString& gameFolder, const QString& loo
 
 UndoResult undoLastAdd(const QString& gameFolder, const QString& looseFolder)
 {
+    const FileSteps::FileSizeSignalIgnored pastTheSizeLimitFails;
     UndoResult result;
-    auto blocked = [&](const QString& path, const QString& reason) {
+    auto blocked = [&](const QString& path, const ChangeReason& reason) {
         result.status = UndoResult::Status::Blocked;
         result.path = native(path);
         result.reason = reason;
@@ -665,9 +664,9 @@ UndoResult undoLastAdd(const QString& gameFolder, const QString& looseFolder)
         return result;
     }
     if (!UntrustedFile::isInside(game, loose))
-        return blocked(loose, notInside);
+        return blocked(loose, ChangeReason::of(Kind::NotInsideGame));
     ChangeLock lock(loose);
-    if (QString error; !lock.tryLock(&error))
+    if (ChangeReason error; !lock.tryLock(&error))
         return blocked(lock.path(), error);
     if (GameJournal::existsIn(loose))
         return blocked(GameJournal::pathIn(loose), journalInTheWay(game, loose));
@@ -683,10 +682,10 @@ UndoResult undoLastAdd(const QString& gameFolder, const QString& looseFolder)
     for (qsizetype i = 0; i < record->after.size(); ++i) {
         const GameJournal::FileState& after = record->after[i];
         QByteArray bytes;
-        if (QString difference = differenceFrom(after, &bytes); !difference.isEmpty()) {
+        if (std::optional<ChangeReason> difference = differenceFrom(after, &bytes)) {
             result.status = UndoResult::Status::Changed;
             result.path = native(after.path);
-            result.reason = difference;
+            result.reason = *difference;
             return result;
         }
         // What the add appended is what the undo cuts off again.
@@ -695,7 +694,7 @@ UndoResult undoLastAdd(const QString& gameFolder, const QString& looseFolder)
                 journalChecksum(bytes.left(before[i].size)) != before[i].sha256) {
                 result.status = UndoResult::Status::Changed;
                 result.path = native(after.path);
-                result.reason = QStringLiteral("it was changed");
+                result.reason = ChangeReason::of(Kind::Changed);
                 return result;
             }
             before[i].appended = bytes.sliced(before[i].size);
@@ -713,7 +712,7 @@ UndoResult undoLastAdd(const QString& gameFolder, const QString& looseFolder)
     if (!journal.write(&error)) {
         result.status = UndoResult::Status::Failed;
         result.path = native(GameJournal::pathIn(loose));
-        result.reason = error;
+        result.reason = ChangeReason::system(error);
         return result;
     }
     result.notPutBack = journal.restore();
@@ -725,13 +724,14 @@ UndoResult undoLastAdd(const QString& gameFolder, const QString& looseFolder)
         result.reason = result.notPutBack.first().reason;
     } else {
         result.path = native(GameJournal::pathIn(loose));
-        result.reason = error;
+        result.reason = ChangeReason::system(error);
     }
     return result;
 }
 
 RecoveryResult recoverUnfinishedChange(const QString& gameFolder, const QString& looseFolder)
 {
+    const FileSteps::FileSizeSignalIgnored pastTheSizeLimitFails;
     RecoveryResult result;
     const QString game = QDir::cleanPath(gameFolder);
     const QString loose = QDir::cleanPath(looseFolder);
@@ -742,26 +742,27 @@ RecoveryResult recoverUnfinishedChange(const QString& gameFolder, const QString&
         // A lock left by a copy that was killed goes with this one's.
         if (QFileInfo(QDir(loose).filePath(QLatin1String(lockName))).isFile()) {
             ChangeLock stale(loose);
-            QString ignored;
+            ChangeReason ignored;
             stale.tryLock(&ignored);
         }
         return result;
     }
     const QString journalPath = GameJournal::pathIn(loose);
-    auto ended = [&](RecoveryResult::Status status, const QString& path, const QString& reason) {
-        result.status = status;
-        result.path = native(path);
-        result.reason = reason;
-        return result;
-    };
+    auto ended =
+      [&](RecoveryResult::Status status, const QString& path, const ChangeReason& reason) {
+          result.status = status;
+          result.path = native(path);
+          result.reason = reason;
+          return result;
+      };
     ChangeLock lock(loose);
-    if (QString error; !lock.tryLock(&error))
+    if (ChangeReason error; !lock.tryLock(&error))
         return ended(RecoveryResult::Status::Refused, lock.path(), error);
-    QString error;
-    const std::optional<GameJournal> journal = GameJournal::read(game, loose, &error);
+    ChangeReason unusable;
+    const std::optional<GameJournal> journal = GameJournal::read(game, loose, &unusable);
     if (!journal) {
         result.journal = native(journalPath);
-        return ended(RecoveryResult::Status::Refused, journalPath, error);
+        return ended(RecoveryResult::Status::Refused, journalPath, unusable);
     }
     for (const GameJournal::FileState& state : journal->files)
         result.files.append(native(state.path));
@@ -788,138 +789,14 @@ RecoveryResult recoverUnfinishedChange(const QString& gameFolder, const QString&
                      result.notPutBack.first().path,
                      result.notPutBack.first().reason);
     qint64 budget = maxRecordBytes;
+    QString error;
     if (std::optional<Record> record = readRecord(game, loose, journal->backupFolder, &budget);
         record && !record->undone && !markUndone(*record, &error))
-        return ended(RecoveryResult::Status::Failed, recordPath(journal->backupFolder), error);
+        return ended(RecoveryResult::Status::Failed,
+                     recordPath(journal->backupFolder),
+                     ChangeReason::system(error));
     if (!journal->remove(&error))
-        return ended(RecoveryResult::Status::Failed, journalPath, error);
+        return ended(RecoveryResult::Status::Failed, journalPath, ChangeReason::system(error));
     result.status = RecoveryResult::Status::UndoFinished;
     return result;
-}
-
-namespace {
-
-// `path` as the modder finds it: from `gameFolder` when given and inside it,
-// otherwise whole; native separators either way.
-QString shown(const QString& path, const QString& gameFolder)
-{
-    if (!gameFolder.isEmpty()) {
-        const QString relative = QDir(gameFolder).relativeFilePath(path);
-        if (!relative.startsWith(QStringLiteral("..")) && !QDir::isAbsolutePath(relative))
-            return native(relative);
-    }
-    return native(path);
-}
-
-QString problemSentences(const QList<GameJournal::Problem>& problems, const QString& gameFolder)
-{
-    QString text;
-    for (const GameJournal::Problem& problem : problems) {
-        text += QStringLiteral(" %1 could not be put back (%2).")
-                  .arg(shown(problem.path, gameFolder), problem.reason);
-    }
-    return text;
-}
-
-// The files, one to a line.
-QString fileList(const QStringList& files, const QString& gameFolder)
-{
-    QString text;
-    for (const QString& file : files)
-        text += QStringLiteral("\n  \u2022 ") + shown(file, gameFolder);
-    return text;
-}
-
-} // namespace
-
-QString AddResult::message(const QString& gameFolder) const
-{
-    switch (status) {
-        case Status::Added:
-            return QStringLiteral("The new city was added to the game. Copies of the files as "
-                                  "they were are in %1.")
-              .arg(shown(backupFolder, gameFolder));
-        case Status::Failed:
-            if (!notPutBack.isEmpty())
-                return QStringLiteral("Could not add the new city: %1 (%2), and putting the files "
-                                      "back failed:")
-                         .arg(shown(path, gameFolder), reason) +
-                       problemSentences(notPutBack, gameFolder) +
-                       QStringLiteral(" Kestrelmark tries again at its next start.");
-            return QStringLiteral("Could not add the new city: %1 (%2). Every file of the game is "
-                                  "as it was.")
-              .arg(shown(path, gameFolder), reason);
-    }
-    return {};
-}
-
-QString UndoResult::message(const QString& gameFolder) const
-{
-    switch (status) {
-        case Status::Undone:
-            return QStringLiteral("The add of %1 on %2 was undone. These files are as they were "
-                                  "before it:%3")
-              .arg(add.summary,
-                   add.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                   fileList(add.files, gameFolder));
-        case Status::NothingToUndo:
-            return QStringLiteral("There is no add to undo.");
-        case Status::Blocked:
-            return QStringLiteral("Nothing was undone: %1 (%2).")
-              .arg(shown(path, gameFolder), reason);
-        case Status::Changed:
-            return QStringLiteral("The add of %1 cannot be undone: %2 has changed since (%3). "
-                                  "Nothing was changed, so that edit is kept.")
-              .arg(add.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                   shown(path, gameFolder),
-                   reason);
-        case Status::Failed:
-            return QStringLiteral("The undo could not finish: %1 (%2).")
-                     .arg(shown(path, gameFolder), reason) +
-                   problemSentences(notPutBack.mid(1), gameFolder) +
-                   QStringLiteral(" Kestrelmark finishes it at its next start.");
-    }
-    return {};
-}
-
-QString RecoveryResult::message(const QString& gameFolder) const
-{
-    switch (status) {
-        case Status::NothingToDo:
-            return {};
-        case Status::RolledBack:
-            return QStringLiteral("An add to the game that did not finish was taken back. These "
-                                  "files are as they were before it:%1")
-              .arg(fileList(files, gameFolder));
-        case Status::UndoFinished:
-            return QStringLiteral("An undo that did not finish was finished. These files are as "
-                                  "they were before the add:%1")
-              .arg(fileList(files, gameFolder));
-        case Status::Failed:
-            return QStringLiteral("A change to the game that did not finish could not be taken "
-                                  "back: %1 (%2).")
-                     .arg(shown(path, gameFolder), reason) +
-                   problemSentences(notPutBack.mid(1), gameFolder);
-        case Status::Refused: {
-            if (journal.isEmpty())
-                return QStringLiteral("A change to the game that did not finish was not taken "
-                                      "back: %1 (%2).")
-                  .arg(shown(path, gameFolder), reason);
-            const QString found =
-              path == journal
-                ? QStringLiteral("Kestrelmark found %1, the journal of an add or undo that did not "
-                                 "finish, but cannot use it: %2.")
-                    .arg(shown(journal, gameFolder), reason)
-                : QStringLiteral("Kestrelmark found %1, the journal of an add or undo that did not "
-                                 "finish, but did not take that change back: %2 (%3).")
-                    .arg(shown(journal, gameFolder), shown(path, gameFolder), reason);
-            return found +
-                   QStringLiteral(" No file was changed, and the journal was left where it is. If "
-                                  "the game's files are as you want them, move %1 out of the game "
-                                  "folder; until then Kestrelmark adds nothing to this game and "
-                                  "undoes nothing.")
-                     .arg(shown(journal, gameFolder));
-        }
-    }
-    return {};
 }

@@ -14,8 +14,8 @@
 // across a crash (see GameJournal), with a copy of every file it changes, as
 // it was, in a dated folder below the loose folder, and an undo of the last
 // add. Which files these are is decided elsewhere (the chain of the game's
-// sources); this part only writes.
-
+// sources); this part only writes. What happened comes back as data, a
+// status, the paths and the reasons; the words are the core library's.
 //
 // Nothing outside the game folder is written, whatever its settings, links or
 // archive names say: a target or a loose folder that is not inside it stops
@@ -54,14 +54,11 @@ struct AddResult
     };
     Status status = Status::Added;
     QString path;                           // Failed: the file or folder, native separators
-    QString reason;                         // Failed: why
+    ChangeReason reason;                    // Failed: why
     QString backupFolder;                   // Added: the dated folder, native separators
     QList<GameJournal::Problem> notPutBack; // Failed: files left changed; usually none
 
     bool ok() const { return status == Status::Added; }
-    // What happened, in sentences; paths are shown from `gameFolder` when
-    // given (as the modder finds them), otherwise whole.
-    QString message(const QString& gameFolder = {}) const;
 };
 
 AddResult addToGame(const AddPlan& plan);
@@ -92,14 +89,11 @@ struct UndoResult
     };
     Status status = Status::Undone;
     RecordedAdd add;
-    QString path;   // Changed, Failed: the file, native separators
-    QString reason; // Changed, Failed
+    QString path;        // Changed, Blocked, Failed: the file, native separators
+    ChangeReason reason; // Changed, Blocked, Failed
     QList<GameJournal::Problem> notPutBack;
 
     bool ok() const { return status == Status::Undone; }
-    // What happened, in sentences; paths are shown from `gameFolder` when
-    // given (as the modder finds them), otherwise whole.
-    QString message(const QString& gameFolder = {}) const;
 };
 
 // Puts the files of the last add back exactly as they were before it,
@@ -121,14 +115,10 @@ struct RecoveryResult
     };
     Status status = Status::NothingToDo;
     QStringList files; // RolledBack, UndoFinished: native separators
-    QString path;
-    QString reason;
+    QString path;      // Failed, Refused: native separators
+    ChangeReason reason;
     QString journal; // Refused, when the modder may move the journal aside: its path
     QList<GameJournal::Problem> notPutBack;
-
-    // What happened, in sentences; paths are shown from `gameFolder` when
-    // given (as the modder finds them), otherwise whole.
-    QString message(const QString& gameFolder = {}) const;
 };
 
 // Run at each start before the game is read: finishes what an interrupted

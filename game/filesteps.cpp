@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <csignal>
+
 namespace FileSteps {
 namespace {
 
@@ -149,5 +151,39 @@ bool saveFile(const QString& path, const QByteArray& bytes, QString* error)
         return fail(error, file.errorString());
     return syncFolder(QFileInfo(path).absolutePath(), error);
 }
+
+#ifdef SIGXFSZ
+
+struct FileSizeSignalIgnored::Old
+{
+    struct sigaction action = {};
+};
+
+FileSizeSignalIgnored::FileSizeSignalIgnored()
+{
+    auto old = std::make_unique<Old>();
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    if (::sigaction(SIGXFSZ, nullptr, &old->action) == 0 && old->action.sa_handler == SIG_DFL &&
+        ::sigaction(SIGXFSZ, &ignore, nullptr) == 0)
+        m_old = std::move(old);
+}
+
+FileSizeSignalIgnored::~FileSizeSignalIgnored()
+{
+    if (m_old)
+        ::sigaction(SIGXFSZ, &m_old->action, nullptr);
+}
+
+#else
+
+struct FileSizeSignalIgnored::Old
+{};
+
+FileSizeSignalIgnored::FileSizeSignalIgnored() = default;
+FileSizeSignalIgnored::~FileSizeSignalIgnored() = default;
+
+#endif
 
 } // namespace FileSteps

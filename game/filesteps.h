@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QFile;
 
@@ -53,5 +54,23 @@ bool rename(const QString& from, const QString& to, QString* error);
 // Replaces or creates the file with `bytes` at once (QSaveFile), and flushes
 // the folder that names it.
 bool saveFile(const QString& path, const QByteArray& bytes, QString* error);
+
+// Past the file-size limit a write raises SIGXFSZ, whose default action ends
+// the program with the files half written. While one of these lives, the
+// signal is ignored, so that such a write fails with EFBIG like any other
+// failing write and the files are put back. A disposition other than the
+// default was chosen by whoever runs this code and is left as it is.
+class FileSizeSignalIgnored
+{
+  public:
+    FileSizeSignalIgnored();
+    ~FileSizeSignalIgnored();
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+  private:
+    struct Old;
+    std::unique_ptr<Old> m_old; // set while the default disposition is changed
+};
 
 } // namespace FileSteps

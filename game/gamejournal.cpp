@@ -128,35 +128,36 @@ bool GameJournal::write(QString* error) const
 
 std::optional<GameJournal> GameJournal::read(const QString& gameFolder,
                                              const QString& looseFolder,
-                                             QString* error)
+                                             ChangeReason* error)
 {
-    auto refused = [error](const QString& reason) -> std::optional<GameJournal> {
+    auto refused = [error](const ChangeReason& reason) -> std::optional<GameJournal> {
         *error = reason;
         return std::nullopt;
     };
+    using Why = ChangeReason::Kind;
     const QString game = QDir::cleanPath(gameFolder);
     const QString loose = QDir::cleanPath(looseFolder);
     if (!UntrustedFile::isInside(game, loose))
-        return refused(QStringLiteral("its folder is not inside the game folder"));
+        return refused(ChangeReason::of(Why::JournalOutside));
     if (QFileInfo(pathIn(loose)).isSymLink())
-        return refused(QStringLiteral("it is a link, which Kestrelmark never writes"));
+        return refused(ChangeReason::of(Why::JournalIsLink));
     QString readError;
     const std::optional<QByteArray> bytes =
       UntrustedFile::read(pathIn(loose), maxJournalBytes, &readError);
     if (!bytes)
-        return refused(readError);
+        return refused(ChangeReason::system(readError));
     QJsonParseError parseError;
     const QJsonObject root = QJsonDocument::fromJson(*bytes, &parseError).object();
     if (parseError.error != QJsonParseError::NoError ||
         root.value("kestrelmarkJournal").toInt() != journalVersion)
-        return refused(QStringLiteral("it is not a journal this version of Kestrelmark wrote"));
+        return refused(ChangeReason::of(Why::NotAJournal));
 
     GameJournal journal;
     journal.gameFolder = game;
     journal.looseFolder = loose;
     const QString kind = root.value("kind").toString();
     if (kind != QLatin1String("add") && kind != QLatin1String("undo"))
-        return refused(QStringLiteral("it does not say whether it belongs to an add or an undo"));
+        return refused(ChangeReason::of(Why::JournalKindUnknown));
     journal.kind = kind == QLatin1String("undo") ? Kind::Undo : Kind::Add;
 
     // The backup folder: one folder of the add's own below the loose folder,
@@ -169,8 +170,7 @@ std::optional<GameJournal> GameJournal::read(const QString& gameFolder,
         QDir::cleanPath(QDir(loose).filePath(backupName)) != backupFolder ||
         QFileInfo(backupRoot).isSymLink() || QFileInfo(backupFolder).isSymLink() ||
         !UntrustedFile::isInside(loose, backupFolder))
-        return refused(
-          QStringLiteral("it names a backup folder that is not one of Kestrelmark's own"));
+        return refused(ChangeReason::of(Why::BackupFolderNotOurs));
     journal.backupFolder = backupFolder;
 
     const QJsonArray fileArray = root.value("files").toArray();
@@ -184,7 +184,7 @@ std::optional<GameJournal> GameJournal::read(const QString& gameFolder,
           checksumFrom(object.value(state.existed ? "sha256" : "sha256After"));
         if (object.value("path").toString().isEmpty() || !isSize(object.value(sizeKey)) ||
             sha256.isEmpty())
-            return refused(QStringLiteral("an entry in it is incomplete"));
+            return refused(ChangeReason::of(Why::JournalEntryIncomplete));
         (state.existed ? state.size : state.sizeAfter) = object.value(sizeKey).toInteger();
         (state.existed ? state.sha256 : state.sha256After) = sha256;
         if (state.existed) {
@@ -192,41 +192,46 @@ std::optional<GameJournal> GameJournal::read(const QString& gameFolder,
               QByteArray::fromBase64Encoding(object.value("appended").toString().toLatin1(),
                                              QByteArray::AbortOnBase64DecodingErrors);
             if (!appended)
-                return refused(QStringLiteral("an entry in it is incomplete"));
+                return refused(ChangeReason::of(Why::JournalEntryIncomplete));
             state.appended = *appended;
         }
         journal.files.append(state);
     }
     for (const QJsonValue& value : root.value("createdFolders").toArray()) {
         if (value.toString().isEmpty())
-            return refused(QStringLiteral("an entry in it is incomplete"));
+            return refused(ChangeReason::of(Why::JournalEntryIncomplete));
         journal.createdFolders.append(absolute(loose, value.toString()));
     }
-    if (const QString why = whyNotAnAdds(game, journal.files, journal.createdFolders);
-        !why.isEmpty())
-        return refused(why);
+    if (const std::optional<ChangeReason> why =
+          whyNotAnAdds(game, journal.files, journal.createdFolders))
+        return refused(*why);
     return journal;
 }
 
-QString GameJournal::whyNotAnAdds(const QString& gameFolder,
-                                  const QList<FileState>& files,
-                                  const QStringList& createdFolders)
+std::optional<ChangeReason> GameJournal::whyNotAnAdds(const QString& gameFolder,
+                                                      const QList<FileState>& files,
+                                                      const QStringList& createdFolders)
 {
     const QString game = QDir::cleanPath(gameFolder);
-    auto shown = [&](const QString& path) { return native(QDir(game).relativeFilePath(path)); };
-    if (files.isEmpty() || files.size() > 3)
-        return QStringLiteral("it names %1 files; an add changes one to three").arg(files.size());
+    auto naming = [&](ChangeReason::Kind kind, const QString& path) {
+        ChangeReason reason = ChangeReason::of(kind);
+        reason.path = native(QDir(game).relativeFilePath(path));
+        return reason;
+    };
+    if (files.isEmpty() || files.size() > 3) {
+        ChangeReason reason = ChangeReason::of(ChangeReason::Kind::TooManyFiles);
+        reason.count = files.size();
+        return reason;
+    }
     QStringList realPaths;
     for (const FileState& state : files) {
         if (!isTargetName(QFileInfo(state.path).fileName()))
-            return QStringLiteral("it names %1, which is not a file an add changes")
-              .arg(shown(state.path));
+            return naming(ChangeReason::Kind::NotATarget, state.path);
         if (!UntrustedFile::isInside(game, state.path))
-            return QStringLiteral("it names %1, which is not inside the game folder")
-              .arg(shown(state.path));
+            return naming(ChangeReason::Kind::NamedOutside, state.path);
         const QString real = UntrustedFile::realPath(state.path);
         if (realPaths.contains(real, Qt::CaseInsensitive))
-            return QStringLiteral("it names %1 twice").arg(shown(state.path));
+            return naming(ChangeReason::Kind::NamedTwice, state.path);
         realPaths.append(real);
     }
     // Folders the change made: each on the way to one of its files, inside
@@ -237,10 +242,9 @@ QString GameJournal::whyNotAnAdds(const QString& gameFolder,
               return isOnTheWayTo(folder, state.path, game);
           });
         if (!onTheWay || !UntrustedFile::isInside(game, folder))
-            return QStringLiteral("it names the folder %1, which is not one an add makes")
-              .arg(shown(folder));
+            return naming(ChangeReason::Kind::FolderNotMade, folder);
     }
-    return {};
+    return std::nullopt;
 }
 
 std::optional<GameJournal::Problem> GameJournal::checkFiles() const
@@ -254,25 +258,31 @@ std::optional<GameJournal::Problem> GameJournal::checkFiles() const
             const std::optional<QByteArray> bytes =
               UntrustedFile::read(state.path, maxTargetBytes, &error);
             if (!bytes)
-                return Problem{ native(state.path), error };
+                return Problem{ native(state.path), ChangeReason::system(error) };
             if (bytes->size() != state.sizeAfter || journalChecksum(*bytes) != state.sha256After)
                 return Problem{ native(state.path),
-                                QStringLiteral("it is not the file the change made: it has "
-                                               "changed since") };
+                                ChangeReason::of(ChangeReason::Kind::NotTheFileMade) };
             continue;
         }
         if (!info.exists())
-            return Problem{ native(state.path), QStringLiteral("it was removed since") };
+            return Problem{ native(state.path),
+                            ChangeReason::of(ChangeReason::Kind::RemovedSince) };
         const std::optional<QByteArray> bytes =
           UntrustedFile::read(state.path, state.size + state.appended.size(), &error);
-        if (!bytes && !info.isFile())
-            return Problem{ native(state.path), error };
-        if (!bytes || bytes->size() < state.size ||
+        // A file longer than its old bytes and all the change appends holds
+        // more than the change wrote; any other failure to read it is the
+        // reader's, and says nothing of what the file holds.
+        if (!bytes) {
+            if (info.isFile() && info.size() > state.size + state.appended.size())
+                return Problem{ native(state.path),
+                                ChangeReason::of(ChangeReason::Kind::NotTheFileDescribed) };
+            return Problem{ native(state.path), ChangeReason::system(error) };
+        }
+        if (bytes->size() < state.size ||
             journalChecksum(bytes->left(state.size)) != state.sha256 ||
             !state.appended.startsWith(QByteArrayView(*bytes).sliced(state.size)))
             return Problem{ native(state.path),
-                            QStringLiteral("it is not the file the journal describes: it has "
-                                           "changed since") };
+                            ChangeReason::of(ChangeReason::Kind::NotTheFileDescribed) };
     }
     return std::nullopt;
 }
@@ -294,25 +304,25 @@ QList<GameJournal::Problem> GameJournal::restore() const
                 const QFileInfo madeInfo(made);
                 if (madeInfo.exists() || madeInfo.isSymLink()) {
                     if (!FileSteps::remove(made, &error))
-                        problems.append({ native(made), error });
+                        problems.append({ native(made), ChangeReason::system(error) });
                     foldersToSync.append(madeInfo.absolutePath());
                 }
             }
             continue;
         }
         if (info.size() > state->size && !FileSteps::truncate(path, state->size, &error))
-            problems.append({ native(path), error });
+            problems.append({ native(path), ChangeReason::system(error) });
     }
     // The deepest first, so that each is empty when its turn comes.
     for (auto folder = createdFolders.crbegin(); folder != createdFolders.crend(); ++folder) {
         if (!FileSteps::removeEmptyFolder(*folder, &error))
-            problems.append({ native(*folder), error });
+            problems.append({ native(*folder), ChangeReason::system(error) });
         foldersToSync.append(QFileInfo(*folder).absolutePath());
     }
     foldersToSync.removeDuplicates();
     for (const QString& folder : std::as_const(foldersToSync)) {
         if (QFileInfo(folder).isDir() && !FileSteps::syncFolder(folder, &error))
-            problems.append({ native(folder), error });
+            problems.append({ native(folder), ChangeReason::system(error) });
     }
     return problems;
 }

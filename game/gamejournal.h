@@ -1,5 +1,6 @@
 #pragma once
 
+#include "changereason.h"
 #include "untrustedfile.h"
 
 #include <QByteArray>
@@ -26,9 +27,12 @@
 // city.txt or map.msg inside the game folder), its backup folder is one of
 // the add's own and its folders lie on the way to those files; and a file is
 // put back only while it still is the file the journal describes.
-class GameJournal
+//
+// A journal is plain data, the record a change makes of itself: any values
+// may be set, as a change or a test makes them; read() is what refuses a
+// journal found on disk that is not one of the program's own.
+struct GameJournal
 {
-  public:
     enum class Kind
     {
         Add,
@@ -54,8 +58,8 @@ class GameJournal
     // A file that could not be put back.
     struct Problem
     {
-        QString path;   // native separators
-        QString reason; // the system's reason or a description
+        QString path; // native separators
+        ChangeReason reason;
     };
 
     Kind kind = Kind::Add;
@@ -90,13 +94,13 @@ class GameJournal
     // change (see above): such a journal is not acted on at all.
     static std::optional<GameJournal> read(const QString& gameFolder,
                                            const QString& looseFolder,
-                                           QString* error);
+                                           ChangeReason* error);
     // Why `files` and `createdFolders` are not files an add changes and
-    // folders it makes in the game in `gameFolder` (see above), in words
-    // that follow "it"; empty when they are. For an undo record as well.
-    static QString whyNotAnAdds(const QString& gameFolder,
-                                const QList<FileState>& files,
-                                const QStringList& createdFolders);
+    // folders it makes in the game in `gameFolder` (see above); nothing when
+    // they are. For an undo record as well.
+    static std::optional<ChangeReason> whyNotAnAdds(const QString& gameFolder,
+                                                    const QList<FileState>& files,
+                                                    const QStringList& createdFolders);
     // Whether each file is one the journal describes: one that was there
     // holds its old bytes and then any start of what the change appends, one
     // the change made is missing or exactly as made. Else the first file

@@ -489,15 +489,6 @@ bool GameModel::hasTrack(QStringView name) const
     });
 }
 
-QString GameModel::summary() const
-{
-    return QStringLiteral("%1 \u00b7 %2 maps \u00b7 %3 areas \u00b7 %4")
-      .arg(build.name())
-      .arg(maps.size())
-      .arg(areas.size())
-      .arg(language);
-}
-
 GameModel loadGame(const QString& folder)
 {
     GameModel model;

@@ -124,9 +124,6 @@ struct GameModel
     bool hasMapFile(QByteArrayView name) const;
     // The text of map.msg's message `number`, or nothing.
     std::optional<QByteArrayView> mapMessage(int number) const;
-
-    // One line: "sfall 4.5.0.1 · 151 maps · 49 areas · english".
-    QString summary() const;
 };
 
 // Reads the game in `folder` as its engine build does, read-only. Never

@@ -4,9 +4,11 @@
 
 struct CityEntry;
 struct GameModel;
+struct RecoveryResult;
 
 // ADD TO GAME and its undo as the window offers them: the questions, the
-// refusals and the outcomes in message boxes; the writing itself is game/'s.
+// refusals and the outcomes in message boxes. What is refused, planned and
+// done is the core's (core/addplan.h), and so are the words.
 namespace AddToGameFlow {
 
 // The undo's shortcut, which the confirmation names.
@@ -25,8 +27,8 @@ bool add(const GameModel& game, const CityEntry& entry, int codePage);
 // refuses, naming the file, when one changed since.
 void undo(const GameModel& game);
 
-// Finishes what an interrupted add or undo left in the game in `gameFolder`,
-// and says so. Run when a game becomes known, before it is read.
-void recover(const QString& gameFolder);
+// Says what the recovery of an interrupted add or undo in the game in
+// `gameFolder` did, when it did something.
+void tellRecovery(const RecoveryResult& result, const QString& gameFolder);
 
 } // namespace AddToGameFlow

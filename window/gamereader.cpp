@@ -2,19 +2,8 @@
 
 #include "gamelocation.h"
 #include "programdirectory.h"
-#include "skin.h"
 
-#include <QSettings>
 #include <QtConcurrent/QtConcurrentRun>
-
-namespace {
-
-QSettings settings()
-{
-    return QSettings(Skin::programName(), Skin::programName());
-}
-
-} // namespace
 
 GameReader::GameReader(QString programDirectory, QObject* parent)
   : QObject(parent)
@@ -25,25 +14,18 @@ GameReader::GameReader(QString programDirectory, QObject* parent)
 
 GameReader::~GameReader()
 {
-    // A reading only reads; waiting for it keeps its thread from outliving us.
+    // A reading only reads, and a recovery is short and all or nothing:
+    // waiting for it keeps its thread from outliving us.
     m_watcher.waitForFinished();
 }
 
 void GameReader::start()
 {
-    const QSettings stored = settings();
-    QString folder;
-    if (stored.contains(QLatin1String(settingsKey))) {
-        folder = stored.value(QLatin1String(settingsKey)).toString();
-    } else {
-        folder = gameFolderNear(m_programDirectory);
-        if (folder.isEmpty()) {
-            tellOfUnnamableGame();
-            return;
-        }
-    }
-    if (!folder.isEmpty())
-        read(folder, nullptr);
+    const Core::StartFolder start = Core::gameFolderAtStart(m_programDirectory);
+    if (start.from == Core::StartFolder::From::Nothing)
+        tellOfUnnamableGame();
+    else if (!start.folder.isEmpty())
+        read(start.folder, nullptr);
 }
 
 // Qt spells the program's directory with U+FFFD where the system gave its
@@ -57,15 +39,7 @@ void GameReader::tellOfUnnamableGame()
     const QString folder = Platform::unnamableFolderNearProgram(looksLikeGameFolder);
     if (folder.isEmpty())
         return;
-    GameModel unread;
-    unread.folder = folder;
-    unread.problems.append(
-      QStringLiteral("Game not read: its folder's name is not valid UTF-8. In %1 the bytes "
-                     "shown as \uFFFD cannot be read as text, and %2 cannot open files by such "
-                     "a name. Rename the folder with \uFFFD in its name and start %2 again, or "
-                     "press Ctrl+O and choose a game in a folder with a valid name.")
-        .arg(folder, Skin::programName()));
-    m_model = std::make_shared<const GameModel>(std::move(unread));
+    m_model = std::make_shared<const GameModel>(Core::unnamableGame(folder));
     emit gameRead();
 }
 
@@ -74,14 +48,14 @@ bool GameReader::choose(const QString& path)
     const QString folder = gameFolderFor(path);
     if (folder.isEmpty())
         return false;
-    settings().setValue(QLatin1String(settingsKey), folder);
+    Core::rememberGameFolder(folder);
     read(folder, nullptr);
     return true;
 }
 
 void GameReader::forget()
 {
-    settings().setValue(QLatin1String(settingsKey), QString());
+    Core::rememberGameFolder(QString());
     m_folder.clear();
     m_queued.clear();
     m_queuedRefresh = false;
@@ -103,6 +77,8 @@ void GameReader::refreshIfChanged()
     read(m_folder, m_model);
 }
 
+// A game read afresh (at start, or chosen) is first recovered; a game read
+// again because its files changed was recovered when it was first read.
 void GameReader::read(const QString& folder, std::shared_ptr<const GameModel> unlessUnchanged)
 {
     m_folder = folder;
@@ -110,39 +86,32 @@ void GameReader::read(const QString& folder, std::shared_ptr<const GameModel> un
         m_queued = folder;
         return;
     }
-    if (!unlessUnchanged) {
-        emit aboutToRead(folder);
-        // A message box shown there runs events: another reading may have
-        // begun meanwhile, or the game been forgotten.
-        if (m_watcher.isRunning() || m_folder != folder)
-            return;
-    }
-    m_watcher.setFuture(
-      QtConcurrent::run([folder, unlessUnchanged]() -> std::shared_ptr<const GameModel> {
-          if (unlessUnchanged && !gameFilesChanged(*unlessUnchanged))
-              return unlessUnchanged;
-          return std::make_shared<const GameModel>(loadGame(folder));
-      }));
+    m_watcher.setFuture(QtConcurrent::run([folder, unlessUnchanged]() -> Core::GameReading {
+        if (!unlessUnchanged)
+            return Core::recoverThenRead(folder);
+        if (!gameFilesChanged(*unlessUnchanged))
+            return { {}, unlessUnchanged };
+        return { {}, std::make_shared<const GameModel>(loadGame(folder)) };
+    }));
 }
 
 void GameReader::finished()
 {
-    std::shared_ptr<const GameModel> model = m_watcher.result();
+    Core::GameReading reading = m_watcher.result();
+    const QString folder = reading.model ? reading.model->folder : QString();
     const bool forgotten = m_folder.isEmpty();
     if (!m_queued.isEmpty()) {
         const QString next = std::exchange(m_queued, QString());
         read(next, nullptr);
-        return;
+    } else if (!forgotten) {
+        const bool changed = reading.model != m_model;
+        m_model = std::move(reading.model);
+        if (std::exchange(m_queuedRefresh, false))
+            read(m_folder, m_model);
+        if (changed)
+            emit gameRead();
     }
-    if (forgotten)
-        return;
-    const bool changed = model != m_model;
-    m_model = std::move(model);
-    if (std::exchange(m_queuedRefresh, false)) {
-        read(m_folder, m_model);
-        if (!changed)
-            return;
-    }
-    if (changed)
-        emit gameRead();
+    // Said even when another game was chosen meanwhile: the files were changed.
+    if (reading.recovery.status != RecoveryResult::Status::NothingToDo)
+        emit recovered(reading.recovery, folder);
 }

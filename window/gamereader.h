@@ -1,6 +1,8 @@
 #pragma once
 
+#include "addtogame.h"
 #include "gamemodel.h"
+#include "gamesession.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -8,13 +10,13 @@
 
 #include <memory>
 
-// Knows which game the modder works on and keeps it read: the folder
-// remembered from the last start (QSettings), otherwise the game the program
-// sits in (or one folder below it). A game there that cannot be read by its
-// folder's name (not valid UTF-8) comes as a model that is no game, with one
-// problem saying so. The reading runs on a worker thread; the
-// model arrives on the GUI thread with gameRead(). Nothing the window owns
-// is touched from the worker.
+// The window's hold on the modder's game: which game it is (Core::
+// gameFolderAtStart: remembered, or the one the program sits in), read on a
+// worker thread after what an interrupted change left there is finished
+// (Core::recoverThenRead), the model back on the GUI thread with gameRead().
+// A game near the program that cannot be read by its folder's name (not
+// valid UTF-8) comes as a model that is no game, with one problem saying so.
+// Nothing the window owns is touched from the worker.
 class GameReader : public QObject
 {
     Q_OBJECT
@@ -42,17 +44,13 @@ class GameReader : public QObject
     QString folder() const { return m_folder; }
     bool isReading() const { return m_watcher.isRunning(); }
 
-    // The settings key that holds the chosen folder; an empty value means
-    // the modder forgot the game.
-    static constexpr char settingsKey[] = "game/folder";
-
   signals:
     // A reading ended with a new model, or the game was forgotten.
     void gameRead();
-    // A game folder is about to be read afresh (at start, or chosen), on the
-    // GUI thread: what must happen to its files before anything reads them
-    // happens in a slot connected here.
-    void aboutToRead(const QString& folder);
+    // Before the game in `folder` was read, an interrupted add or undo found
+    // there was finished (or could not be): `result` says what happened.
+    // Emitted after gameRead() of that reading.
+    void recovered(const RecoveryResult& result, const QString& folder);
 
   private:
     void read(const QString& folder, std::shared_ptr<const GameModel> unlessUnchanged);
@@ -62,7 +60,7 @@ class GameReader : public QObject
     QString m_programDirectory;
     QString m_folder;
     std::shared_ptr<const GameModel> m_model;
-    QFutureWatcher<std::shared_ptr<const GameModel>> m_watcher;
+    QFutureWatcher<Core::GameReading> m_watcher;
     QString m_queued; // a folder chosen while a reading ran
     bool m_queuedRefresh = false;
 };

@@ -16,11 +16,13 @@
 #include "gamefacts.h"
 #include "gamelocation.h"
 #include "gamereader.h"
+#include "gamesession.h"
 #include "messagebox.h"
 #include "outlineshape.h"
 #include "picturebutton.h"
 #include "programdirectory.h"
 #include "progressbarcolours.h"
+#include "sentences.h"
 #include "singlecopy.h"
 #include "singlelinevalidator.h"
 #include "skin.h"
@@ -94,6 +96,9 @@ MainWindow::MainWindow(std::function<bool()> isConnected, std::function<QString(
   , m_programDirectory(programDirectory ? std::move(programDirectory)
                                         : std::function<QString()>(Platform::GetProgramDirectory))
 {
+    // The single-copy lock is taken while the controls are made; load()
+    // waits for the answer, which decides whether the window is shown.
+    Platform::startClaimingSingleCopy();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Skin::programTitle());
     setFixedSize(Skin::windowSize);
@@ -104,12 +109,13 @@ MainWindow::MainWindow(std::function<bool()> isConnected, std::function<QString(
     if (!m_endedAtStart) {
         m_gameReader = new GameReader(m_programDirectory(), this);
         connect(m_gameReader, &GameReader::gameRead, this, &MainWindow::showGame);
-        // An add or an undo that a crash interrupted is finished before the
-        // game is read.
-        connect(m_gameReader, &GameReader::aboutToRead, this, &AddToGameFlow::recover);
+        // An add or an undo that a crash interrupted was finished before the
+        // game was read; the modder is told what became of it.
+        connect(m_gameReader, &GameReader::recovered, this, &AddToGameFlow::tellRecovery);
         setAcceptDrops(true);
     }
 
+    Platform::useProgramIcon();
     // Centred on the screen it first appears on.
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -230,9 +236,7 @@ void MainWindow::createControls()
         control->setObjectName(name);
         control->setGeometry(row.rect);
         if (row.accessibleName)
-            control->setAccessibleName(row.field
-                                         ? spokenName(entryField(row.field))
-                                         : QCoreApplication::translate("Skin", row.accessibleName));
+            control->setAccessibleName(Skin::accessibleName(row));
         m_controls.insert(row.name, control);
     }
 
@@ -314,7 +318,7 @@ void MainWindow::connectButtons()
       m_checkForUpdate, &PictureButton::clicked, this, [this] { checkForUpdateAndTell(this); });
     connect(m_about, &PictureButton::clicked, this, &MainWindow::openAbout);
     connect(m_exit, &PictureButton::clicked, this, [] { Platform::endProgram(); });
-    connect(m_worldMap, &PictureButton::clicked, this, &MainWindow::openWorldMap);
+    connect(m_worldMap, &PictureButton::clicked, this, &MainWindow::toggleWorldMap);
 }
 
 // A box claims some Ctrl keys for its own editing before any shortcut sees
@@ -338,21 +342,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 void MainWindow::load(const std::function<bool()>& isConnected)
 {
     const Platform::SingleCopyClaim claim = Platform::claimSingleCopy();
-    if (claim.state == Platform::SingleCopyClaim::State::AnotherCopyRunning) {
-        Platform::showMessage(QStringLiteral("Program is already working!"));
-        Platform::endProgram();
-        m_endedAtStart = true;
-        return;
+    switch (Core::startVerdict(claim)) {
+        case Core::StartVerdict::End:
+            Platform::showMessage(Sentences::anotherCopyRunning());
+            Platform::endProgram();
+            m_endedAtStart = true;
+            return;
+        case Core::StartVerdict::RunUnguarded:
+            Platform::showMessage(Sentences::startsUnguarded(claim),
+                                  Platform::Buttons::Ok,
+                                  {},
+                                  Platform::Icon::Warning);
+            break;
+        case Core::StartVerdict::Run:
+            break;
     }
-    if (claim.state == Platform::SingleCopyClaim::State::Unguarded)
-        Platform::showMessage(
-          QStringLiteral("%1 starts without its guard against a second copy, because %2. "
-                         "Do not start it twice: two copies could mix their entries in the "
-                         "same files.")
-            .arg(Skin::programName(), claim.reason),
-          Platform::Buttons::Ok,
-          {},
-          Platform::Icon::Warning);
     Platform::setProgressBarColours(
       m_progressBar, QColor(Skin::Colour::frame), QColor(Skin::Colour::boxBackground));
     const bool online = isConnected();
@@ -459,7 +463,7 @@ void MainWindow::returnFromAbout()
 }
 
 // Opens the world map beside the window, or closes it when open.
-void MainWindow::openWorldMap()
+void MainWindow::toggleWorldMap()
 {
     if (!m_worldMapWindow)
         m_worldMapWindow = new WorldMapWindow(this,
@@ -475,7 +479,7 @@ void MainWindow::openWorldMap()
 int MainWindow::codePage() const
 {
     const auto model = m_gameReader ? m_gameReader->model() : nullptr;
-    return model && model->isGame && model->codePage ? model->codePage : systemCodePage();
+    return Core::codePageToWrite(model.get());
 }
 
 void MainWindow::chooseGame()
@@ -530,22 +534,9 @@ void MainWindow::showGame()
                                model->nextAreaNumber() < model->build.exactAreaCount().value_or(0);
         areaPlaceholder = takesArea ? QString::asprintf("%02d", model->nextAreaNumber())
                                     : QStringLiteral("no new area");
-        // The code page the check and MAKE NEW CITY now write in.
-        const QString language = QStringLiteral("%1 %2").arg(model->language).arg(codePage());
-        const QString counts = QStringLiteral("%1 maps \u00b7 %2 areas")
-                                 .arg(model->maps.size())
-                                 .arg(model->areas.size());
-        QString problems;
-        if (!model->problems.isEmpty()) {
-            problems = QStringLiteral("%1 %2 \u00b7 ")
-                         .arg(model->problems.size())
-                         .arg(model->problems.size() == 1 ? QStringLiteral("problem")
-                                                          : QStringLiteral("problems"));
-            troubled = true;
-        }
-        line = QStringLiteral("%1%2 \u00b7 %3 \u00b7 %4")
-                 .arg(problems, model->build.name(), counts, language);
-        shorter << QStringLiteral("%1%2 \u00b7 %3").arg(problems, model->build.name(), language);
+        troubled = !model->problems.isEmpty();
+        line = Sentences::gameLine(*model, codePage(), true);
+        shorter << Sentences::gameLine(*model, codePage(), false);
         details << QDir::toNativeSeparators(model->folder) << model->problems;
     } else if (model) {
         // Why no game was read: said once, not again among the details.

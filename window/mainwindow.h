@@ -1,26 +1,39 @@
 #pragma once
 
-// Kestrelmark in one picture:
+// Kestrelmark in one picture; every arrow points down, none up:
 //
-//   app/main.cpp ──> MainWindow (window/) ──────────────> AppendCityEntry (entry/)
-//                      │  built from the skin table         Maps.txt, City.txt, Map.msg
-//                      │  (window/skin/): boxes, pictures,  beside the executable
-//                      │  buttons, layout, palette, names
-//                      ├──> FindingMarks (window/): checkCityEntry (entry/) after
-//                      │    each change to a box, its findings marked on the boxes
-//                      ├──> GameReader (window/): loadGame (game/) on a worker
-//                      │    thread; the model back on the GUI thread: placeholders,
-//                      │    the game line, the code page, the world map
-//                      ├──> AddToGameFlow (window/): ADD TO GAME and its undo;
-//                      │    addToGame, undoLastAdd, recoverGame (game/) write
-//                      ├──> IsConnected (net/): the status light at start-up
+//   app/main.cpp ──> MainWindow (window/): built from the skin table (window/skin/):
+//                      │  boxes, pictures, buttons, layout, palette, names
+//                      ├──> FindingMarks (window/): the check's findings marked
+//                      │    on the boxes after each change to a box
+//                      ├──> GameReader (window/): a QFutureWatcher around the core
+//                      │    on a worker thread; the model back on the GUI thread:
+//                      │    placeholders, the game line, the world map
+//                      ├──> AddToGameFlow (window/): the add's and the undo's
+//                      │    questions and message boxes
 //                      ├──> checkForUpdateAndTell (window/updateprompt): VER; asks
-//                      │    UpdateCheck (net/), which only answers, then tells the user
-//                      └──> Platform:: (window/platform/): message boxes, single
-//                           copy, program directory, pictures, drag
+//                      │    UpdateCheck (net/), which only answers
+//                      ├──> IsConnected (net/): the status light at start-up
+//                      ├──> Platform:: (window/platform/): message boxes, the
+//                      │    single-copy lock's folder, program directory, drag
+//                      v
+//                    core/ (Qt Core only; the window and the command line ask it)
+//                      gamefacts: the check's facts of a read game
+//                      addplan: check -> refusal or plan; add; undo
+//                      gamesession: start folder, recovery then reading, code page
+//                      singlecopyguard: run, run unguarded, or end
+//                      sentences: every word of the results, translated
+//                      │
+//                      ├──> entry/: the entry, its fields, the check, the writer
+//                      │    (MAKE NEW CITY beside the executable), the code pages
+//                      └──> game/: the game as its engine reads it; adding to its
+//                           files, the journal, the undo and the recovery (data,
+//                           no words)
 //
-// Everything runs on the one GUI thread, one event at a time, but the reading
-// of the modder's game (and of the world map's art).
+// The GUI thread runs everything one event at a time but these, each on a
+// worker thread of Qt's pool: the recovery of an interrupted change and the
+// reading of the modder's game after it, the check whether the game's files
+// changed and its reading again, and the reading of the world map's art.
 
 #include <QHash>
 #include <QKeySequence>
@@ -94,7 +107,7 @@ class MainWindow : public QWidget
     void useGame(const QString& path);
     void showGame();
     void returnFromAbout();
-    void openWorldMap();
+    void toggleWorldMap();
     template<typename T>
     T* made(const char* name) const;
 

@@ -7,8 +7,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
 endif()
 foreach(test IN LISTS addtogame_tests)
     add_executable(${test} ${test}.cpp)
-    target_link_libraries(${test} PRIVATE Qt6::Test kestrelmark_game kestrelmark_test_support
-        ZLIB::ZLIB)
+    # The core's sentences say in a failure's message what the result was.
+    target_link_libraries(${test} PRIVATE Qt6::Test kestrelmark_game kestrelmark_core
+        kestrelmark_test_support ZLIB::ZLIB)
     string(REPLACE "tst_" "" subject ${test})
     add_test(NAME game.${subject} COMMAND ${test})
     set_tests_properties(game.${subject} PROPERTIES LABELS unit)

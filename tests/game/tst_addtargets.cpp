@@ -2,6 +2,7 @@
 #include "fixturegame.h"
 #include "gamemodel.h"
 #include "gametree.h"
+#include "sentences.h"
 #include "workedexample.h"
 
 #include <QTest>
@@ -44,6 +45,15 @@ const QByteArray msgInGame = "{100}{}{You see: %s.}\n{1500}{}{Area 00}\n";
 
 const std::array<QByteArray, 3> workedFragments{ workedMaps, workedCity, workedMsg };
 
+// Why there is no plan, for a failure's message.
+QString refusalsOf(const AddTargets& chosen, const QString& gameFolder)
+{
+    QStringList sentences;
+    for (const TargetRefusal& refusal : chosen.refusals)
+        sentences.append(Sentences::targetRefusal(refusal, gameFolder));
+    return sentences.join(u' ');
+}
+
 } // namespace
 
 void TestAddTargets::addGoesToTheCopyTheBuildReads_data()
@@ -53,35 +63,36 @@ void TestAddTargets::addGoesToTheCopyTheBuildReads_data()
     // Paths below the game folder, in the order maps.txt, city.txt, map.msg;
     // empty when the add is refused.
     QTest::addColumn<QStringList>("targets");
-    QTest::addColumn<QByteArray>("cityBefore");    // what city.txt held where the game read it
-    QTest::addColumn<QStringList>("refusalNames"); // what the refusal must name
+    QTest::addColumn<QByteArray>("cityBefore"); // what city.txt held where the game read it
+    // When the add is refused: the one refusal, its build, name, archive and
+    // the path it names below the game folder.
+    QTest::addColumn<int>("refusalKind");
+    QTest::addColumn<QStringList>("refusalValues");
 
     const QStringList copiedOut{ "data/data/maps.txt",
                                  "data/data/city.txt",
                                  "data/text/english/game/map.msg" };
     using B = FixtureGame::Build;
     QTest::newRow("sfall, every file only in master.dat")
-      << B::Sfall << MasterDat << copiedOut << cityInGame << QStringList();
+      << B::Sfall << MasterDat << copiedOut << cityInGame << -1 << QStringList();
     QTest::newRow("sfall, city.txt in patch000.dat")
-      << B::Sfall << Patch000 << copiedOut << cityPatched << QStringList();
+      << B::Sfall << Patch000 << copiedOut << cityPatched << -1 << QStringList();
     QTest::newRow("Community Edition, every file only in master.dat")
-      << B::CommunityEdition << MasterDat << copiedOut << cityInGame << QStringList();
+      << B::CommunityEdition << MasterDat << copiedOut << cityInGame << -1 << QStringList();
     QTest::newRow("Community Edition, a loose city.txt on top")
-      << B::CommunityEdition << LooseOnTop << copiedOut << cityLoose << QStringList();
+      << B::CommunityEdition << LooseOnTop << copiedOut << cityLoose << -1 << QStringList();
     QTest::newRow("stock, a loose city.txt on top")
-      << B::Stock << LooseOnTop << copiedOut << cityLoose << QStringList();
+      << B::Stock << LooseOnTop << copiedOut << cityLoose << -1 << QStringList();
+    using K = TargetRefusal::Kind;
     QTest::newRow("Community Edition, city.txt in patch000.dat")
-      << B::CommunityEdition << Patch000 << QStringList() << cityPatched
-      << QStringList{ "Community Edition",
-                      "patch000.dat",
-                      "data\\city.txt",
-                      QDir::toNativeSeparators("data/data/city.txt") };
+      << B::CommunityEdition << Patch000 << QStringList() << cityPatched << int(K::ArchiveFirst)
+      << QStringList{ "Community Edition", "data\\city.txt", "patch000.dat", "data/data/city.txt" };
     QTest::newRow("Community Edition, a loose city.txt packed with gzip")
-      << B::CommunityEdition << LooseGzip << QStringList() << cityLoose
-      << QStringList{ "gzip", "Community Edition", QDir::toNativeSeparators("data/data/city.txt") };
+      << B::CommunityEdition << LooseGzip << QStringList() << cityLoose << int(K::Gzip)
+      << QStringList{ "Community Edition", "", "", "data/data/city.txt" };
     QTest::newRow("stock, city.txt in patch000.dat")
-      << B::Stock << Patch000 << QStringList() << cityPatched
-      << QStringList{ "stock", "patch000.dat", "data\\city.txt" };
+      << B::Stock << Patch000 << QStringList() << cityPatched << int(K::ArchiveFirst)
+      << QStringList{ "stock", "data\\city.txt", "patch000.dat", "data/data/city.txt" };
 }
 
 void TestAddTargets::addGoesToTheCopyTheBuildReads()
@@ -90,7 +101,8 @@ void TestAddTargets::addGoesToTheCopyTheBuildReads()
     QFETCH(Place, cityPlace);
     QFETCH(QStringList, targets);
     QFETCH(QByteArray, cityBefore);
-    QFETCH(QStringList, refusalNames);
+    QFETCH(int, refusalKind);
+    QFETCH(QStringList, refusalValues);
 
     FixtureGame game(build);
     DatWriter master;
@@ -119,12 +131,17 @@ void TestAddTargets::addGoesToTheCopyTheBuildReads()
     const AddTargets chosen = chooseAddTargets(before, workedFragments);
     if (targets.isEmpty()) {
         QVERIFY(!chosen.plan);
-        for (const QString& name : refusalNames)
-            QVERIFY2(chosen.refusal.contains(name), qPrintable(chosen.refusal));
+        QCOMPARE(chosen.refusals.size(), 1);
+        const TargetRefusal& refusal = chosen.refusals.first();
+        QCOMPARE(int(refusal.kind), refusalKind);
+        QCOMPARE(refusal.build, refusalValues[0]);
+        QCOMPARE(refusal.name, refusalValues[1]);
+        QCOMPARE(refusal.archive, refusalValues[2]);
+        QCOMPARE(refusal.path, game.path(refusalValues[3]));
         QCOMPARE(snapshot(game.path()), treeBefore);
         return;
     }
-    QVERIFY2(chosen.plan, qPrintable(chosen.refusal));
+    QVERIFY2(chosen.plan, qPrintable(refusalsOf(chosen, before.folder)));
     const AddPlan& plan = *chosen.plan;
     QCOMPARE(plan.looseFolder, game.path("data"));
     QCOMPARE(gameLooseFolder(game.path()), plan.looseFolder);
@@ -134,7 +151,7 @@ void TestAddTargets::addGoesToTheCopyTheBuildReads()
     QCOMPARE(plan.targets[1].copyOut, cityPlace != LooseOnTop);
 
     const AddResult added = addToGame(plan);
-    QVERIFY2(added.ok(), qPrintable(added.message()));
+    QVERIFY2(added.ok(), qPrintable(Sentences::addResult(added, {})));
     // The archive's bytes (or the loose file's) with the fragment after them.
     QCOMPARE(fileBytes(game.path(targets[0])), mapsInGame + workedMaps);
     QCOMPARE(fileBytes(game.path(targets[1])), cityBefore + workedCity);
@@ -173,7 +190,7 @@ void TestAddTargets::looseFolderFollowsTheConfig()
     game.mkdir("mod/DATA/Text/ENGLISH");
 
     const AddTargets chosen = chooseAddTargets(loadGame(game.path()), workedFragments);
-    QVERIFY2(chosen.plan, qPrintable(chosen.refusal));
+    QVERIFY2(chosen.plan, qPrintable(refusalsOf(chosen, game.path())));
     // The folder as it is spelled on the disk, matched ignoring case.
     QCOMPARE(chosen.plan->looseFolder, game.path("mod/DATA"));
     QCOMPARE(gameLooseFolder(game.path()), chosen.plan->looseFolder);

@@ -1,6 +1,7 @@
 #include "addtogame.h"
 #include "childpipe.h"
 #include "gametree.h"
+#include "sentences.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +43,7 @@ class TestAddToGame : public QObject
     void undoAfterAnEditChangesNothing_data();
     void undoAfterAnEditChangesNothing();
     void undoKeepsWhatOthersLeftInItsFolders();
+    void recoveryTellsAnUnreadableFileFromAChangedOne();
 };
 
 namespace {
@@ -106,9 +108,9 @@ QString inChild(const std::function<QString()>& work, rlim_t fileSizeLimit = RLI
         if (::getuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0))
             ::_exit(2);
-        // A write past the limit then fails with EFBIG, as on a full disk,
-        // instead of ending the process.
-        ::signal(SIGXFSZ, SIG_IGN);
+        // The signal a write past the limit raises keeps its default action,
+        // which ends the process: the add itself must turn it into a failing
+        // write (EFBIG), as on a full disk.
         const rlimit limit{ fileSizeLimit, fileSizeLimit };
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const QByteArray text = work().toUtf8();
@@ -131,7 +133,7 @@ void TestAddToGame::addWritesEveryFileAndKeepsCopies()
 {
     Game game;
     const AddResult result = addToGame(game.plan());
-    QVERIFY2(result.ok(), qPrintable(result.message()));
+    QVERIFY2(result.ok(), qPrintable(Sentences::addResult(result, {})));
 
     QCOMPARE(fileBytes(game.maps), mapsBefore + mapsFragment);
     QCOMPARE(fileBytes(game.city), cityInArchive + cityFragment);
@@ -172,28 +174,31 @@ void TestAddToGame::addWritesEveryFileAndKeepsCopies()
 void TestAddToGame::faultChangesNothing_data()
 {
     QTest::addColumn<Fault>("fault");
-    QTest::addColumn<QString>("named"); // the file or folder the message names, below the game
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("named"); // the file or folder the result names, below the game
+    QTest::addColumn<ChangeReason::Kind>("reason");
+    QTest::addColumn<QString>("words"); // System: what the system's words say
 
-    QTest::newRow("read-only file") << ReadOnlyFile << "data/text/english/game/map.msg"
-                                    << "read-only";
-    QTest::newRow("folder in place of a file") << FolderInPlace << "data/data/city.txt"
-                                               << "a folder stands where the file should be";
-    QTest::newRow("file in place of a folder") << FileInPlaceOfFolder << "data/text/english"
-                                               << "a file stands where a folder should be";
-    QTest::newRow("disk full") << DiskFull << "data/text/english/game/map.msg"
+    using K = ChangeReason::Kind;
+    QTest::newRow("read-only file")
+      << ReadOnlyFile << "data/text/english/game/map.msg" << K::ReadOnly << QString();
+    QTest::newRow("folder in place of a file")
+      << FolderInPlace << "data/data/city.txt" << K::FolderInTheWay << QString();
+    QTest::newRow("file in place of a folder")
+      << FileInPlaceOfFolder << "data/text/english" << K::FileInTheWay << QString();
+    QTest::newRow("disk full") << DiskFull << "data/text/english/game/map.msg" << K::System
                                << "File too large";
-    QTest::newRow("read-only loose folder") << ReadOnlyLooseFolder << "data/kestrelmark.lock"
-                                            << "may not write in that folder";
-    QTest::newRow("backup folder blocked") << BackupsBlocked << "data/kestrelmark-backups"
-                                           << "in the way";
+    QTest::newRow("read-only loose folder")
+      << ReadOnlyLooseFolder << "data/kestrelmark.lock" << K::LockNotPermitted << QString();
+    QTest::newRow("backup folder blocked")
+      << BackupsBlocked << "data/kestrelmark-backups" << K::System << "in the way";
 }
 
 void TestAddToGame::faultChangesNothing()
 {
     QFETCH(Fault, fault);
     QFETCH(QString, named);
-    QFETCH(QString, reason);
+    QFETCH(ChangeReason::Kind, reason);
+    QFETCH(QString, words);
 
     Game game;
     // A copy of map.msg big enough to pass the file-size limit of the full
@@ -225,21 +230,29 @@ void TestAddToGame::faultChangesNothing()
         ::chmod(QFile::encodeName(game.loose).constData(), 0555);
 
     const auto before = snapshot(game.dir.path());
-    const QString message = inChild(
+    // The result's status, path, reason and the system's words, a line each.
+    const QString answer = inChild(
       [&] {
           const AddResult result = addToGame(plan);
-          return result.ok() ? QStringLiteral("added") : result.message();
+          return QStringList{ result.ok() ? QStringLiteral("added") : QStringLiteral("failed"),
+                              result.path,
+                              QString::number(int(result.reason.kind)),
+                              result.reason.detail,
+                              QString::number(result.notPutBack.size()) }
+            .join(u'\n');
       },
       fault == DiskFull ? limit : RLIM_INFINITY);
     ::chmod(QFile::encodeName(game.loose).constData(), 0777);
 
-    QVERIFY2(!message.isEmpty(), "the child did not finish");
-    QVERIFY2(message != "added", "the add did not fail");
+    QVERIFY2(!answer.isEmpty(), "the child did not finish");
+    const QStringList result = answer.split(u'\n');
+    QCOMPARE(result.size(), 5);
+    QCOMPARE(result[0], "failed");
     QCOMPARE(snapshot(game.dir.path()), before);
-    QVERIFY2(message.contains(QDir::toNativeSeparators(game.dir.path() + '/' + named)),
-             qPrintable(message));
-    QVERIFY2(message.contains(reason), qPrintable(message));
-    QVERIFY2(message.contains("Every file of the game is as it was"), qPrintable(message));
+    QCOMPARE(result[1], QDir::toNativeSeparators(game.dir.path() + '/' + named));
+    QCOMPARE(result[2].toInt(), int(reason));
+    QVERIFY2(result[3].contains(words), qPrintable(result[3]));
+    QCOMPARE(result[4], "0"); // every file of the game is as it was
 }
 
 void TestAddToGame::undoPutsBackExactly()
@@ -258,18 +271,19 @@ void TestAddToGame::undoPutsBackExactly()
     QVERIFY(addToGame(second).ok());
 
     UndoResult undo = undoLastAdd(game.dir.path(), game.loose);
-    QVERIFY2(undo.ok(), qPrintable(undo.message()));
+    QVERIFY2(undo.ok(), qPrintable(Sentences::undoResult(undo, {})));
     QCOMPARE(snapshot(game.dir.path(), "data/kestrelmark-backups"), afterFirst);
+    QCOMPARE(undo.add.files, QStringList({ game.maps, game.city, game.msg }));
     // Shown from the game's folder, the files are named as the modder finds them.
-    const QString shown = undo.message(game.dir.path());
+    const QString shown = Sentences::undoResult(undo, game.dir.path());
     QVERIFY2(shown.contains(QDir::toNativeSeparators("\n  \u2022 data/data/maps.txt")),
              qPrintable(shown));
     QVERIFY2(!shown.contains(game.dir.path()), qPrintable(shown));
-    QVERIFY2(undo.message().contains(QDir::toNativeSeparators(game.dir.path())),
-             qPrintable(undo.message()));
+    QVERIFY2(Sentences::undoResult(undo, {}).contains(QDir::toNativeSeparators(game.dir.path())),
+             qPrintable(Sentences::undoResult(undo, {})));
 
     undo = undoLastAdd(game.dir.path(), game.loose);
-    QVERIFY2(undo.ok(), qPrintable(undo.message()));
+    QVERIFY2(undo.ok(), qPrintable(Sentences::undoResult(undo, {})));
     // The created files and folders are gone again; only the backups remain.
     auto now = snapshot(game.dir.path());
     for (const QString& name : now.keys())
@@ -284,21 +298,21 @@ void TestAddToGame::undoAfterAnEditChangesNothing_data()
 {
     QTest::addColumn<int>("target");
     QTest::addColumn<QByteArray>("edit"); // the file's new bytes; empty: removed
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<ChangeReason::Kind>("reason");
 
+    using K = ChangeReason::Kind;
     QTest::newRow("line added") << 2 << msgInArchive + msgFragment + "{1502}{}{Mine}\r\n"
-                                << "it was changed";
+                                << K::Changed;
     QTest::newRow("same size, other bytes")
-      << 0 << QByteArray(mapsBefore + mapsFragment).replace("New Map", "Old Map")
-      << "it was changed";
-    QTest::newRow("removed") << 1 << QByteArray() << "it was removed";
+      << 0 << QByteArray(mapsBefore + mapsFragment).replace("New Map", "Old Map") << K::Changed;
+    QTest::newRow("removed") << 1 << QByteArray() << K::Removed;
 }
 
 void TestAddToGame::undoAfterAnEditChangesNothing()
 {
     QFETCH(int, target);
     QFETCH(QByteArray, edit);
-    QFETCH(QString, reason);
+    QFETCH(ChangeReason::Kind, reason);
 
     Game game;
     const AddPlan plan = game.plan();
@@ -313,8 +327,7 @@ void TestAddToGame::undoAfterAnEditChangesNothing()
     const UndoResult undo = undoLastAdd(game.dir.path(), game.loose);
     QCOMPARE(undo.status, UndoResult::Status::Changed);
     QCOMPARE(undo.path, QDir::toNativeSeparators(path));
-    QVERIFY2(undo.message().contains(QDir::toNativeSeparators(path)), qPrintable(undo.message()));
-    QVERIFY2(undo.message().contains(reason), qPrintable(undo.message()));
+    QCOMPARE(undo.reason.kind, reason);
     QCOMPARE(snapshot(game.dir.path()), before);
 }
 
@@ -328,10 +341,53 @@ void TestAddToGame::undoKeepsWhatOthersLeftInItsFolders()
     QVERIFY(writeFile(note, "[Desktop Entry]\n"));
 
     const UndoResult undo = undoLastAdd(game.dir.path(), game.loose);
-    QVERIFY2(undo.ok(), qPrintable(undo.message()));
+    QVERIFY2(undo.ok(), qPrintable(Sentences::undoResult(undo, {})));
     QVERIFY(!QFile::exists(game.msg));
     QCOMPARE(fileBytes(note), QByteArray("[Desktop Entry]\n"));
     QCOMPARE(fileBytes(game.maps), mapsBefore);
+}
+
+// A file the journal describes that cannot be read is not one that changed:
+// the recovery leaves everything and gives the reader's reason.
+void TestAddToGame::recoveryTellsAnUnreadableFileFromAChangedOne()
+{
+    Game game;
+    GameJournal journal;
+    journal.gameFolder = game.dir.path();
+    journal.looseFolder = game.loose;
+    journal.backupFolder = game.loose + "/kestrelmark-backups/2026-12-13 10-00-00";
+    GameJournal::FileState maps;
+    maps.path = game.maps;
+    maps.existed = true;
+    maps.size = mapsBefore.size();
+    maps.sha256 = journalChecksum(mapsBefore);
+    maps.appended = mapsFragment;
+    journal.files = { maps };
+    writeFile(game.maps, mapsBefore + mapsFragment.left(5));
+    QString error;
+    QVERIFY2(journal.write(&error), qPrintable(error));
+    openToEveryone(game.dir.path());
+    ::chmod(QFile::encodeName(game.maps).constData(), 0);
+    const auto before = snapshot(game.dir.path());
+
+    const QString answer = inChild([&] {
+        const RecoveryResult result = recoverUnfinishedChange(game.dir.path(), game.loose);
+        return QStringList{ QString::number(int(result.status)),
+                            result.path,
+                            QString::number(int(result.reason.kind)),
+                            result.reason.detail }
+          .join(u'\n');
+    });
+    ::chmod(QFile::encodeName(game.maps).constData(), 0644);
+    QVERIFY2(!answer.isEmpty(), "the child did not finish");
+    const QStringList result = answer.split(u'\n');
+    QCOMPARE(result.size(), 4);
+    QCOMPARE(result[0].toInt(), int(RecoveryResult::Status::Refused));
+    QCOMPARE(result[1], QDir::toNativeSeparators(game.maps));
+    QCOMPARE(result[2].toInt(), int(ChangeReason::Kind::System));
+    QVERIFY2(!result[3].isEmpty(), "no reason given");
+    QCOMPARE(snapshot(game.dir.path()), before);
+    QVERIFY(GameJournal::existsIn(game.loose));
 }
 
 QTEST_GUILESS_MAIN(TestAddToGame)

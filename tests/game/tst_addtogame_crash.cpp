@@ -1,6 +1,7 @@
 #include "addtogame.h"
 #include "filesteps.h"
 #include "gametree.h"
+#include "sentences.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,7 +138,7 @@ void TestAddToGameCrash::addKilledAtEveryStep()
         const RecoveryResult recovery = recoverUnfinishedChange(game.dir.path(), game.loose);
         QVERIFY2(recovery.status != RecoveryResult::Status::Failed &&
                    recovery.status != RecoveryResult::Status::Refused,
-                 qPrintable(recovery.message()));
+                 qPrintable(Sentences::recoveryResult(recovery, {})));
         const Outcome outcome = outcomeOf(game, game.before, game.after);
         QVERIFY2(outcome != Outcome::Neither, qPrintable(QString("killed at step %1").arg(killAt)));
         seen.insert(outcome);
@@ -204,7 +205,7 @@ void TestAddToGameCrash::undoKilledAtEveryStep()
         const RecoveryResult recovery = recoverUnfinishedChange(game.dir.path(), game.loose);
         QVERIFY2(recovery.status != RecoveryResult::Status::Failed &&
                    recovery.status != RecoveryResult::Status::Refused,
-                 qPrintable(recovery.message()));
+                 qPrintable(Sentences::recoveryResult(recovery, {})));
         const Outcome outcome = outcomeOf(game, game.before, game.after);
         QVERIFY2(outcome != Outcome::Neither, qPrintable(QString("killed at step %1").arg(killAt)));
         if (outcome == Outcome::Before) {

@@ -4,6 +4,7 @@
 #include "filesteps.h"
 #include "gamemodel.h"
 #include "gametree.h"
+#include "sentences.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -211,7 +212,8 @@ void TestHostileChange::plantedJournalIsNotObeyed()
     const RecoveryResult recovery = recoverUnfinishedChange(place.game, place.loose);
     QCOMPARE(recovery.status, RecoveryResult::Status::Refused);
     QCOMPARE(snapshot(place.root.path()), before);
-    const QString message = recovery.message(place.game);
+    // The modder is told which journal it is and to move it aside.
+    const QString message = Sentences::recoveryResult(recovery, place.game);
     for (const QString& part : { reason,
                                  QDir::toNativeSeparators("data/kestrelmark-add.journal"),
                                  QStringLiteral("move") })
@@ -224,7 +226,7 @@ void TestHostileChange::plantedJournalIsNotObeyed()
     plan.targets = { { place.maps, false, {}, {}, mapsFragment, {} } };
     const AddResult add = addToGame(plan);
     QVERIFY(!add.ok());
-    QVERIFY2(add.message().contains("move it out of the game folder"), qPrintable(add.message()));
+    QCOMPARE(add.reason.kind, ChangeReason::Kind::UnusableJournal);
     QCOMPARE(undoLastAdd(place.game, place.loose).status, UndoResult::Status::Blocked);
     QCOMPARE(snapshot(place.root.path()), before);
 }
@@ -300,8 +302,10 @@ void TestHostileChange::recoveryLeavesAFileThatIsNotTheOneRecorded()
     QCOMPARE(recovery.status, RecoveryResult::Status::Refused);
     // Nothing at all is changed, not even the file that is as recorded.
     QCOMPARE(snapshot(place.root.path()), before);
-    const QString message = recovery.message(place.game);
-    QVERIFY2(message.contains("changed since"), qPrintable(message));
+    QCOMPARE(recovery.reason.kind,
+             change == MadeFileReplaced ? ChangeReason::Kind::NotTheFileMade
+                                        : ChangeReason::Kind::NotTheFileDescribed);
+    const QString message = Sentences::recoveryResult(recovery, place.game);
     QVERIFY2(message.contains(QDir::toNativeSeparators("data/kestrelmark-add.journal")),
              qPrintable(message));
 }
@@ -371,43 +375,47 @@ void TestHostileChange::plantedRecordIsNotObeyed()
 void TestHostileChange::addWritesOnlyInsideTheGame_data()
 {
     QTest::addColumn<AddFault>("fault");
-    QTest::addColumn<QString>("refusal"); // when the plan is refused; empty: the add fails
-    QTest::addColumn<QString>("reason");  // the add's reason
+    // When the plan is refused: the kind of refusal; -1: the add fails.
+    QTest::addColumn<int>("refusal");
+    // The add's reason, and for a journal in the way why it cannot be used.
+    QTest::addColumn<ChangeReason::Kind>("reason");
+    QTest::addColumn<ChangeReason::Kind>("cause");
 
-    QTest::newRow("master_patches outside") << LooseFolderOutside << "outside the game folder"
-                                            << "";
-    QTest::newRow("language leads out") << LanguageLeadsOut << "outside the game folder"
-                                        << "";
-    QTest::newRow("data folder a link out") << DataFolderLinkedOut << "outside the game folder"
-                                            << "";
-    QTest::newRow("maps.txt a link out") << MapsTxtLinkedOut << "outside the game folder"
-                                         << "";
-    QTest::newRow("maps.txt longer than the reader reads") << MapsTxtTooLong << "could not read"
-                                                           << "";
-    QTest::newRow("maps.txt gone after the question") << MapsTxtVanished << ""
-                                                      << "no longer there";
-    QTest::newRow("maps.txt changed after the question") << MapsTxtChanged << ""
-                                                         << "changed after the game was read";
-    QTest::newRow("backups a link out") << BackupsLinkedOut << ""
-                                        << "it is a link";
+    using R = TargetRefusal::Kind;
+    using K = ChangeReason::Kind;
+    QTest::newRow("master_patches outside")
+      << LooseFolderOutside << int(R::Outside) << K::System << K::System;
+    QTest::newRow("language leads out")
+      << LanguageLeadsOut << int(R::Outside) << K::System << K::System;
+    QTest::newRow("data folder a link out")
+      << DataFolderLinkedOut << int(R::Outside) << K::System << K::System;
+    QTest::newRow("maps.txt a link out")
+      << MapsTxtLinkedOut << int(R::Outside) << K::System << K::System;
+    QTest::newRow("maps.txt longer than the reader reads")
+      << MapsTxtTooLong << int(R::NotRead) << K::System << K::System;
+    QTest::newRow("maps.txt gone after the question")
+      << MapsTxtVanished << -1 << K::NoLongerThere << K::System;
+    QTest::newRow("maps.txt changed after the question")
+      << MapsTxtChanged << -1 << K::ChangedSinceRead << K::System;
+    QTest::newRow("backups a link out")
+      << BackupsLinkedOut << -1 << K::BackupFolderIsLink << K::System;
     QTest::newRow("a link to nothing at the journal's name")
-      << JournalDanglingLink << ""
-      << "a link, which Kestrelmark never writes";
-    QTest::newRow("another copy holds the lock") << LockHeld << ""
-                                                 << "another copy";
-    QTest::newRow("a pipe at the lock's name") << LockIsFifo << ""
-                                               << "not a lock file";
-    QTest::newRow("1 GB at the lock's name") << LockIsHuge << ""
-                                             << "not a lock file";
-    QTest::newRow("maps.txt grows before the append") << MapsTxtGrows << ""
-                                                      << "changed while the entry was being added";
+      << JournalDanglingLink << -1 << K::UnusableJournal << K::JournalIsLink;
+    QTest::newRow("another copy holds the lock")
+      << LockHeld << -1 << K::AnotherCopyChanging << K::System;
+    QTest::newRow("a pipe at the lock's name")
+      << LockIsFifo << -1 << K::NotOurLockFile << K::System;
+    QTest::newRow("1 GB at the lock's name") << LockIsHuge << -1 << K::NotOurLockFile << K::System;
+    QTest::newRow("maps.txt grows before the append")
+      << MapsTxtGrows << -1 << K::ChangedWhileAdding << K::System;
 }
 
 void TestHostileChange::addWritesOnlyInsideTheGame()
 {
     QFETCH(AddFault, fault);
-    QFETCH(QString, refusal);
-    QFETCH(QString, reason);
+    QFETCH(int, refusal);
+    QFETCH(ChangeReason::Kind, reason);
+    QFETCH(ChangeReason::Kind, cause);
 
     // A game with sfall: maps.txt loose, city.txt and map.msg in master.dat.
     Place place;
@@ -445,12 +453,16 @@ void TestHostileChange::addWritesOnlyInsideTheGame()
     QVERIFY(game.isGame);
     AddTargets chosen =
       chooseAddTargets(game, { mapsFragment, "\r\n[Area 01]\r\n", "\r\n{1501}{}{x}\r\n" });
-    if (!refusal.isEmpty()) {
+    QStringList refusals;
+    for (const TargetRefusal& refused : chosen.refusals)
+        refusals.append(Sentences::targetRefusal(refused, game.folder));
+    if (refusal >= 0) {
         QVERIFY2(!chosen.plan, "an add was planned");
-        QVERIFY2(chosen.refusal.contains(refusal), qPrintable(chosen.refusal));
+        QVERIFY(!chosen.refusals.isEmpty());
+        QCOMPARE(int(chosen.refusals.first().kind), refusal);
         return;
     }
-    QVERIFY2(chosen.plan, qPrintable(chosen.refusal));
+    QVERIFY2(chosen.plan, qPrintable(refusals.join(u' ')));
 
     // What happens between the question and the modder's Yes.
     QLockFile otherCopy(place.loose + "/kestrelmark.lock");
@@ -495,8 +507,12 @@ void TestHostileChange::addWritesOnlyInsideTheGame()
     const AddResult result = addToGame(*chosen.plan);
     FileSteps::setHook({});
     QVERIFY(!result.ok());
-    QVERIFY2(result.reason.contains(reason), qPrintable(result.message()));
-    QVERIFY2(result.notPutBack.isEmpty(), qPrintable(result.message()));
+    QCOMPARE(result.reason.kind, reason);
+    if (reason == ChangeReason::Kind::UnusableJournal) {
+        QVERIFY(result.reason.cause);
+        QCOMPARE(result.reason.cause->kind, cause);
+    }
+    QVERIFY2(result.notPutBack.isEmpty(), qPrintable(Sentences::addResult(result, {})));
     auto after = snapshot(place.root.path());
     if (fault == MapsTxtGrows) {
         // Only the other writer's line is new; the add took back its own.

@@ -5,11 +5,26 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPalette>
 #include <QPixmap>
 #include <QToolTip>
 
+#include <future>
+#include <utility>
+
 namespace Platform {
+namespace {
+
+// The program's icon at both sizes, decoded on a thread of its own while the
+// first window is built.
+std::shared_future<std::pair<QImage, QImage>>& iconImages()
+{
+    static std::shared_future<std::pair<QImage, QImage>> images;
+    return images;
+}
+
+} // namespace
 
 void prepareApplication()
 {
@@ -18,10 +33,10 @@ void prepareApplication()
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(Skin::programName());
     QApplication::setApplicationVersion(Skin::versionText());
-    QIcon icon;
-    icon.addPixmap(picture(QLatin1String(Skin::iconPicture), 1.0));
-    icon.addPixmap(picture(QLatin1String(Skin::iconPicture), 2.0));
-    QApplication::setWindowIcon(icon);
+    iconImages() = std::async(std::launch::async, [] {
+                       const QString name = QLatin1String(Skin::iconPicture);
+                       return std::pair{ pictureImage(name, 1.0), pictureImage(name, 2.0) };
+                   }).share();
 
     // Tooltips carry the marks' sentences beside the boxes: they take the
     // skin's look, the panel's navy inside a frame of the boxes' outline
@@ -35,6 +50,17 @@ void prepareApplication()
     }
     QToolTip::setPalette(tip);
     QToolTip::setFont(Skin::boxFont());
+}
+
+void useProgramIcon()
+{
+    if (!iconImages().valid() || !QApplication::windowIcon().isNull())
+        return;
+    const auto& [once, twice] = iconImages().get();
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(once));
+    icon.addPixmap(QPixmap::fromImage(twice));
+    QApplication::setWindowIcon(icon);
 }
 
 void endProgram()

@@ -5,7 +5,9 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <future>
 #include <memory>
+#include <mutex>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -18,8 +20,6 @@
 namespace Platform {
 
 namespace {
-
-const QString lockName = QStringLiteral("kestrelmark.lock");
 
 #ifdef Q_OS_UNIX
 
@@ -230,57 +230,41 @@ bool holderIsGone(const QLockFile&)
 
 #endif
 
-SingleCopyClaim claim(std::unique_ptr<QLockFile>& lock)
-{
-    SingleCopyClaim result;
-    QString problem;
-    const QString folder = lockFolder(problem);
-    if (folder.isEmpty()) {
-        result.state = SingleCopyClaim::State::Unguarded;
-        result.reason = problem;
-        return result;
-    }
-    result.lockPath = folder + QLatin1Char('/') + lockName;
-    if (!clearLockName(result.lockPath, problem)) {
-        result.state = SingleCopyClaim::State::Unguarded;
-        result.reason = problem;
-        return result;
-    }
+} // namespace
 
-    lock = std::make_unique<QLockFile>(result.lockPath);
-    // A running copy holds the system's lock on its file, which keeps it from
-    // being taken over however old it is; any other lock file is taken over
-    // at once.
-    lock->setStaleLockTime(1);
-    if (lock->tryLock(0))
-        return result;
-    if (lock->error() == QLockFile::LockFailedError && holderIsGone(*lock) &&
-        QFile::remove(result.lockPath) && lock->tryLock(0))
-        return result;
-    if (lock->error() == QLockFile::LockFailedError) {
-        result.state = SingleCopyClaim::State::AnotherCopyRunning;
-        return result;
-    }
-    // No lock could be made (a folder that cannot be written, a full disk):
-    // no sign of another copy, so this one runs, unguarded.
-    result.state = SingleCopyClaim::State::Unguarded;
-    result.reason = lock->error() == QLockFile::PermissionError
-                      ? QStringLiteral("the lock file %1 cannot be made (permission denied)")
-                          .arg(QDir::toNativeSeparators(result.lockPath))
-                      : QStringLiteral("the lock file %1 cannot be made")
-                          .arg(QDir::toNativeSeparators(result.lockPath));
-    lock.reset();
-    return result;
+namespace {
+
+// Held until the program ends, when the lock file is removed.
+std::unique_ptr<QLockFile>& heldLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
 }
+
+std::shared_future<SingleCopyClaim>& claimed()
+{
+    static std::shared_future<SingleCopyClaim> claim;
+    return claim;
+}
+
+std::once_flag claiming;
 
 } // namespace
 
+void startClaimingSingleCopy()
+{
+    std::call_once(claiming, [] {
+        claimed() =
+          std::async(std::launch::async, [] {
+              return Core::claimSingleCopy({ lockFolder, clearLockName, holderIsGone }, heldLock());
+          }).share();
+    });
+}
+
 SingleCopyClaim claimSingleCopy()
 {
-    // Held until the program ends, when the lock file is removed.
-    static std::unique_ptr<QLockFile> lock;
-    static const SingleCopyClaim result = claim(lock);
-    return result;
+    startClaimingSingleCopy();
+    return claimed().get();
 }
 
 bool isAnotherCopyRunning()

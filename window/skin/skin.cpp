@@ -3,6 +3,7 @@
 #include "entryfields.h"
 #include "kestrelmarkversion.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -225,7 +226,7 @@ QString accessibleName(const Control& control)
 {
     if (control.field)
         return spokenName(entryField(control.field));
-    return QLatin1StringView(control.accessibleName);
+    return QCoreApplication::translate("Skin", control.accessibleName);
 }
 
 std::span<const char* const> tabOrder()

@@ -6,17 +6,7 @@ GameFacts gameFactsOf(const GameModel& model)
 {
     GameFacts facts;
     facts.unmodded = false;
-    switch (model.build.kind) {
-        case EngineBuild::Kind::Stock:
-            facts.build = GameFacts::Build::Stock;
-            break;
-        case EngineBuild::Kind::Sfall:
-            facts.build = GameFacts::Build::Sfall;
-            break;
-        case EngineBuild::Kind::CommunityEdition:
-            facts.build = GameFacts::Build::CommunityEdition;
-            break;
-    }
+    facts.build = model.build.kind;
     facts.firstFreeMap = model.nextMapNumber();
     facts.firstFreeArea = model.nextAreaNumber();
     for (const GameMap& map : model.maps) {

@@ -1,0 +1,571 @@
+#include "sentences.h"
+
+#include "entryfields.h"
+#include "findingtext.h"
+#include "gamemodel.h"
+#include "kestrelmarkversion.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
+
+namespace Sentences {
+namespace {
+
+QString programName()
+{
+    return QLatin1String(KestrelmarkVersion::ProgramName);
+}
+
+// A sentence with a count in it (%n), translated with that count, in the
+// form for it. Without a translation the source is English, with "(s)" or
+// "(es)" where English adds them for any count but one.
+QString plural(QString text, int n)
+{
+    for (const QLatin1String ending : { QLatin1String("(es)"), QLatin1String("(s)") })
+        text.replace(ending, n == 1 ? QString() : ending.sliced(1, ending.size() - 2));
+    return text;
+}
+
+// `path` as the modder finds it: from `gameFolder` when given and inside it,
+// otherwise whole; native separators either way.
+QString shown(const QString& path, const QString& gameFolder)
+{
+    if (!gameFolder.isEmpty()) {
+        const QString relative = QDir(gameFolder).relativeFilePath(path);
+        if (!relative.startsWith(QStringLiteral("..")) && !QDir::isAbsolutePath(relative))
+            return QDir::toNativeSeparators(relative);
+    }
+    return QDir::toNativeSeparators(path);
+}
+
+// Lines as a list below a sentence, one to a line.
+QString bullets(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += QStringLiteral("\n  \u2022 ") + line;
+    return text;
+}
+
+// Names in a list inside a sentence.
+QString names(const QStringList& items)
+{
+    return items.join(QStringLiteral(", "));
+}
+
+// The files that could not be put back, a sentence each, each after a space.
+QString notPutBack(const QList<GameJournal::Problem>& problems, const QString& gameFolder)
+{
+    QString text;
+    for (const GameJournal::Problem& problem : problems)
+        text += u' ' + QCoreApplication::translate("ChangeResult", "%1 could not be put back (%2).")
+                         .arg(shown(problem.path, gameFolder), reason(problem.reason));
+    return text;
+}
+
+QString when(const QDateTime& time)
+{
+    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QStringList shownAll(const QStringList& paths, const QString& gameFolder)
+{
+    QStringList shownPaths;
+    for (const QString& path : paths)
+        shownPaths.append(shown(path, gameFolder));
+    return shownPaths;
+}
+
+} // namespace
+
+QString reason(const ChangeReason& reason)
+{
+    using Kind = ChangeReason::Kind;
+    switch (reason.kind) {
+        case Kind::System:
+            return reason.detail;
+        case Kind::DataFolderUnknown:
+            return QCoreApplication::translate("ChangeReason",
+                                               "the game's data folder is not known");
+        case Kind::NotInsideGame:
+            return QCoreApplication::translate(
+                     "ChangeReason",
+                     "it is not inside the game folder; the game may read it from there, but %1 "
+                     "writes only inside the game folder")
+              .arg(programName());
+        case Kind::NotAFolder:
+            return QCoreApplication::translate("ChangeReason", "it is not a folder");
+        case Kind::NotOurLockFile:
+            return QCoreApplication::translate(
+                     "ChangeReason",
+                     "it is not a lock file of %1's; move it out of the game folder")
+              .arg(programName());
+        case Kind::AnotherCopyChanging:
+            return QCoreApplication::translate("ChangeReason",
+                                               "another copy of %1 is changing this game's "
+                                               "files; try again when it has finished")
+              .arg(programName());
+        case Kind::LockNotPermitted:
+            return QCoreApplication::translate("ChangeReason", "%1 may not write in that folder")
+              .arg(programName());
+        case Kind::LockNotMade:
+            return QCoreApplication::translate("ChangeReason",
+                                               "the lock file cannot be made there");
+        case Kind::UnfinishedChange:
+            return QCoreApplication::translate("ChangeReason",
+                                               "an earlier change was not finished; %1 takes it "
+                                               "back when it reads the game again")
+              .arg(programName());
+        case Kind::UnusableJournal:
+            return QCoreApplication::translate(
+                     "ChangeReason",
+                     "it is a journal %1 cannot use (%2); move it out of the game folder")
+              .arg(programName(), reason.cause ? Sentences::reason(*reason.cause) : QString());
+        case Kind::BackupFolderIsLink:
+            return QCoreApplication::translate(
+                     "ChangeReason",
+                     "it is a link; %1 keeps its copies only in a folder of its own")
+              .arg(programName());
+        case Kind::LinkToNothing:
+            return QCoreApplication::translate("ChangeReason",
+                                               "it is a link to a file that does not exist");
+        case Kind::FolderInTheWay:
+            return QCoreApplication::translate("ChangeReason",
+                                               "a folder stands where the file should be");
+        case Kind::NotPlainFile:
+            return QCoreApplication::translate("ChangeReason", "it is not a plain file");
+        case Kind::LooseCopyAppeared:
+            return QCoreApplication::translate(
+              "ChangeReason", "a loose copy appeared after the game was read; read the game again");
+        case Kind::ReadOnly:
+            return QCoreApplication::translate("ChangeReason", "the file is read-only");
+        case Kind::ChangedSinceRead:
+            return QCoreApplication::translate(
+              "ChangeReason", "it changed after the game was read; read the game again");
+        case Kind::NoLongerThere:
+            return QCoreApplication::translate("ChangeReason",
+                                               "it is no longer there; read the game again");
+        case Kind::ChangedWhileAdding:
+            return QCoreApplication::translate("ChangeReason",
+                                               "it changed while the entry was being added");
+        case Kind::FileInTheWay:
+            return QCoreApplication::translate("ChangeReason",
+                                               "a file stands where a folder should be");
+        case Kind::Removed:
+            return QCoreApplication::translate("ChangeReason", "it was removed");
+        case Kind::RemovedSince:
+            return QCoreApplication::translate("ChangeReason", "it was removed since");
+        case Kind::NoLongerPlainFile:
+            return QCoreApplication::translate("ChangeReason", "it is no longer a plain file");
+        case Kind::Changed:
+            return QCoreApplication::translate("ChangeReason", "it was changed");
+        case Kind::NotTheFileMade:
+            return QCoreApplication::translate(
+              "ChangeReason", "it is not the file the change made: it has changed since");
+        case Kind::NotTheFileDescribed:
+            return QCoreApplication::translate(
+              "ChangeReason", "it is not the file the journal describes: it has changed since");
+        case Kind::JournalOutside:
+            return QCoreApplication::translate("ChangeReason",
+                                               "its folder is not inside the game folder");
+        case Kind::JournalIsLink:
+            return QCoreApplication::translate("ChangeReason",
+                                               "it is a link, which %1 never writes")
+              .arg(programName());
+        case Kind::NotAJournal:
+            return QCoreApplication::translate("ChangeReason",
+                                               "it is not a journal this version of %1 wrote")
+              .arg(programName());
+        case Kind::JournalKindUnknown:
+            return QCoreApplication::translate(
+              "ChangeReason", "it does not say whether it belongs to an add or an undo");
+        case Kind::BackupFolderNotOurs:
+            return QCoreApplication::translate(
+                     "ChangeReason", "it names a backup folder that is not one of %1's own")
+              .arg(programName());
+        case Kind::JournalEntryIncomplete:
+            return QCoreApplication::translate("ChangeReason", "an entry in it is incomplete");
+        case Kind::TooManyFiles:
+            return plural(
+              QCoreApplication::translate("ChangeReason",
+                                          "it names %n file(s); an add changes one to three",
+                                          nullptr,
+                                          int(reason.count)),
+              int(reason.count));
+        case Kind::NotATarget:
+            return QCoreApplication::translate("ChangeReason",
+                                               "it names %1, which is not a file an add changes")
+              .arg(reason.path);
+        case Kind::NamedOutside:
+            return QCoreApplication::translate("ChangeReason",
+                                               "it names %1, which is not inside the game folder")
+              .arg(reason.path);
+        case Kind::NamedTwice:
+            return QCoreApplication::translate("ChangeReason", "it names %1 twice")
+              .arg(reason.path);
+        case Kind::FolderNotMade:
+            return QCoreApplication::translate(
+                     "ChangeReason", "it names the folder %1, which is not one an add makes")
+              .arg(reason.path);
+    }
+    return reason.detail;
+}
+
+QString targetRefusal(const TargetRefusal& refusal, const QString& gameFolder)
+{
+    using Kind = TargetRefusal::Kind;
+    switch (refusal.kind) {
+        case Kind::GameNotRead:
+            return QCoreApplication::translate("AddToGame", "The game has not been read.");
+        case Kind::NoCopy:
+            return QCoreApplication::translate("AddToGame",
+                                               "No folder or archive of the game holds %1, so "
+                                               "there is no copy the game reads to add to.")
+              .arg(refusal.name);
+        case Kind::NotRead:
+            if (refusal.archive.isEmpty())
+                return QCoreApplication::translate("AddToGame",
+                                                   "%1 could not read %2, so it adds nothing to "
+                                                   "it; the game line says why.")
+                  .arg(programName(), QDir(gameFolder).relativeFilePath(refusal.path));
+            return QCoreApplication::translate("AddToGame",
+                                               "%1 could not read %2 in %3, so it adds nothing "
+                                               "to it; the game line says why.")
+              .arg(programName(), refusal.name, refusal.archive);
+        case Kind::Gzip:
+            return QCoreApplication::translate("AddToGame",
+                                               "%1 is packed with gzip, which %2 unpacks as it "
+                                               "reads it; text added at its end would break it. "
+                                               "Unpack it first.")
+              .arg(shown(refusal.path, gameFolder), refusal.build);
+        case Kind::Outside:
+        case Kind::LooseFolderOutside: {
+            const QString leadsTo =
+              refusal.leadsTo.isEmpty()
+                ? QCoreApplication::translate("AddToGame", "a link to nothing")
+                : refusal.leadsTo;
+            const QString path =
+              QDir::toNativeSeparators(QDir(gameFolder).relativeFilePath(refusal.path));
+            if (refusal.kind == Kind::Outside)
+                return QCoreApplication::translate("AddToGame",
+                                                   "%1 is outside the game folder (it leads to "
+                                                   "%2): the game may read it from there, but %3 "
+                                                   "writes only inside the game folder.")
+                  .arg(path, leadsTo, programName());
+            return QCoreApplication::translate("AddToGame",
+                                               "%1 is outside the game folder (it leads to %2): "
+                                               "the game may read it from there, but %3 writes "
+                                               "only inside the game folder. The journal and "
+                                               "the copies of an add are kept there.")
+              .arg(path, leadsTo, programName());
+        }
+        case Kind::ArchiveFirst:
+            return QCoreApplication::translate(
+                     "AddToGame",
+                     "This game (%1) reads %2 from %3, before any loose folder, so a copy of the "
+                     "file in a folder would never be read. Add the lines to the copy inside %3 "
+                     "with an archive tool, or take the file out of %3 and put it at %4; ADD TO "
+                     "GAME then adds to that copy.")
+              .arg(refusal.build,
+                   refusal.name,
+                   refusal.archive,
+                   refusal.path.isEmpty()
+                     ? QString()
+                     : QDir::toNativeSeparators(QDir(gameFolder).relativeFilePath(refusal.path)));
+    }
+    return {};
+}
+
+QString addRefusal(const Core::AddRefusal& refusal, const QString& gameFolder)
+{
+    QStringList fields;
+    for (const EntryField* field : refusal.fields)
+        fields.append(spokenName(*field));
+    switch (refusal.kind) {
+        case Core::AddRefusal::Kind::ControlCharacters:
+            return plural(QCoreApplication::translate(
+                            "AddToGame",
+                            "Nothing was added to the game: a line break, a tab or another control "
+                            "character is typed in %n box(es): %1. A line of the game's files "
+                            "cannot hold it; type the text on one line.",
+                            nullptr,
+                            int(fields.size())),
+                          int(fields.size()))
+              .arg(names(fields));
+        case Core::AddRefusal::Kind::Findings: {
+            QStringList fails;
+            for (const EntryFinding& fail : refusal.fails)
+                fails.append(finding(fail));
+            return plural(QCoreApplication::translate(
+                            "AddToGame",
+                            "Nothing was added to the game: it cannot read what is typed in %n "
+                            "box(es): %1. Its own files are no place for an entry it cannot read.",
+                            nullptr,
+                            int(fields.size())),
+                          int(fields.size()))
+                     .arg(names(fields)) +
+                   bullets(fails);
+        }
+        case Core::AddRefusal::Kind::Targets: {
+            QStringList reasons;
+            for (const TargetRefusal& target : refusal.targets)
+                reasons.append(targetRefusal(target, gameFolder));
+            return QCoreApplication::translate("AddToGame", "Nothing was added to the game. %1")
+              .arg(reasons.join(u' '));
+        }
+    }
+    return {};
+}
+
+QString addQuestion(const Core::AddProposal& proposal, const QString& undoKeys)
+{
+    const CityEntry& entry = proposal.entry;
+    const QString what =
+      QCoreApplication::translate(
+        "AddToGame", "map %1 \u201C%2\u201D (%3), area %4 \u201C%5\u201D, label %6 \u201C%7\u201D")
+        .arg(entry.MapNumber,
+             entry.LookupName,
+             entry.MapFile,
+             entry.AreaNumber,
+             entry.AreaName,
+             proposal.labelNumber,
+             entry.Label);
+    QStringList files;
+    for (const Core::PlannedFile& file : proposal.files) {
+        QString place = shown(file.path, proposal.gameFolder);
+        if (!file.linkedTo.isEmpty())
+            place = QCoreApplication::translate("AddToGame", "%1 (a link to %2)")
+                      .arg(place, QDir::toNativeSeparators(file.linkedTo));
+        if (file.copyOut)
+            place = QCoreApplication::translate("AddToGame", "%1, copied out of %2 first")
+                      .arg(place, file.archive);
+        files.append(place);
+    }
+    QString question =
+      QCoreApplication::translate("AddToGame",
+                                  "Add %1 to the game in %2 (%3)?\n\nAdded at the end of:%4")
+        .arg(
+          what,
+          QDir::toNativeSeparators(proposal.gameFolder),
+          gameSummary(proposal.buildName, proposal.mapCount, proposal.areaCount, proposal.language),
+          bullets(files));
+    if (!proposal.sourcesOutside.isEmpty())
+        question += QStringLiteral("\n\n") +
+                    QCoreApplication::translate("AddToGame",
+                                                "This game also reads files from outside its "
+                                                "folder, where %1 writes nothing:%2")
+                      .arg(programName(), bullets(shownAll(proposal.sourcesOutside, {})));
+    if (!proposal.differs.isEmpty()) {
+        QStringList differs;
+        for (const EntryFinding& differ : proposal.differs)
+            differs.append(finding(differ));
+        question += QStringLiteral("\n\n") +
+                    QCoreApplication::translate(
+                      "AddToGame", "The game will read some of it otherwise than typed:%1")
+                      .arg(bullets(differs));
+    }
+    question += QStringLiteral("\n\n") +
+                QCoreApplication::translate("AddToGame",
+                                            "A copy of each file as it was is kept in %1 first, "
+                                            "and undo (%2) puts all three back.")
+                  .arg(shown(proposal.backupRoot, proposal.gameFolder), undoKeys);
+    return question;
+}
+
+QString addResult(const AddResult& result, const QString& gameFolder, const QString& undoKeys)
+{
+    switch (result.status) {
+        case AddResult::Status::Added:
+            if (!undoKeys.isEmpty())
+                return QCoreApplication::translate("ChangeResult",
+                                                   "The new city was added to the game. Copies "
+                                                   "of the files as they were are in %1.\n\nUndo "
+                                                   "(%2) puts all three back.")
+                  .arg(shown(result.backupFolder, gameFolder), undoKeys);
+            return QCoreApplication::translate("ChangeResult",
+                                               "The new city was added to the game. Copies of "
+                                               "the files as they were are in %1.")
+              .arg(shown(result.backupFolder, gameFolder));
+        case AddResult::Status::Failed:
+            if (!result.notPutBack.isEmpty())
+                return QCoreApplication::translate("ChangeResult",
+                                                   "Could not add the new city: %1 (%2), and "
+                                                   "putting the files back failed:%3 %4 tries "
+                                                   "again at its next start.")
+                  .arg(shown(result.path, gameFolder),
+                       reason(result.reason),
+                       notPutBack(result.notPutBack, gameFolder),
+                       programName());
+            return QCoreApplication::translate("ChangeResult",
+                                               "Could not add the new city: %1 (%2). Every file "
+                                               "of the game is as it was.")
+              .arg(shown(result.path, gameFolder), reason(result.reason));
+    }
+    return {};
+}
+
+QString nothingToUndo()
+{
+    return QCoreApplication::translate("ChangeResult",
+                                       "There is no add to this game that %1 can undo.")
+      .arg(programName());
+}
+
+QString undoQuestion(const RecordedAdd& add, const QString& gameFolder)
+{
+    return QCoreApplication::translate("ChangeResult",
+                                       "Undo the add of %1 on %2?\n\nThese files go back to what "
+                                       "they were before it:%3\n\nIf one of them has changed "
+                                       "since, nothing is undone.")
+      .arg(add.summary, when(add.when), bullets(shownAll(add.files, gameFolder)));
+}
+
+QString undoResult(const UndoResult& result, const QString& gameFolder)
+{
+    switch (result.status) {
+        case UndoResult::Status::Undone:
+            return QCoreApplication::translate("ChangeResult",
+                                               "The add of %1 on %2 was undone. These files are "
+                                               "as they were before it:%3")
+              .arg(result.add.summary,
+                   when(result.add.when),
+                   bullets(shownAll(result.add.files, gameFolder)));
+        case UndoResult::Status::NothingToUndo:
+            return QCoreApplication::translate("ChangeResult", "There is no add to undo.");
+        case UndoResult::Status::Blocked:
+            return QCoreApplication::translate("ChangeResult", "Nothing was undone: %1 (%2).")
+              .arg(shown(result.path, gameFolder), reason(result.reason));
+        case UndoResult::Status::Changed:
+            return QCoreApplication::translate("ChangeResult",
+                                               "The add of %1 cannot be undone: %2 has changed "
+                                               "since (%3). Nothing was changed, so that edit is "
+                                               "kept.")
+              .arg(when(result.add.when), shown(result.path, gameFolder), reason(result.reason));
+        case UndoResult::Status::Failed:
+            return QCoreApplication::translate("ChangeResult",
+                                               "The undo could not finish: %1 (%2).%3 %4 "
+                                               "finishes it at its next start.")
+              .arg(shown(result.path, gameFolder),
+                   reason(result.reason),
+                   notPutBack(result.notPutBack.mid(1), gameFolder),
+                   programName());
+    }
+    return {};
+}
+
+QString recoveryResult(const RecoveryResult& result, const QString& gameFolder)
+{
+    switch (result.status) {
+        case RecoveryResult::Status::NothingToDo:
+            return {};
+        case RecoveryResult::Status::RolledBack:
+            return QCoreApplication::translate("ChangeResult",
+                                               "An add to the game that did not finish was taken "
+                                               "back. These files are as they were before it:%1")
+              .arg(bullets(shownAll(result.files, gameFolder)));
+        case RecoveryResult::Status::UndoFinished:
+            return QCoreApplication::translate("ChangeResult",
+                                               "An undo that did not finish was finished. These "
+                                               "files are as they were before the add:%1")
+              .arg(bullets(shownAll(result.files, gameFolder)));
+        case RecoveryResult::Status::Failed:
+            return QCoreApplication::translate("ChangeResult",
+                                               "A change to the game that did not finish could "
+                                               "not be taken back: %1 (%2).%3")
+              .arg(shown(result.path, gameFolder),
+                   reason(result.reason),
+                   notPutBack(result.notPutBack.mid(1), gameFolder));
+        case RecoveryResult::Status::Refused:
+            if (result.journal.isEmpty())
+                return QCoreApplication::translate("ChangeResult",
+                                                   "A change to the game that did not finish was "
+                                                   "not taken back: %1 (%2).")
+                  .arg(shown(result.path, gameFolder), reason(result.reason));
+            if (result.path == result.journal)
+                return QCoreApplication::translate(
+                         "ChangeResult",
+                         "%1 found %2, the journal of an add or undo that did not finish, but "
+                         "cannot use it: %3. No file was changed, and the journal was left where "
+                         "it is. If the game's files are as you want them, move %2 out of the "
+                         "game folder; until then %1 adds nothing to this game and undoes "
+                         "nothing.")
+                  .arg(programName(), shown(result.journal, gameFolder), reason(result.reason));
+            return QCoreApplication::translate(
+                     "ChangeResult",
+                     "%1 found %2, the journal of an add or undo that did not finish, but did not "
+                     "take that change back: %3 (%4). No file was changed, and the journal was "
+                     "left where it is. If the game's files are as you want them, move %2 out of "
+                     "the game folder; until then %1 adds nothing to this game and undoes "
+                     "nothing.")
+              .arg(programName(),
+                   shown(result.journal, gameFolder),
+                   shown(result.path, gameFolder),
+                   reason(result.reason));
+    }
+    return {};
+}
+
+QString unnamableGameFolder(const QString& folder)
+{
+    return QCoreApplication::translate(
+             "Game",
+             "Game not read: its folder's name is not valid UTF-8. In %1 the bytes shown as "
+             "\uFFFD cannot be read as text, and %2 cannot open files by such a name. Rename the "
+             "folder with \uFFFD in its name and start %2 again, or press Ctrl+O and choose a "
+             "game in a folder with a valid name.")
+      .arg(folder, programName());
+}
+
+QString gameSummary(const QString& buildName, int maps, int areas, const QString& language)
+{
+    return QStringList{
+        buildName,
+        plural(QCoreApplication::translate("Game", "%n map(s)", nullptr, maps), maps),
+        plural(QCoreApplication::translate("Game", "%n area(s)", nullptr, areas), areas),
+        language
+    }
+      .join(QStringLiteral(" \u00b7 "));
+}
+
+QString gameLine(const GameModel& game, int codePage, bool withCounts)
+{
+    QStringList parts;
+    if (!game.problems.isEmpty())
+        parts.append(plural(
+          QCoreApplication::translate("Game", "%n problem(s)", nullptr, int(game.problems.size())),
+          int(game.problems.size())));
+    parts.append(game.build.name());
+    if (withCounts) {
+        parts.append(
+          plural(QCoreApplication::translate("Game", "%n map(s)", nullptr, int(game.maps.size())),
+                 int(game.maps.size())));
+        parts.append(
+          plural(QCoreApplication::translate("Game", "%n area(s)", nullptr, int(game.areas.size())),
+                 int(game.areas.size())));
+    }
+    // The language and the code page the check and MAKE NEW CITY write in.
+    parts.append(QStringLiteral("%1 %2").arg(game.language).arg(codePage));
+    return parts.join(QStringLiteral(" \u00b7 "));
+}
+
+QString anotherCopyRunning()
+{
+    return QCoreApplication::translate("SingleCopy", "Program is already working!");
+}
+
+QString startsUnguarded(const Core::SingleCopyClaim& claim)
+{
+    return QCoreApplication::translate("SingleCopy",
+                                       "%1 starts without its guard against a second copy, "
+                                       "because %2. Do not start it twice: two copies could mix "
+                                       "their entries in the same files.")
+      .arg(programName(), claim.reason);
+}
+
+QString finding(const EntryFinding& finding)
+{
+    return findingText(finding);
+}
+
+} // namespace Sentences
