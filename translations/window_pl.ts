@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>FindingMarks</name>
+    <message>
+        <source>Mark cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>&amp;Yes</source>
