@@ -355,17 +355,17 @@
     <message>
         <source>, and it takes the town&apos;s map tile to be X / %3 % %1 + Y / %4 × %1 = %2, before the first tile, so it reads memory that holds no map tile</source>
         <comment>the end of the sentence about a town off the map</comment>
-        <translation>, а тайлом города на карте она считает X / %3 % %1 + Y / %4 × %1 = %2, то есть тайл перед первым, и читает память, в которой нет тайлов карты</translation>
+        <translation>, а тайл города игра вычисляет как X / %3 % %1 + Y / %4 × %1 = %2, то есть тайл перед первым, и читает память, в которой нет тайлов карты</translation>
     </message>
     <message>
         <source>, and it takes the town&apos;s map tile to be X / %4 % %1 + Y / %5 × %1 = %2, past the %3 tiles of the map, so it reads memory that holds no map tile</source>
         <comment>the end of the sentence about a town off the map</comment>
-        <translation>, а тайлом города на карте она считает X / %4 % %1 + Y / %5 × %1 = %2, то есть тайл за последним тайлом карты (всего тайлов: %3), и читает память, в которой нет тайлов карты</translation>
+        <translation>, а тайл города игра вычисляет как X / %4 % %1 + Y / %5 × %1 = %2, то есть тайл за последним тайлом карты (всего тайлов: %3), и читает память, в которой нет тайлов карты</translation>
     </message>
     <message>
         <source>, and it takes the town&apos;s map tile to be X / %3 % %1 + Y / %4 × %1 = %2, a tile elsewhere on the map</source>
         <comment>the end of the sentence about a town off the map</comment>
-        <translation>, а тайлом города на карте она считает X / %3 % %1 + Y / %4 × %1 = %2, то есть совсем другой тайл карты</translation>
+        <translation>, а тайл города игра вычисляет как X / %3 % %1 + Y / %4 × %1 = %2, то есть совсем другой тайл карты</translation>
     </message>
     <message>
         <source>Some characters of %1 are not in code page %2, the one the files are written in, so they are written as &quot;?&quot;.</source>
@@ -549,35 +549,35 @@
     </message>
     <message>
         <source>In an unmodded game %1 has this name already, ignoring letter case, and entrances lead to the first map of that name by number, now this one, %2: this entry&apos;s entrance leads here, and so does %3, which led to %1 before.</source>
-        <translation>В игре без модов такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это эта карта, %2: сюда ведёт вход этой записи, а также %3, который до этого вёл на прежнюю карту (%1).</translation>
+        <translation>В игре без модов такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это %2, то есть эта: сюда ведёт вход этой записи, а также %3, который до этого вёл на прежнюю карту (%1).</translation>
     </message>
     <message>
         <source>In this game %1 has this name already, ignoring letter case, and entrances lead to the first map of that name by number, now this one, %2: this entry&apos;s entrance leads here, and so does %3, which led to %1 before.</source>
-        <translation>В этой игре такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это эта карта, %2: сюда ведёт вход этой записи, а также %3, который до этого вёл на прежнюю карту (%1).</translation>
+        <translation>В этой игре такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это %2, то есть эта: сюда ведёт вход этой записи, а также %3, который до этого вёл на прежнюю карту (%1).</translation>
     </message>
     <message>
         <source>In an unmodded game %1 has this name already, ignoring letter case, and entrances lead to the first map of that name by number, now this one, %2: this entry&apos;s entrance leads here, and so do %3, which led to %1 before.</source>
-        <translation>В игре без модов такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это эта карта, %2: сюда ведёт вход этой записи, а также %3, которые до этого вели на прежнюю карту (%1).</translation>
+        <translation>В игре без модов такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это %2, то есть эта: сюда ведёт вход этой записи, а также %3, которые до этого вели на прежнюю карту (%1).</translation>
     </message>
     <message>
         <source>In this game %1 has this name already, ignoring letter case, and entrances lead to the first map of that name by number, now this one, %2: this entry&apos;s entrance leads here, and so do %3, which led to %1 before.</source>
-        <translation>В этой игре такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это эта карта, %2: сюда ведёт вход этой записи, а также %3, которые до этого вели на прежнюю карту (%1).</translation>
+        <translation>В этой игре такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это %2, то есть эта: сюда ведёт вход этой записи, а также %3, которые до этого вели на прежнюю карту (%1).</translation>
     </message>
     <message>
         <source>In an unmodded game %1 has this name already, ignoring letter case, and entrances lead to the first map of that name by number, now this one, %2: this entry&apos;s entrance leads here, and so does whatever named %3 before.</source>
-        <translation>В игре без модов такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это эта карта, %2: сюда ведёт вход этой записи, а также всё, что до этого ссылалось на прежнюю карту (%3).</translation>
+        <translation>В игре без модов такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это %2, то есть эта: сюда ведёт вход этой записи, а также всё, что до этого ссылалось на прежнюю карту (%3).</translation>
     </message>
     <message>
         <source>In this game %1 has this name already, ignoring letter case, and entrances lead to the first map of that name by number, now this one, %2: this entry&apos;s entrance leads here, and so does whatever named %3 before.</source>
-        <translation>В этой игре такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это эта карта, %2: сюда ведёт вход этой записи, а также всё, что до этого ссылалось на прежнюю карту (%3).</translation>
+        <translation>В этой игре такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это %2, то есть эта: сюда ведёт вход этой записи, а также всё, что до этого ссылалось на прежнюю карту (%3).</translation>
     </message>
     <message>
         <source>In an unmodded game %1 has this name already, ignoring letter case, and entrances lead to the first map of that name by number, now this one, %2: this entry&apos;s entrance leads here, and no entrance can reach %3 any more.</source>
-        <translation>В игре без модов такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это эта карта, %2: сюда ведёт вход этой записи, а прежняя карта, %3, больше недоступна ни из одного входа.</translation>
+        <translation>В игре без модов такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это %2, то есть эта: сюда ведёт вход этой записи, а прежняя карта, %3, больше недоступна ни из одного входа.</translation>
     </message>
     <message>
         <source>In this game %1 has this name already, ignoring letter case, and entrances lead to the first map of that name by number, now this one, %2: this entry&apos;s entrance leads here, and no entrance can reach %3 any more.</source>
-        <translation>В этой игре такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это эта карта, %2: сюда ведёт вход этой записи, а прежняя карта, %3, больше недоступна ни из одного входа.</translation>
+        <translation>В этой игре такое имя (без учёта регистра) уже носит %1, а входы ведут на первую по номеру карту с этим именем — теперь это %2, то есть эта: сюда ведёт вход этой записи, а прежняя карта, %3, больше недоступна ни из одного входа.</translation>
     </message>
     <message>
         <source>The encounter tables that name %1 reach this map instead.</source>
@@ -718,9 +718,9 @@
     <message numerus="yes">
         <source>The area %1 is %n bytes, but the game keeps it in 40 bytes that must also hold its end, so it runs on past its end; the name only sorts the town list.</source>
         <translation>
-            <numerusform>Название локации в поле %1 занимает %n байт, а игра хранит его в 40 байтах вместе с признаком конца строки, поэтому строка не обрывается там, где должна, и продолжается в соседней памяти; впрочем, по названию игра только сортирует список городов.</numerusform>
-            <numerusform>Название локации в поле %1 занимает %n байта, а игра хранит его в 40 байтах вместе с признаком конца строки, поэтому строка не обрывается там, где должна, и продолжается в соседней памяти; впрочем, по названию игра только сортирует список городов.</numerusform>
-            <numerusform>Название локации в поле %1 занимает %n байт, а игра хранит его в 40 байтах вместе с признаком конца строки, поэтому строка не обрывается там, где должна, и продолжается в соседней памяти; впрочем, по названию игра только сортирует список городов.</numerusform>
+            <numerusform>Название локации в поле «%1» занимает %n байт, а игра хранит его в 40 байтах вместе с признаком конца строки, поэтому строка не обрывается там, где должна, и продолжается в соседней памяти; впрочем, по названию игра только сортирует список городов.</numerusform>
+            <numerusform>Название локации в поле «%1» занимает %n байта, а игра хранит его в 40 байтах вместе с признаком конца строки, поэтому строка не обрывается там, где должна, и продолжается в соседней памяти; впрочем, по названию игра только сортирует список городов.</numerusform>
+            <numerusform>Название локации в поле «%1» занимает %n байт, а игра хранит его в 40 байтах вместе с признаком конца строки, поэтому строка не обрывается там, где должна, и продолжается в соседней памяти; впрочем, по названию игра только сортирует список городов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>%1 does not fit in the game&apos;s 32-bit whole numbers, so the game reads another number and the marker lands elsewhere.</source>
-        <translation>Значение поля «%1» не помещается в 32-битные целые числа игры, поэтому игра читает другое число и маркер оказывается в другом месте.</translation>
+        <translation>Значение поля «%1» не помещается в 32-битное целое число, которым пользуется игра, поэтому игра читает другое число и маркер оказывается в другом месте.</translation>
     </message>
     <message>
         <source>The game ends %1 at the &quot;%2&quot;: it reads X as %3 and Y as %4.</source>
