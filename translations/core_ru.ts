@@ -5,269 +5,273 @@
     <name>AddToGame</name>
     <message>
         <source>The game has not been read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра ещё не прочитана.</translation>
     </message>
     <message>
         <source>No folder or archive of the game holds %1, so there is no copy the game reads to add to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни в одной папке и ни в одном архиве игры нет файла %1, поэтому нет копии, которую читает игра и в которую можно было бы дописать запись.</translation>
     </message>
     <message>
         <source>%1 could not read %2, so it adds nothing to it; the game line says why.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не удалось прочитать файл %2, поэтому в него ничего не дописывается; причина указана в строке игры.</translation>
     </message>
     <message>
         <source>%1 could not read %2 in %3, so it adds nothing to it; the game line says why.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не удалось прочитать файл %2 в архиве %3, поэтому в него ничего не дописывается; причина указана в строке игры.</translation>
     </message>
     <message>
         <source>%1 is packed with gzip, which %2 unpacks as it reads it; text added at its end would break it. Unpack it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 сжат gzip, и %2 распаковывает его при чтении; текст, дописанный в конец, испортил бы файл. Сначала распакуйте его.</translation>
     </message>
     <message>
         <source>a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>несуществующий путь</translation>
     </message>
     <message>
         <source>%1 is outside the game folder (it leads to %2): the game may read it from there, but %3 writes only inside the game folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 находится вне папки игры (указывает на %2): игра может читать оттуда, но %3 записывает только внутри папки игры.</translation>
     </message>
     <message>
         <source>%1 is outside the game folder (it leads to %2): the game may read it from there, but %3 writes only inside the game folder. The journal and the copies of an add are kept there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 находится вне папки игры (указывает на %2): игра может читать оттуда, но %3 записывает только внутри папки игры. А именно там хранятся журнал и копии файлов, которые делаются при добавлении.</translation>
     </message>
     <message>
         <source>This game (%1) reads %2 from %3, before any loose folder, so a copy of the file in a folder would never be read. Add the lines to the copy inside %3 with an archive tool, or take the file out of %3 and put it at %4; ADD TO GAME then adds to that copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта игра (%1) читает %2 из %3 раньше любой распакованной папки, поэтому копия файла в папке никогда не будет прочитана. Допишите строки в копию внутри %3 с помощью архиватора или извлеките файл из %3 и положите его по пути %4; тогда ADD TO GAME будет дописывать в эту копию.</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was added to the game: a line break, a tab or another control character is typed in %n box(es): %1. A line of the game&apos;s files cannot hold it; type the text on one line.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ничего не добавлено в игру: перевод строки, табуляция или другой управляющий символ введён в %n поле: %1. Строка в файлах игры не может его содержать; введите текст в одну строку.</numerusform>
+            <numerusform>Ничего не добавлено в игру: перевод строки, табуляция или другой управляющий символ введён в %n полях: %1. Строка в файлах игры не может его содержать; введите текст в одну строку.</numerusform>
+            <numerusform>Ничего не добавлено в игру: перевод строки, табуляция или другой управляющий символ введён в %n полях: %1. Строка в файлах игры не может его содержать; введите текст в одну строку.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was added to the game: it cannot read what is typed in %n box(es): %1. Its own files are no place for an entry it cannot read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ничего не добавлено в игру: она не сможет прочитать то, что введено в %n поле: %1. Записи, которую игра не прочтёт, не место в её собственных файлах.</numerusform>
+            <numerusform>Ничего не добавлено в игру: она не сможет прочитать то, что введено в %n полях: %1. Записи, которую игра не прочтёт, не место в её собственных файлах.</numerusform>
+            <numerusform>Ничего не добавлено в игру: она не сможет прочитать то, что введено в %n полях: %1. Записи, которую игра не прочтёт, не место в её собственных файлах.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was added to the game. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не добавлено в игру. %1</translation>
     </message>
     <message>
         <source>map %1 “%2” (%3), area %4 “%5”, label %6 “%7”</source>
-        <translation type="unfinished"></translation>
+        <translation>карту %1 «%2» (%3), локацию %4 «%5», подпись %6 «%7»</translation>
     </message>
     <message>
         <source>%1 (a link to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ссылка на %2)</translation>
     </message>
     <message>
         <source>%1, copied out of %2 first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (сначала будет извлечён из %2)</translation>
     </message>
     <message>
         <source>Add %1 to the game in %2 (%3)?
 
 Added at the end of:%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить %1 в игру в папке %2 (%3)?
+
+Строки будут дописаны в конец файлов:%4</translation>
     </message>
     <message>
         <source>This game also reads files from outside its folder, where %1 writes nothing:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта игра читает файлы и за пределами своей папки, а там %1 ничего не записывает:%2</translation>
     </message>
     <message>
         <source>The game will read some of it otherwise than typed:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кое-что игра прочитает не так, как введено:%1</translation>
     </message>
     <message>
         <source>A copy of each file as it was is kept in %1 first, and undo (%2) puts all three back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала копия каждого файла в нынешнем виде сохраняется в %1, а отмена (%2) возвращает все три файла.</translation>
     </message>
 </context>
 <context>
     <name>ChangeReason</name>
     <message>
         <source>the game&apos;s data folder is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>папка данных игры неизвестна</translation>
     </message>
     <message>
         <source>it is not inside the game folder; the game may read it from there, but %1 writes only inside the game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>это место вне папки игры; игра может читать оттуда, но %1 записывает только внутри папки игры</translation>
     </message>
     <message>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>это не папка</translation>
     </message>
     <message>
         <source>it is not a lock file of %1&apos;s; move it out of the game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>это не файл блокировки %1; уберите его из папки игры</translation>
     </message>
     <message>
         <source>another copy of %1 is changing this game&apos;s files; try again when it has finished</source>
-        <translation type="unfinished"></translation>
+        <translation>другая копия %1 сейчас изменяет файлы этой игры; попробуйте ещё раз, когда она закончит</translation>
     </message>
     <message>
         <source>%1 may not write in that folder</source>
-        <translation type="unfinished"></translation>
+        <translation>у %1 нет права записи в эту папку</translation>
     </message>
     <message>
         <source>the lock file cannot be made there</source>
-        <translation type="unfinished"></translation>
+        <translation>там не удаётся создать файл блокировки</translation>
     </message>
     <message>
         <source>an earlier change was not finished; %1 takes it back when it reads the game again</source>
-        <translation type="unfinished"></translation>
+        <translation>предыдущее изменение не было завершено; %1 откатит его, когда снова прочитает игру</translation>
     </message>
     <message>
         <source>it is a journal %1 cannot use (%2); move it out of the game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>это журнал, который %1 не может использовать (%2); уберите его из папки игры</translation>
     </message>
     <message>
         <source>it is a link; %1 keeps its copies only in a folder of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>это ссылка; %1 хранит свои копии только в собственной папке</translation>
     </message>
     <message>
         <source>it is a link to a file that does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>это ссылка на несуществующий файл</translation>
     </message>
     <message>
         <source>a folder stands where the file should be</source>
-        <translation type="unfinished"></translation>
+        <translation>на месте файла находится папка</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл</translation>
     </message>
     <message>
         <source>a loose copy appeared after the game was read; read the game again</source>
-        <translation type="unfinished"></translation>
+        <translation>после чтения игры появилась распакованная копия файла; прочитайте игру заново</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>файл доступен только для чтения</translation>
     </message>
     <message>
         <source>it changed after the game was read; read the game again</source>
-        <translation type="unfinished"></translation>
+        <translation>файл изменился после чтения игры; прочитайте игру заново</translation>
     </message>
     <message>
         <source>it is no longer there; read the game again</source>
-        <translation type="unfinished"></translation>
+        <translation>его там больше нет; прочитайте игру заново</translation>
     </message>
     <message>
         <source>it changed while the entry was being added</source>
-        <translation type="unfinished"></translation>
+        <translation>файл изменился, пока добавлялась запись</translation>
     </message>
     <message>
         <source>a file stands where a folder should be</source>
-        <translation type="unfinished"></translation>
+        <translation>на месте папки находится файл</translation>
     </message>
     <message>
         <source>it was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>его удалили</translation>
     </message>
     <message>
         <source>it was removed since</source>
-        <translation type="unfinished"></translation>
+        <translation>с тех пор его удалили</translation>
     </message>
     <message>
         <source>it is no longer a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>это больше не обычный файл</translation>
     </message>
     <message>
         <source>it was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>его изменили</translation>
     </message>
     <message>
         <source>it is not the file the change made: it has changed since</source>
-        <translation type="unfinished"></translation>
+        <translation>это не тот файл, который получился при изменении: с тех пор он изменился</translation>
     </message>
     <message>
         <source>it is not the file the journal describes: it has changed since</source>
-        <translation type="unfinished"></translation>
+        <translation>это не тот файл, который описан в журнале: с тех пор он изменился</translation>
     </message>
     <message>
         <source>its folder is not inside the game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>его папка находится вне папки игры</translation>
     </message>
     <message>
         <source>it is a link, which %1 never writes</source>
-        <translation type="unfinished"></translation>
+        <translation>это ссылка, а %1 никогда не записывает в ссылки</translation>
     </message>
     <message>
         <source>it is not a journal this version of %1 wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>этот журнал записан не этой версией %1</translation>
     </message>
     <message>
         <source>it does not say whether it belongs to an add or an undo</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём не сказано, относится он к добавлению или к отмене</translation>
     </message>
     <message>
         <source>it names a backup folder that is not one of %1&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём указана папка резервных копий, которую создал не %1</translation>
     </message>
     <message>
         <source>an entry in it is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>одна из записей в нём неполная</translation>
     </message>
     <message numerus="yes">
         <source>it names %n file(s); an add changes one to three</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>в нём указан %n файл, а добавление изменяет от одного до трёх</numerusform>
+            <numerusform>в нём указано %n файла, а добавление изменяет от одного до трёх</numerusform>
+            <numerusform>в нём указано %n файлов, а добавление изменяет от одного до трёх</numerusform>
         </translation>
     </message>
     <message>
         <source>it names %1, which is not a file an add changes</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём указан %1, а этот файл добавление не изменяет</translation>
     </message>
     <message>
         <source>it names %1, which is not inside the game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём указан %1, а это вне папки игры</translation>
     </message>
     <message>
         <source>it names %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём дважды указан %1</translation>
     </message>
     <message>
         <source>it names the folder %1, which is not one an add makes</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём указана папка %1, а добавление такую папку не создаёт</translation>
     </message>
 </context>
 <context>
     <name>ChangeResult</name>
     <message>
         <source>%1 could not be put back (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось вернуть %1 (%2).</translation>
     </message>
     <message>
         <source>The new city was added to the game. Copies of the files as they were are in %1.
 
 Undo (%2) puts all three back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый город добавлен в игру. Копии файлов в прежнем виде лежат в %1.
+
+Отмена (%2) возвращает все три файла.</translation>
     </message>
     <message>
         <source>The new city was added to the game. Copies of the files as they were are in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый город добавлен в игру. Копии файлов в прежнем виде лежат в %1.</translation>
     </message>
     <message>
         <source>Could not add the new city: %1 (%2), and putting the files back failed:%3 %4 tries again at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить новый город: %1 (%2), и вернуть файлы тоже не удалось:%3 %4 попробует ещё раз при следующем запуске.</translation>
     </message>
     <message>
         <source>Could not add the new city: %1 (%2). Every file of the game is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить новый город: %1 (%2). Все файлы игры остались как были.</translation>
     </message>
     <message>
         <source>There is no add to this game that %1 can undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой игре нет добавления, которое %1 может отменить.</translation>
     </message>
     <message>
         <source>Undo the add of %1 on %2?
@@ -275,81 +279,85 @@ Undo (%2) puts all three back.</source>
 These files go back to what they were before it:%3
 
 If one of them has changed since, nothing is undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить добавление от %2 (%1)?
+
+Эти файлы вернутся к тому виду, какой у них был до него:%3
+
+Если хоть один из них с тех пор изменился, ничего не будет отменено.</translation>
     </message>
     <message>
         <source>The add of %1 on %2 was undone. These files are as they were before it:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавление от %2 (%1) отменено. Эти файлы снова такие, какими были до него:%3</translation>
     </message>
     <message>
         <source>There is no add to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет добавления, которое можно отменить.</translation>
     </message>
     <message>
         <source>Nothing was undone: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не отменено: %1 (%2).</translation>
     </message>
     <message>
         <source>The add of %1 cannot be undone: %2 has changed since (%3). Nothing was changed, so that edit is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавление от %1 отменить нельзя: %2 с тех пор изменился (%3). Ничего не изменено, так что эта правка сохранена.</translation>
     </message>
     <message>
         <source>The undo could not finish: %1 (%2).%3 %4 finishes it at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмену не удалось завершить: %1 (%2).%3 %4 завершит её при следующем запуске.</translation>
     </message>
     <message>
         <source>An add to the game that did not finish was taken back. These files are as they were before it:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Незавершённое добавление в игру откачено. Эти файлы снова такие, какими были до него:%1</translation>
     </message>
     <message>
         <source>An undo that did not finish was finished. These files are as they were before the add:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Незавершённая отмена доведена до конца. Эти файлы снова такие, какими были до добавления:%1</translation>
     </message>
     <message>
         <source>A change to the game that did not finish could not be taken back: %1 (%2).%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Незавершённое изменение игры не удалось откатить: %1 (%2).%3</translation>
     </message>
     <message>
         <source>A change to the game that did not finish was not taken back: %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Незавершённое изменение игры не откачено: %1 (%2).</translation>
     </message>
     <message>
         <source>%1 found %2, the journal of an add or undo that did not finish, but cannot use it: %3. No file was changed, and the journal was left where it is. If the game&apos;s files are as you want them, move %2 out of the game folder; until then %1 adds nothing to this game and undoes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 нашёл %2 — журнал незавершённого добавления или отмены, но не может его использовать: %3. Ни один файл не изменён, журнал оставлен на месте. Если файлы игры вас устраивают, уберите %2 из папки игры; до тех пор %1 ничего не добавляет в эту игру и ничего в ней не отменяет.</translation>
     </message>
     <message>
         <source>%1 found %2, the journal of an add or undo that did not finish, but did not take that change back: %3 (%4). No file was changed, and the journal was left where it is. If the game&apos;s files are as you want them, move %2 out of the game folder; until then %1 adds nothing to this game and undoes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 нашёл %2 — журнал незавершённого добавления или отмены, но не откатил это изменение: %3 (%4). Ни один файл не изменён, журнал оставлен на месте. Если файлы игры вас устраивают, уберите %2 из папки игры; до тех пор %1 ничего не добавляет в эту игру и ничего в ней не отменяет.</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Game not read: its folder&apos;s name is not valid UTF-8. In %1 the bytes shown as � cannot be read as text, and %2 cannot open files by such a name. Rename the folder with � in its name and start %2 again, or press Ctrl+O and choose a game in a folder with a valid name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра не прочитана: имя её папки — недопустимый UTF-8. В %1 байты, показанные как �, нельзя прочитать как текст, и %2 не может открывать файлы с таким именем. Переименуйте папку с � в имени и снова запустите %2 или нажмите Ctrl+O и выберите игру в папке с допустимым именем.</translation>
     </message>
     <message numerus="yes">
         <source>%n map(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n карта</numerusform>
+            <numerusform>%n карты</numerusform>
+            <numerusform>%n карт</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n area(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n локация</numerusform>
+            <numerusform>%n локации</numerusform>
+            <numerusform>%n локаций</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n problem(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n проблема</numerusform>
+            <numerusform>%n проблемы</numerusform>
+            <numerusform>%n проблем</numerusform>
         </translation>
     </message>
 </context>
@@ -357,11 +365,11 @@ If one of them has changed since, nothing is undone.</source>
     <name>SingleCopy</name>
     <message>
         <source>Program is already working!</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа уже запущена!</translation>
     </message>
     <message>
         <source>%1 starts without its guard against a second copy, because %2. Do not start it twice: two copies could mix their entries in the same files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 запускается без защиты от второй копии, потому что %2. Не запускайте программу дважды: две копии могут перемешать свои записи в одних и тех же файлах.</translation>
     </message>
 </context>
 </TS>

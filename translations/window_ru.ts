@@ -24,7 +24,7 @@
     <name>FindingMarks</name>
     <message>
         <source>Mark cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметка снята.</translation>
     </message>
 </context>
 <context>
