@@ -19,6 +19,10 @@
         <source>Click to return, or press Return, Space or Escape.</source>
         <translation>Kliknij, aby wrócić, albo naciśnij Enter, spację lub Esc.</translation>
     </message>
+    <message>
+        <source>Click to return</source>
+        <translation>Kliknij, aby wrócić</translation>
+    </message>
 </context>
 <context>
     <name>FindingMarks</name>

@@ -19,6 +19,10 @@
         <source>Click to return, or press Return, Space or Escape.</source>
         <translation>Щёлкните, чтобы вернуться, или нажмите Enter, пробел или Esc.</translation>
     </message>
+    <message>
+        <source>Click to return</source>
+        <translation>Нажмите, чтобы вернуться</translation>
+    </message>
 </context>
 <context>
     <name>FindingMarks</name>
