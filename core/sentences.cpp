@@ -281,7 +281,7 @@ QString addRefusal(const Core::AddRefusal& refusal, const QString& gameFolder)
 {
     QStringList fields;
     for (const EntryField* field : refusal.fields)
-        fields.append(spokenName(*field));
+        fields.append(QString::fromLatin1(field->captionWithColumn)); // as drawn beside the box
     switch (refusal.kind) {
         case Core::AddRefusal::Kind::ControlCharacters:
             return plural(QCoreApplication::translate(

@@ -50,7 +50,7 @@ void TestSentences::refusalsNameTheBoxes()
     refusal.fields = { &entryField(&CityEntry::AreaName) };
     const QString one = Sentences::addRefusal(refusal, {});
     QVERIFY2(one.startsWith("Nothing was added to the game"), qPrintable(one));
-    QVERIFY2(one.contains("in 1 box: Area name."), qPrintable(one));
+    QVERIFY2(one.contains("in 1 box: NAME (MARKER)."), qPrintable(one));
 
     refusal.kind = Core::AddRefusal::Kind::Findings;
     refusal.fields = { &entryField(&CityEntry::MapNumber), &entryField(&CityEntry::MapFile) };
@@ -65,11 +65,12 @@ void TestSentences::refusalsNameTheBoxes()
                                { .numbers = { 12 } },
                                {} };
     refusal.fails = { first, second };
-    QCOMPARE(Sentences::addRefusal(refusal, {}),
-             QStringLiteral("Nothing was added to the game: it cannot read what is typed in 2 "
-                            "boxes: Map number, Map file. Its own files are no place for an entry "
-                            "it cannot read.\n  \u2022 ") +
-               findingText(first) + QStringLiteral("\n  \u2022 ") + findingText(second));
+    QCOMPARE(
+      Sentences::addRefusal(refusal, {}),
+      QStringLiteral("Nothing was added to the game: it cannot read what is typed in 2 "
+                     "boxes: NUMBER (MAP), MAP FILE. Its own files are no place for an entry "
+                     "it cannot read.\n  \u2022 ") +
+        findingText(first) + QStringLiteral("\n  \u2022 ") + findingText(second));
 }
 
 void TestSentences::resultsNamePathsFromTheGame()

@@ -244,7 +244,7 @@ void TestAddToGameWindow::refusesWritingNothing_data()
     QTest::newRow("a map number and a map file the game fails on")
       << false << "15"
       << "averyverylongname" // a name longer than the game opens
-      << "50" << QStringList{ "2 boxes: Map number, Map file", "no place for an entry" };
+      << "50" << QStringList{ "2 boxes: NUMBER (MAP), MAP FILE", "no place for an entry" };
     // Its fixed 49 areas take no new one: the entry reuses the last.
     QTest::newRow("Community Edition reading city.txt from patch000.dat")
       << true << "150"
