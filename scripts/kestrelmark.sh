@@ -20,6 +20,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     # the accessibility test switches the platform's accessibility on
     qt6-base-private-dev
+    # the translations: lrelease builds the .ts files into the program, and
+    # the translation test runs lupdate over the sources (Qt6LinguistTools)
+    qt6-l10n-tools qt6-tools-dev
     libbenchmark-dev
     # the game's DAT archives: zlib streams; the archive and config fuzz
     # targets are built with clang's libFuzzer

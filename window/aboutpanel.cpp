@@ -23,15 +23,17 @@ AboutPanel::AboutPanel()
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(rect());
     image->setCursor(Qt::ArrowCursor);
-    // The card's text is drawn into the picture; screen readers read it here.
+    // The card's text is drawn into the picture, in English as every drawn
+    // caption is; screen readers read it here, in the user's language. In
+    // English these are the drawn lines word for word.
     // The picture holds the focus, so a reader speaks it as the card opens
     // and the keys below reach the card.
-    image->setAccessibleName(
-      QStringLiteral("%1, build %2").arg(Skin::programTitle(), Skin::buildStamp()));
+    image->setAccessibleName(tr("%1, build %2").arg(Skin::programTitle(), Skin::buildStamp()));
     image->setAccessibleDescription(
-      QStringList{ Skin::aboutSummary(),
-                   Skin::aboutBody().join(QLatin1Char(' ')),
-                   Skin::aboutWayBack() + QStringLiteral(", or press Return, Space or Escape.") }
+      QStringList{ tr("Map and world-map marker maker for Fallout 2."),
+                   tr("MAKE NEW CITY appends the new map and its city marker to Maps.txt, "
+                      "City.txt and Map.msg in the program's own folder."),
+                   tr("Click to return, or press Return, Space or Escape.") }
         .join(QLatin1Char(' ')));
     image->setFocusPolicy(Qt::StrongFocus);
     image->setFocus();

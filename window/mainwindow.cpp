@@ -11,6 +11,7 @@
 #include "connectionprobe.h"
 #include "devicepixels.h"
 #include "dragmove.h"
+#include "entryfields.h"
 #include "findingmarks.h"
 #include "gamefacts.h"
 #include "gamelocation.h"
@@ -235,7 +236,9 @@ void MainWindow::createControls()
         control->setObjectName(name);
         control->setGeometry(row.rect);
         if (row.accessibleName)
-            control->setAccessibleName(QLatin1String(row.accessibleName));
+            control->setAccessibleName(row.field
+                                         ? spokenName(entryField(row.field))
+                                         : QCoreApplication::translate("Skin", row.accessibleName));
         m_controls.insert(row.name, control);
     }
 

@@ -4,6 +4,7 @@
 #include "updatecheck.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QPointer>
@@ -11,7 +12,10 @@
 
 namespace {
 
-const QString updatingTitle = QStringLiteral("Updating...");
+QString updatingTitle()
+{
+    return QCoreApplication::translate("UpdatePrompt", "Updating...");
+}
 
 // While it exists, the program's windows take no mouse or keyboard input and
 // show the busy cursor; they still paint. Filtering at the application holds
@@ -73,27 +77,31 @@ void tell(UpdateCheck::Outcome outcome, const QUrl& downloadPage)
     switch (outcome) {
         case UpdateCheck::Outcome::Unreachable:
             Platform::showMessage(
-              QStringLiteral("Could not locate host. Connect to Internet or try later."),
+              QCoreApplication::translate(
+                "UpdatePrompt", "Could not locate host. Connect to Internet or try later."),
               Platform::Buttons::Ok,
-              updatingTitle,
+              updatingTitle(),
               Platform::Icon::Warning);
             return;
         case UpdateCheck::Outcome::SameBuild:
             // Under the program's own title, not "Updating...".
-            Platform::showMessage(QStringLiteral("Sorry, server contains old version."));
+            Platform::showMessage(
+              QCoreApplication::translate("UpdatePrompt", "Sorry, server contains old version."));
             return;
         case UpdateCheck::Outcome::OtherBuild:
             if (Platform::showMessage(
-                  QStringLiteral("Server contains new version of program. Want to download?"),
+                  QCoreApplication::translate(
+                    "UpdatePrompt", "Server contains new version of program. Want to download?"),
                   Platform::Buttons::YesNo,
-                  updatingTitle) != Platform::Answer::Yes)
+                  updatingTitle()) != Platform::Answer::Yes)
                 return;
             if (!QDesktopServices::openUrl(downloadPage)) {
                 Platform::showMessage(
-                  QStringLiteral("Could not start the web browser. The download page is %1")
+                  QCoreApplication::translate(
+                    "UpdatePrompt", "Could not start the web browser. The download page is %1")
                     .arg(downloadPage.toString()),
                   Platform::Buttons::Ok,
-                  updatingTitle,
+                  updatingTitle(),
                   Platform::Icon::Warning);
             }
             return;

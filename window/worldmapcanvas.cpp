@@ -48,7 +48,7 @@ WorldMapCanvas::WorldMapCanvas(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
-    setAccessibleName(QStringLiteral("World map"));
+    setAccessibleName(tr("World map"));
     setScene(std::make_shared<const WorldMapScene>(emptyWorldMapScene()));
 }
 

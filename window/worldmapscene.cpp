@@ -8,6 +8,7 @@
 #include "gamemodel.h"
 #include "worldmappicture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -147,6 +148,16 @@ QImage pictureOf(IndexedPicture map, const Palette& palette)
     return image;
 }
 
+// Why the grid shows: `problem`, a sentence from the reading of the game's
+// files, and what is drawn instead.
+QString gridInstead(const QString& problem)
+{
+    return QCoreApplication::translate("WorldMapScene",
+                                       "%1 The grid is the unmodded game's map.",
+                                       "%1 is a sentence on what is wrong")
+      .arg(problem);
+}
+
 } // namespace
 
 std::optional<TownSize> readTownSize(QStringView text)
@@ -165,8 +176,9 @@ WorldMapScene emptyWorldMapScene()
     WorldMapScene scene;
     scene.mapSize = unmoddedMapSize;
     scene.circleSizes = assumedCircleSizes;
-    scene.reason = QStringLiteral("No game is known: a grid the size of the unmodded game's map, "
-                                  "circles of assumed size.");
+    scene.reason = QCoreApplication::translate(
+      "WorldMapScene",
+      "No game is known: a grid the size of the unmodded game's map, circles of assumed size.");
     return scene;
 }
 
@@ -189,7 +201,7 @@ std::shared_ptr<const WorldMapScene> makeWorldMapScene(std::shared_ptr<const Gam
     QString problem;
     const std::optional<QByteArray> worldmap = chain.read(worldmapTxt, maxFileBytes, &problem);
     if (!worldmap) {
-        scene->reason = problem + QStringLiteral(" The grid is the unmodded game's map.");
+        scene->reason = gridInstead(problem);
         return scene;
     }
     const TileLayout layout = readTileLayout(ConfigFile::parse(
@@ -197,7 +209,7 @@ std::shared_ptr<const WorldMapScene> makeWorldMapScene(std::shared_ptr<const Gam
       game->build.readsHeadersAnywhereInLine() ? ConfigFile::HeaderRule::AnyBracketPair
                                                : ConfigFile::HeaderRule::LineStartsWithBracket));
     if (!layout.isValid()) {
-        scene->reason = layout.problem + QStringLiteral(" The grid is the unmodded game's map.");
+        scene->reason = gridInstead(layout.problem);
         return scene;
     }
     scene->mapSize = layout.mapSize();
@@ -213,9 +225,12 @@ std::shared_ptr<const WorldMapScene> makeWorldMapScene(std::shared_ptr<const Gam
         }
     }
     if (!art->isValid()) {
-        scene->reason = art->problem;
-        if (!scene->circlesKnown)
-            scene->reason += QStringLiteral(" Circles of assumed size.");
+        scene->reason = scene->circlesKnown
+                          ? art->problem
+                          : QCoreApplication::translate("WorldMapScene",
+                                                        "%1 Circles of assumed size.",
+                                                        "%1 is a sentence on what is wrong")
+                              .arg(art->problem);
         return scene;
     }
 

@@ -63,12 +63,19 @@ std::optional<int> readCoordinate(const QString& text)
     return int(negative ? -value : value);
 }
 
+// "A, B and C", with the joiners of the user's language.
 QString listOf(const QStringList& names)
 {
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           names.last();
+    if (names.isEmpty())
+        return {};
+    QString list = names.last();
+    if (names.size() >= 2)
+        list = WorldMapWindow::tr("%1 and %2", "the last two of a list of towns")
+                 .arg(names[names.size() - 2], list);
+    for (qsizetype i = names.size() - 3; i >= 0; --i)
+        list = WorldMapWindow::tr("%1, %2", "a town and the rest of a list of towns")
+                 .arg(names[i], list);
+    return list;
 }
 
 } // namespace
@@ -86,7 +93,7 @@ WorldMapWindow::WorldMapWindow(QWidget* owner,
   , m_label(label)
 {
     setObjectName(QStringLiteral("WorldMapWindow"));
-    setWindowTitle(QStringLiteral("World map - %1").arg(Skin::programTitle()));
+    setWindowTitle(tr("World map - %1").arg(Skin::programTitle()));
     setPalette(skinPalette());
     setAutoFillBackground(true);
     setFont(Skin::boxFont());
@@ -225,10 +232,9 @@ void WorldMapWindow::showScene()
     if (!scene)
         return;
     m_canvas->setScene(scene);
-    setWindowTitle(
-      scene->gameName.isEmpty()
-        ? QStringLiteral("World map - %1").arg(Skin::programTitle())
-        : QStringLiteral("World map of %1 - %2").arg(scene->gameName, Skin::programTitle()));
+    setWindowTitle(scene->gameName.isEmpty()
+                     ? tr("World map - %1").arg(Skin::programTitle())
+                     : tr("World map of %1 - %2").arg(scene->gameName, Skin::programTitle()));
     updateLines();
     emit sceneShown();
 }
@@ -236,25 +242,23 @@ void WorldMapWindow::showScene()
 void WorldMapWindow::updateLines()
 {
     const WorldMapScene& scene = m_canvas->scene();
-    m_reason->setText(m_reading.isRunning() ? QStringLiteral("Reading the game's world map...")
-                                            : scene.reason);
+    m_reason->setText(m_reading.isRunning() ? tr("Reading the game's world map...") : scene.reason);
     m_reason->setVisible(!m_reason->text().isEmpty());
 
     QStringList parts;
-    parts << QStringLiteral("Map %1 x %2").arg(scene.mapSize.width()).arg(scene.mapSize.height());
+    parts << tr("Map %1 x %2").arg(scene.mapSize.width()).arg(scene.mapSize.height());
     if (m_hovered)
-        parts << QStringLiteral("pointer at %1, %2").arg(m_hovered->x()).arg(m_hovered->y());
+        parts << tr("pointer at %1, %2").arg(m_hovered->x()).arg(m_hovered->y());
     if (const std::optional<QPoint> pos = m_canvas->newTownPos()) {
         if (!isOnMap(*pos, scene.mapSize))
-            parts
-              << QStringLiteral("WORLDMAP X, Y %1, %2 is off the map").arg(pos->x()).arg(pos->y());
+            parts << tr("WORLDMAP X, Y %1, %2 is off the map").arg(pos->x()).arg(pos->y());
         QStringList names;
         for (const SceneTown& town : m_canvas->overlapping())
             names << town.label;
         if (!names.isEmpty())
-            parts << QStringLiteral("the new town overlaps %1").arg(listOf(names));
+            parts << tr("the new town overlaps %1").arg(listOf(names));
     } else {
-        parts << QStringLiteral("click to place the new town");
+        parts << tr("click to place the new town");
     }
     m_status->setText(parts.join(QStringLiteral(" · ")));
     m_canvas->update();

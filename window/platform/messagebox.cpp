@@ -2,7 +2,9 @@
 
 #include "skin.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace Platform {
@@ -30,12 +32,17 @@ Answer showMessage(const QString& text, Buttons buttons, const QString& title, I
             box.setIcon(QMessageBox::Warning);
             break;
     }
+    // The buttons' words are the program's own, so that they follow its
+    // language whether or not the system has Qt's translations.
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
+        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBox", "&Yes"));
+        box.button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBox", "&No"));
     } else {
         box.setStandardButtons(QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("MessageBox", "&OK"));
     }
     switch (box.exec()) {
         case QMessageBox::Yes:

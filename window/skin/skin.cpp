@@ -159,35 +159,35 @@ const Control table[] = {
 
     { .name = "Image2", .role = "make new city button",
       .kind = Kind::Button, .rect = { 145, 226, 103, 18 },
-      .picture = "button_makenewcity", .text = "MAKE NEW CITY", .accessibleName = "Make new city" },
+      .picture = "button_makenewcity", .text = "MAKE NEW CITY", .accessibleName = QT_TRANSLATE_NOOP("Skin", "Make new city") },
     // Not a control of the first version, so it has no designer name; it
     // acts only when a game is known.
     { .name = "AddToGame", .role = "add to game button",
       .kind = Kind::Button, .rect = { 272, 226, 91, 18 },
-      .picture = "button_addtogame", .text = "ADD TO GAME", .accessibleName = "Add to game",
+      .picture = "button_addtogame", .text = "ADD TO GAME", .accessibleName = QT_TRANSLATE_NOOP("Skin", "Add to game"),
       .disabledFace = true },
     { .name = "Image4", .role = "update check button",
       .kind = Kind::Button, .rect = { 337, 3, 17, 15 },
-      .picture = "button_ver", .text = "VER", .accessibleName = "Check for update" },
+      .picture = "button_ver", .text = "VER", .accessibleName = QT_TRANSLATE_NOOP("Skin", "Check for update") },
     { .name = "Image5", .role = "about button",
       .kind = Kind::Button, .rect = { 356, 3, 17, 15 },
-      .picture = "button_about", .text = "?", .accessibleName = "About" },
+      .picture = "button_about", .text = "?", .accessibleName = QT_TRANSLATE_NOOP("Skin", "About") },
     { .name = "Image6", .role = "exit button",
       .kind = Kind::Button, .rect = { 375, 3, 17, 15 },
-      .picture = "button_off", .text = "OFF", .accessibleName = "Exit" },
+      .picture = "button_off", .text = "OFF", .accessibleName = QT_TRANSLATE_NOOP("Skin", "Exit") },
     // Not a control of the first version: it opens the world-map window.
     { .name = "WorldMap", .role = "world map button",
       .kind = Kind::Button, .rect = { 303, 3, 17, 15 },
-      .picture = "button_worldmap", .text = "MAP", .accessibleName = "World map" },
+      .picture = "button_worldmap", .text = "MAP", .accessibleName = QT_TRANSLATE_NOOP("Skin", "World map") },
     { .name = "Image7", .role = "status light",
       .kind = Kind::StatusLight, .rect = { 324, 6, 9, 9 }, .picture = "light" },
     { .name = "Label1", .role = "version tip over the logo",
       .kind = Kind::LogoTip, .rect = { 7, 3, 89, 16 } },
     { .name = "ProgressBar1", .role = "progress bar",
-      .kind = Kind::ProgressBar, .rect = { 61, 256, 270, 13 }, .accessibleName = "Progress" },
+      .kind = Kind::ProgressBar, .rect = { 61, 256, 270, 13 }, .accessibleName = QT_TRANSLATE_NOOP("Skin", "Progress") },
     // In the title bar between the logo and the world map button.
     { .name = "GameLine", .role = "game status line",
-      .kind = Kind::GameLine, .rect = { 104, 4, 195, 13 }, .accessibleName = "Game" },
+      .kind = Kind::GameLine, .rect = { 104, 4, 195, 13 }, .accessibleName = QT_TRANSLATE_NOOP("Skin", "Game") },
 };
 
 const char* const tabChain[] = {

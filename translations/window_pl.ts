@@ -1,0 +1,165 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>AboutPanel</name>
+    <message>
+        <source>%1, build %2</source>
+        <translation>%1, kompilacja %2</translation>
+    </message>
+    <message>
+        <source>Map and world-map marker maker for Fallout 2.</source>
+        <translation>Tworzenie map i znaczników na mapie świata do Fallouta 2.</translation>
+    </message>
+    <message>
+        <source>MAKE NEW CITY appends the new map and its city marker to Maps.txt, City.txt and Map.msg in the program&apos;s own folder.</source>
+        <translation>MAKE NEW CITY dopisuje nową mapę i jej znacznik na mapie świata do plików Maps.txt, City.txt i Map.msg w folderze programu.</translation>
+    </message>
+    <message>
+        <source>Click to return, or press Return, Space or Escape.</source>
+        <translation>Kliknij, aby wrócić, albo naciśnij Enter, spację lub Esc.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>Skin</name>
+    <message>
+        <source>Make new city</source>
+        <translation>Utwórz nowe miasto</translation>
+    </message>
+    <message>
+        <source>Add to game</source>
+        <translation>Dodaj do gry</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>World map</source>
+        <translation>Mapa świata</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gra</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePrompt</name>
+    <message>
+        <source>Updating...</source>
+        <translation>Aktualizacja...</translation>
+    </message>
+    <message>
+        <source>Could not locate host. Connect to Internet or try later.</source>
+        <translation>Nie można odnaleźć serwera. Połącz się z internetem lub spróbuj później.</translation>
+    </message>
+    <message>
+        <source>Sorry, server contains old version.</source>
+        <translation>Niestety, na serwerze nie ma nowszej wersji.</translation>
+    </message>
+    <message>
+        <source>Server contains new version of program. Want to download?</source>
+        <translation>Na serwerze jest nowa wersja programu. Pobrać ją?</translation>
+    </message>
+    <message>
+        <source>Could not start the web browser. The download page is %1</source>
+        <translation>Nie udało się uruchomić przeglądarki. Strona pobierania: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorldMapCanvas</name>
+    <message>
+        <source>World map</source>
+        <translation>Mapa świata</translation>
+    </message>
+</context>
+<context>
+    <name>WorldMapScene</name>
+    <message>
+        <source>%1 The grid is the unmodded game&apos;s map.</source>
+        <comment>%1 is a sentence on what is wrong</comment>
+        <translation>%1 Zamiast mapy widać siatkę wielkości mapy świata gry bez modów.</translation>
+    </message>
+    <message>
+        <source>No game is known: a grid the size of the unmodded game&apos;s map, circles of assumed size.</source>
+        <translation>Nie wybrano gry: siatka wielkości mapy świata gry bez modów, okręgi lokacji o przybliżonej wielkości.</translation>
+    </message>
+    <message>
+        <source>%1 Circles of assumed size.</source>
+        <comment>%1 is a sentence on what is wrong</comment>
+        <translation>%1 Okręgi lokacji mają przybliżoną wielkość.</translation>
+    </message>
+</context>
+<context>
+    <name>WorldMapWindow</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of towns</comment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a town and the rest of a list of towns</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>World map - %1</source>
+        <translation>Mapa świata – %1</translation>
+    </message>
+    <message>
+        <source>World map of %1 - %2</source>
+        <translation>Mapa świata: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Reading the game&apos;s world map...</source>
+        <translation>Wczytywanie mapy świata gry...</translation>
+    </message>
+    <message>
+        <source>Map %1 x %2</source>
+        <translation>Mapa %1 × %2</translation>
+    </message>
+    <message>
+        <source>pointer at %1, %2</source>
+        <translation>kursor: %1, %2</translation>
+    </message>
+    <message>
+        <source>WORLDMAP X, Y %1, %2 is off the map</source>
+        <translation>WORLDMAP X, Y %1, %2 leży poza mapą</translation>
+    </message>
+    <message>
+        <source>the new town overlaps %1</source>
+        <translation>nowa lokacja nachodzi na %1</translation>
+    </message>
+    <message>
+        <source>click to place the new town</source>
+        <translation>kliknij, aby umieścić nową lokację</translation>
+    </message>
+</context>
+</TS>
