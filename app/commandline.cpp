@@ -266,15 +266,13 @@ int add(const QStringList& arguments)
     const int codePage = Core::codePageToWrite(model.get());
     const Core::AddCheck plan = Core::planAdd(*model, entry, codePage);
     if (plan.refusal) {
-        for (const EntryFinding& finding : plan.refusal->fails)
-            err(QStringLiteral("error: ") + Sentences::finding(finding));
         err(Sentences::addRefusal(*plan.refusal, folder));
         return Refused;
     }
     const Core::AddProposal& proposal = *plan.proposal;
     for (const EntryFinding& finding : proposal.differs)
         err(QStringLiteral("warning: ") + Sentences::finding(finding));
-    out(Sentences::addQuestion(proposal, QString()));
+    out(Sentences::addQuestion(proposal, QStringLiteral("kestrelmark undo")));
     if (!parser.isSet(yes)) {
         out(tr("Nothing was written; run again with --yes to add."));
         return Done;

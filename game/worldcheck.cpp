@@ -344,9 +344,11 @@ class Checker
         if (cut >= raw.size() || raw[cut] != ';')
             return;
         const qsizetype open = raw.indexOf('[');
-        const qsizetype close = raw.indexOf(']', open + 1);
-        if (open < 0 || close < cut)
+        if (open < 0 || open > cut || raw.first(cut).indexOf(']', open) >= 0)
             return;
+        qsizetype close = raw.indexOf(']', cut);
+        if (close < 0)
+            close = cut;
         add(Kind::HeaderCut,
             Severity::Fails,
             file.file,
