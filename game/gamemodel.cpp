@@ -227,6 +227,10 @@ void readMessages(GameModel& model)
             return {};
         }
         MessageFile file = MessageFile::parse(*bytes);
+        if (&from == &model.mapMsg) {
+            model.mapMsgStoppedAt = file.stoppedAt;
+            model.mapMsgStoppedBecause = file.stoppedBecause;
+        }
         if (!file.stoppedBecause.isEmpty()) {
             model.problems.append(
               QStringLiteral("%1 stops loading at byte %L2, at %3; the game loses every "

@@ -86,6 +86,10 @@ struct GameModel
     std::optional<QByteArray> mapsTxtBytes;
     std::optional<QByteArray> cityTxtBytes;
     std::optional<QByteArray> mapMsgBytes;
+    // Where the game stops loading map.msg (a stray `}`, an over-long
+    // field): the offset in mapMsgBytes and why; -1 when it loads whole.
+    qsizetype mapMsgStoppedAt = -1;
+    QString mapMsgStoppedBecause;
 
     // Maps whose lookup_name worldmap.txt's encounter tables name (their
     // `maps=` lists, their encounters' `map:`). The encounter reader lets a

@@ -3,11 +3,9 @@
 #include "caseinsensitivepaths.h"
 #include "configfile.h"
 #include "gamemodel.h"
-#include "messagefile.h"
 #include "untrustedfile.h"
 
 #include <QDir>
-#include <QHash>
 #include <QSet>
 #include <QtEndian>
 
@@ -95,8 +93,13 @@ int sectionNumber(QByteArrayView name, const char* prefix, int width)
         if (c < '0' || c > '9')
             return -1;
     }
-    const int number = digits.toByteArray().toInt();
-    return compareIgnoringAsciiCase(name, sectionName(prefix, number, width)) == 0 ? number : -1;
+    // "%0*d": at least `width` digits, no zero before more.
+    if (digits.size() < width || (digits.size() > width && digits[0] == '0'))
+        return -1;
+    int number = 0;
+    for (char c : digits)
+        number = number * 10 + (c - '0');
+    return number;
 }
 
 // The text before a first comma, compared ignoring ASCII case against `words`.
@@ -138,12 +141,9 @@ struct ConfigText
     QByteArray bytes;
     LineIndex lines;
     ConfigFile config;
-    QHash<QByteArray, int> headerLines; // lower-cased name: the line first opening it
+    QList<int> headerLines; // by section number: the line first opening it; 0 for none
 
-    int headerLine(const QByteArray& section) const
-    {
-        return headerLines.value(section.toLower(), 0);
-    }
+    int headerLine(int number) const { return headerLines.value(number, 0); }
 };
 
 class Checker
@@ -219,12 +219,16 @@ class Checker
         QSet<QByteArray> unreachedSeen;
         bool inSection = false;
         int sectionNumberNow = -1;
+        int lineNow = 1;
+        file.headerLines.fill(0, reached);
         qsizetype lineFirstPiece = 0;
         bool firstPieceEnded = false; // the line's first piece stopped its text early
         bool lineReported = false;
         ConfigFile::forEachPiece(bytes, m_rule, [&](const ConfigFile::Piece& piece) {
             const bool lineStart = piece.start == 0 || bytes[piece.start - 1] == '\n';
-            const int line = file.lines.line(piece.start);
+            const int line = lineNow;
+            if (piece.end > piece.start && bytes[piece.end - 1] == '\n')
+                ++lineNow;
             const QByteArrayView raw = bytes.sliced(piece.start, piece.end - piece.start);
             if (lineStart) {
                 lineFirstPiece = piece.start;
@@ -271,9 +275,6 @@ class Checker
             switch (piece.kind) {
                 case ConfigFile::Piece::Kind::Header: {
                     inSection = true;
-                    const QByteArray lower = piece.name.toByteArray().toLower();
-                    if (!file.headerLines.contains(lower))
-                        file.headerLines.insert(lower, line);
                     if (!startsWithBracket && lineStart) {
                         // Stock and sfall take a bracket pair anywhere as a header.
                         add(Kind::BracketInValue,
@@ -283,6 +284,12 @@ class Checker
                             { text(piece.name) });
                     }
                     sectionNumberNow = sectionNumber(piece.name, prefix, width);
+                    if (sectionNumberNow >= 0 && sectionNumberNow < reached &&
+                        file.headerLines[sectionNumberNow] == 0)
+                        file.headerLines[sectionNumberNow] = line;
+                    const QByteArray lower = sectionNumberNow >= 0 && sectionNumberNow < reached
+                                               ? QByteArray()
+                                               : piece.name.toByteArray().toLower();
                     if (isNumberedKind(piece.name, prefix) &&
                         (sectionNumberNow < 0 || sectionNumberNow >= reached) &&
                         !unreachedSeen.contains(lower)) {
@@ -382,7 +389,7 @@ class Checker
         const auto exact = m_model.build.exactAreaCount();
         const int count = int(m_model.areas.size());
         if (exact && count != *exact) {
-            const int line = count > *exact ? city.headerLine(sectionName("Area", *exact, 2)) : 0;
+            const int line = count > *exact ? city.headerLine(*exact) : 0;
             add(Kind::AreaCount,
                 Severity::Fails,
                 city.file,
@@ -391,7 +398,7 @@ class Checker
         }
         for (const GameArea& area : m_model.areas) {
             const QByteArray section = sectionName("Area", area.number, 2);
-            const int header = city.headerLine(section);
+            const int header = city.headerLine(area.number);
             const ConfigFile::SectionKeys keys = city.config.section(section);
             const QString number = QString::number(area.number);
             for (const char* key : { "area_name", "world_pos", "start_state", "size" }) {
@@ -465,13 +472,8 @@ class Checker
         if (!found)
             return std::nullopt;
         constexpr qint64 headerBytes = 44;
-        std::optional<QByteArray> header;
-        QString ignored;
-        if (found->entryName.isEmpty())
-            header = UntrustedFile::readStart(found->path, headerBytes, &ignored);
-        if (!header || header->startsWith("\x1f\x8b"))
-            header = m_model.chain->read(*found, qint64(64) << 20, &ignored);
-        if (!header || header->size() < headerBytes)
+        const std::optional<QByteArray> header = m_model.chain->readStart(*found, headerBytes);
+        if (!header)
             return std::nullopt;
         const quint32 flags = qFromBigEndian<quint32>(header->constData() + 40);
         int levels = 0;
@@ -482,13 +484,46 @@ class Checker
         return levels;
     }
 
+    // The names of the levels the map has. Its file's header is read only
+    // when a level's name is missing: most games name every level.
+    void checkLevelNames(const ConfigText& maps,
+                         const GameMap& map,
+                         QByteArrayView mapName,
+                         int header)
+    {
+        std::optional<QByteArrayView> names[3];
+        int unnamed = 0;
+        for (int level = 0; level < 3; ++level) {
+            names[level] = m_model.mapMessage(200 + 3 * map.number + level);
+            if (!names[level] || trimmedCSpace(*names[level]).isEmpty())
+                unnamed |= 1 << level;
+        }
+        if (!unnamed)
+            return;
+        const auto levels = levelsOf(mapName);
+        if (!levels)
+            return;
+        for (int level = 0; level < 3; ++level) {
+            if (!(*levels & unnamed & (1 << level)))
+                continue;
+            add(Kind::LevelWithoutName,
+                Severity::Note,
+                maps.file,
+                header,
+                { QString::number(map.number),
+                  QString::number(level),
+                  QString::number(200 + 3 * map.number + level),
+                  names[level] ? QStringLiteral("empty") : QStringLiteral("missing") });
+        }
+    }
+
     void checkMaps(const ConfigText& maps, const QList<int>& townOf, bool cityRead)
     {
         bool automapSaid = false;
         const bool namesRead = m_model.mapMsg.has_value();
         for (const GameMap& map : m_model.maps) {
             const QByteArray section = sectionName("Map", map.number, 3);
-            const int header = maps.headerLine(section);
+            const int header = maps.headerLine(map.number);
             const ConfigFile::SectionKeys keys = maps.config.section(section);
             const QString number = QString::number(map.number);
             const int lookupLine = maps.lines.line(map.lookupName, header);
@@ -562,25 +597,8 @@ class Checker
                     maps.file,
                     header,
                     { number, text(map.lookupName) });
-            if (namesRead && map.mapFileFound && mapName) {
-                if (const auto levels = levelsOf(*mapName)) {
-                    for (int level = 0; level < 3; ++level) {
-                        if (!(*levels & (1 << level)))
-                            continue;
-                        const int message = 200 + 3 * map.number + level;
-                        const auto name = m_model.mapMessage(message);
-                        if (!name || trimmedCSpace(*name).isEmpty())
-                            add(Kind::LevelWithoutName,
-                                Severity::Note,
-                                maps.file,
-                                header,
-                                { number,
-                                  QString::number(level),
-                                  QString::number(message),
-                                  name ? QStringLiteral("empty") : QStringLiteral("missing") });
-                    }
-                }
-            }
+            if (namesRead && map.mapFileFound && mapName)
+                checkLevelNames(maps, map, *mapName, header);
         }
     }
 
@@ -590,13 +608,12 @@ class Checker
             return;
         const QByteArray& bytes = *m_model.mapMsgBytes;
         const QString file = shown(*m_model.mapMsg);
-        const MessageFile parsed = MessageFile::parse(bytes);
-        if (!parsed.stoppedBecause.isEmpty()) {
+        if (m_model.mapMsgStoppedAt >= 0) {
             add(Kind::MessagesStop,
                 Severity::Differs,
                 file,
-                LineIndex(bytes).line(parsed.stoppedAt),
-                { parsed.stoppedBecause });
+                LineIndex(bytes).line(m_model.mapMsgStoppedAt),
+                { m_model.mapMsgStoppedBecause });
         }
         if (!city)
             return;
@@ -607,7 +624,7 @@ class Checker
                 add(Kind::AreaWithoutLabel,
                     Severity::Note,
                     city->file,
-                    city->headerLine(sectionName("Area", area.number, 2)),
+                    city->headerLine(area.number),
                     { QString::number(area.number),
                       QString::number(message),
                       label ? QStringLiteral("empty") : QStringLiteral("missing") });

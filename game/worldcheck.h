@@ -20,7 +20,7 @@ struct WorldFinding
         BracketInValue,  // a `[` with a `]` after it in a key line ends the section there
         HeaderCut,       // a header cut by `;`: its keys fall into the section before
         ValueCut,        // a `;` right after a value's text: the rest is dropped
-                  // maps.txt
+                         // maps.txt
         MapUnreached,    // a map section the loader never reaches
         LookupNameTwice, // an earlier map has the same lookup_name: entrances lead there
         LookupNameLong,  // 40 bytes or more: no entrance can match it
