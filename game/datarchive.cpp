@@ -51,7 +51,7 @@ Opened openPlain(QFile& file)
         ::close(fd);
         return Opened::NotPlain;
     }
-    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return Opened::Failed;
     }
