@@ -9,9 +9,9 @@ namespace {
 
 constexpr char context[] = "CheckWords";
 
-QString tr(const char* source, int n = -1)
+QString tr(const char* source)
 {
-    return QCoreApplication::translate(context, source, nullptr, n);
+    return QCoreApplication::translate(context, source);
 }
 
 QString value(const WorldFinding& finding, qsizetype i)
@@ -102,12 +102,12 @@ QString finding(const WorldFinding& f)
               .arg(v(0), v(1), v(2));
         case Kind::AutomapLimit:
             if (f.severity == WorldFinding::Severity::Note)
-                return tr("Map %1 and the %n maps from 160 on have no automap on %2.", v(1).toInt())
-                  .arg(v(0), v(2));
-            return tr("Map %1 is past the automap's 160 maps: for it and the %n maps from 160 on "
-                      "the %2 engine reads and writes outside the automap's tables.",
-                      v(1).toInt())
-              .arg(v(0), v(2));
+                return tr("Map %1 is past the automap's 160 maps: %2 gives the maps from 160 on "
+                          "(%3 in this game) no automap.")
+                  .arg(v(0), v(2), v(1));
+            return tr("Map %1 is past the automap's 160 maps: for the maps from 160 on (%3 in "
+                      "this game) the %2 engine reads and writes outside the automap's tables.")
+              .arg(v(0), v(2), v(1));
         case Kind::MapInNoTown:
             return tr("No town's entrance names map %1 (\"%2\"): the save list and the automap "
                       "show \"ERROR! F2\" for its town.")
@@ -124,10 +124,9 @@ QString finding(const WorldFinding& f)
                       "and stops at %2, the first without a townmap_art_idx.")
               .arg(v(0), v(1));
         case Kind::AreaCount:
-            return tr("city.txt has %n areas; the %2 engine reads exactly %1 and exits with "
-                      "\"Error loading Cities!\".",
-                      v(0).toInt())
-              .arg(v(1), v(2));
+            return tr("The %3 engine reads exactly %2 areas and exits with \"Error loading "
+                      "Cities!\"; this city.txt gives it %1.")
+              .arg(v(0), v(1), v(2));
         case Kind::AreaKeyMissing:
             return tr("Area %1 has no %2: the game shows \"Error loading areas!\" and exits.")
               .arg(v(0), v(1));
@@ -182,8 +181,7 @@ QString noGameFound()
 
 QString summary(int fails, int differs, int notes)
 {
-    return tr("%n error(s)", fails) + QStringLiteral(", ") + tr("%n warning(s)", differs) +
-           QStringLiteral(", ") + tr("%n note(s)", notes);
+    return tr("Errors: %1, warnings: %2, notes: %3.").arg(fails).arg(differs).arg(notes);
 }
 
 } // namespace CheckWords

@@ -442,7 +442,7 @@ void CommandLineTest::cleanGameHasNoFinding()
     const Run check = run({ "check", game.path() }, m_home.path());
     QCOMPARE(check.status, 0);
     QVERIFY2(check.out.isEmpty(), check.out.constData());
-    QVERIFY2(check.err.contains("0 error(s), 0 warning(s), 0 note(s)"), check.err.constData());
+    QVERIFY2(check.err.contains("Errors: 0, warnings: 0, notes: 0."), check.err.constData());
 }
 
 void CommandLineTest::exitStatuses()
