@@ -22,6 +22,10 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace CommandLine {
 
 namespace {
@@ -365,6 +369,19 @@ bool isWanted(int argc, char* argv[])
 
 int run(const QStringList& arguments)
 {
+#ifdef Q_OS_WIN
+    // The program is built for the window: it has no console of its own. It
+    // writes to the one it was started from, unless its output is redirected.
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (!GetStdHandle(STD_OUTPUT_HANDLE) ||
+            GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_UNKNOWN)
+            std::freopen("CONOUT$", "w", stdout);
+        if (!GetStdHandle(STD_ERROR_HANDLE) ||
+            GetFileType(GetStdHandle(STD_ERROR_HANDLE)) == FILE_TYPE_UNKNOWN)
+            std::freopen("CONOUT$", "w", stderr);
+        SetConsoleOutputCP(CP_UTF8);
+    }
+#endif
     const QString command = arguments.value(1);
     if (command == u"check")
         return check(arguments);
