@@ -119,6 +119,11 @@ QString finding(const WorldFinding& f)
             return tr("Level %1 of map %2 has no name: map.msg has no message %3, and the game "
                       "shows \"Error\".")
               .arg(v(1), v(0), v(2));
+        case Kind::LevelNameIsLabel:
+            return tr("Level %1 of map %2 takes its name from map.msg message %3, which is also "
+                      "area %4's label: the automap and the world map show the same text for "
+                      "both.")
+              .arg(v(1), v(0), v(2), v(3));
         case Kind::AreaUnreached:
             return tr("The world-map loader never reaches [%1]: it reads areas from Area 00 up "
                       "and stops at %2, the first without a townmap_art_idx.")

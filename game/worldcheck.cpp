@@ -517,6 +517,36 @@ class Checker
         }
     }
 
+    // From map 433 (its level 1) on, the message of a level's name is an area's label
+    // (200 + 3 x 433 + 1 = 1500): one text stands for both.
+    void checkLevelLabels(const ConfigText& maps,
+                          const GameMap& map,
+                          QByteArrayView mapName,
+                          int header)
+    {
+        const int firstLabel = 1500;
+        const int areas = int(m_model.areas.size());
+        const int first = 200 + 3 * map.number;
+        if (first + 2 < firstLabel || first >= firstLabel + areas)
+            return;
+        const std::optional<int> levels =
+          map.mapFileFound ? levelsOf(mapName) : std::optional<int>();
+        for (int level = 0; level < 3; ++level) {
+            const int message = first + level;
+            if (message < firstLabel || message >= firstLabel + areas ||
+                (levels && !(*levels & (1 << level))))
+                continue;
+            add(Kind::LevelNameIsLabel,
+                Severity::Differs,
+                maps.file,
+                header,
+                { QString::number(map.number),
+                  QString::number(level),
+                  QString::number(message),
+                  QString::number(message - firstLabel) });
+        }
+    }
+
     void checkMaps(const ConfigText& maps, const QList<int>& townOf, bool cityRead)
     {
         bool automapSaid = false;
@@ -599,6 +629,8 @@ class Checker
                     { number, text(map.lookupName) });
             if (namesRead && map.mapFileFound && mapName)
                 checkLevelNames(maps, map, *mapName, header);
+            if (namesRead)
+                checkLevelLabels(maps, map, mapName.value_or(QByteArrayView()), header);
         }
     }
 
@@ -684,6 +716,8 @@ const char* kindName(WorldFinding::Kind kind)
             return "map-in-no-town";
         case Kind::LevelWithoutName:
             return "level-without-name";
+        case Kind::LevelNameIsLabel:
+            return "level-name-is-label";
         case Kind::AreaUnreached:
             return "area-unreached";
         case Kind::AreaCount:

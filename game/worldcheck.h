@@ -32,10 +32,11 @@ struct WorldFinding
         AutomapLimit,    // maps from 160 on
         MapInNoTown,     // no entrance names the map
         LevelWithoutName,
-        // city.txt
-        AreaUnreached,  // an area section the loader never reaches
-        AreaCount,      // stock and CE read exactly 49 areas
-        AreaKeyMissing, // area_name, world_pos, start_state or size
+        LevelNameIsLabel, // from map 433 (level 1) on a level's name is an area's label
+                          // city.txt
+        AreaUnreached,    // an area section the loader never reaches
+        AreaCount,        // stock and CE read exactly 49 areas
+        AreaKeyMissing,   // area_name, world_pos, start_state or size
         AreaValueInvalid,
         EntranceNamesNoMap,
         EntranceAfterGap,

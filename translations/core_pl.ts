@@ -143,5 +143,9 @@
         <source>Errors: %1, warnings: %2, notes: %3.</source>
         <translation>Błędy: %1, ostrzeżenia: %2, uwagi: %3.</translation>
     </message>
+    <message>
+        <source>Level %1 of map %2 takes its name from map.msg message %3, which is also area %4&apos;s label: the automap and the world map show the same text for both.</source>
+        <translation>Poziom %1 mapy %2 bierze nazwę z komunikatu %3 w map.msg, który jest też etykietą obszaru %4: automapa i mapa świata pokazują dla obu ten sam tekst.</translation>
+    </message>
 </context>
 </TS>

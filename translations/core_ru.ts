@@ -143,5 +143,9 @@
         <source>Errors: %1, warnings: %2, notes: %3.</source>
         <translation>Ошибок: %1, предупреждений: %2, замечаний: %3.</translation>
     </message>
+    <message>
+        <source>Level %1 of map %2 takes its name from map.msg message %3, which is also area %4&apos;s label: the automap and the world map show the same text for both.</source>
+        <translation>Уровень %1 карты %2 берёт имя из сообщения %3 в map.msg, которое также служит подписью области %4: автокарта и карта мира показывают для обоих один и тот же текст.</translation>
+    </message>
 </context>
 </TS>

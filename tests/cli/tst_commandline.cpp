@@ -298,6 +298,10 @@ void CommandLineTest::findingOfEachKind_data()
       << QByteArray(messages).replace("{205}{}{Map 1 level 2}", "{205}{}{}") << mapsTxt << 7
       << "level-without-name"
       << "note" << true;
+    QTest::newRow("level name that is an area's label")
+      << Build::Stock << mapsText(435) << city << messages << mapsTxt << 433 * 6 + 1
+      << "level-name-is-label"
+      << "differs" << true;
     QTest::newRow("area without a label")
       << Build::Stock << maps << city << QByteArray(messages).replace("{1507}{}{Area 7}\n", "")
       << cityTxt << 7 * 8 + 1 << "area-without-label"
