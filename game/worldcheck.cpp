@@ -161,10 +161,10 @@ class Checker
     {
         std::optional<ConfigText> maps;
         std::optional<ConfigText> city;
-        if (m_model.mapsTxt && m_model.mapsTxtBytes)
-            maps.emplace(open(*m_model.mapsTxt, *m_model.mapsTxtBytes));
-        if (m_model.cityTxt && m_model.cityTxtBytes)
-            city.emplace(open(*m_model.cityTxt, *m_model.cityTxtBytes));
+        if (m_model.mapsTxt && m_model.mapsTxtBytes && m_model.mapsConfig)
+            maps.emplace(open(*m_model.mapsTxt, *m_model.mapsTxtBytes, *m_model.mapsConfig));
+        if (m_model.cityTxt && m_model.cityTxtBytes && m_model.cityConfig)
+            city.emplace(open(*m_model.cityTxt, *m_model.cityTxtBytes, *m_model.cityConfig));
         if (maps)
             scan(*maps, "Map", 3, int(m_model.maps.size()), nullptr);
         if (city)
@@ -195,11 +195,10 @@ class Checker
         return archive + u':' + QString::fromLatin1(file.entryName);
     }
 
-    ConfigText open(const ChainFile& file, const QByteArray& bytes) const
+    // The model's reading of the file (a copy shares its lists).
+    ConfigText open(const ChainFile& file, const QByteArray& bytes, const ConfigFile& config) const
     {
-        return ConfigText{
-            shown(file), bytes, LineIndex(bytes), ConfigFile::parse(bytes, m_rule), {}
-        };
+        return ConfigText{ shown(file), bytes, LineIndex(bytes), config, {} };
     }
 
     void add(Kind kind, Severity severity, const QString& file, int line, QStringList values)
