@@ -159,6 +159,10 @@ QString finding(const WorldFinding& f)
             return tr("Area %1 has no label: map.msg has no message %2, and the world map shows "
                       "\"Error\".")
               .arg(v(0), v(1));
+        case Kind::MessagesMissing:
+            return tr("No folder or archive of the game holds %1: every area label and level "
+                      "name shows \"Error\".")
+              .arg(v(0));
         case Kind::MessagesStop:
             return tr("The game stops loading map.msg here (%1): every message after it is "
                       "lost.")

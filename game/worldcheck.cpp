@@ -635,7 +635,12 @@ class Checker
 
     void checkMessages(const ConfigText* city)
     {
-        if (!m_model.mapMsg || !m_model.mapMsgBytes)
+        if (!m_model.mapMsg) {
+            const QString name = QStringLiteral("text/%1/game/map.msg").arg(m_model.language);
+            add(Kind::MessagesMissing, Severity::Note, name, 0, { name });
+            return;
+        }
+        if (!m_model.mapMsgBytes)
             return;
         const QByteArray& bytes = *m_model.mapMsgBytes;
         const QString file = shown(*m_model.mapMsg);
@@ -735,6 +740,8 @@ const char* kindName(WorldFinding::Kind kind)
             return "world-pos-otherwise";
         case Kind::AreaWithoutLabel:
             return "area-without-label";
+        case Kind::MessagesMissing:
+            return "messages-missing";
         case Kind::MessagesStop:
             return "messages-stop";
     }

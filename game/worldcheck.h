@@ -44,7 +44,8 @@ struct WorldFinding
         WorldPosOtherwise, // world_pos read as other numbers than written
                            // map.msg
         AreaWithoutLabel,
-        MessagesStop, // a stray `}` or an over-long field: the messages after it are lost
+        MessagesMissing, // no source holds map.msg: every label and level name shows "Error"
+        MessagesStop,    // a stray `}` or an over-long field: the messages after it are lost
     };
     enum class Severity
     {

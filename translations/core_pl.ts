@@ -147,5 +147,9 @@
         <source>Level %1 of map %2 takes its name from map.msg message %3, which is also area %4&apos;s label: the automap and the world map show the same text for both.</source>
         <translation>Poziom %1 mapy %2 bierze nazwę z komunikatu %3 w map.msg, który jest też etykietą obszaru %4: automapa i mapa świata pokazują dla obu ten sam tekst.</translation>
     </message>
+    <message>
+        <source>No folder or archive of the game holds %1: every area label and level name shows &quot;Error&quot;.</source>
+        <translation>Żaden folder ani archiwum gry nie zawiera %1: każda etykieta obszaru i nazwa poziomu pokazuje „Error”.</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,9 @@
         <source>Level %1 of map %2 takes its name from map.msg message %3, which is also area %4&apos;s label: the automap and the world map show the same text for both.</source>
         <translation>Уровень %1 карты %2 берёт имя из сообщения %3 в map.msg, которое также служит подписью области %4: автокарта и карта мира показывают для обоих один и тот же текст.</translation>
     </message>
+    <message>
+        <source>No folder or archive of the game holds %1: every area label and level name shows &quot;Error&quot;.</source>
+        <translation>%1 нет ни в одной папке и ни в одном архиве игры: все подписи областей и имена уровней показываются как «Error».</translation>
+    </message>
 </context>
 </TS>

@@ -94,7 +94,8 @@ void makeGame(FixtureGame& game,
 {
     game.write("data/data/maps.txt", maps);
     game.write("data/data/city.txt", city);
-    game.write("data/text/english/game/map.msg", messages);
+    if (!messages.isNull())
+        game.write("data/text/english/game/map.msg", messages);
     for (int n = 0; n < 10; ++n) {
         const QByteArray name = QString::asprintf("map%03d", n).toLatin1();
         game.write("data/maps/" + QString::fromLatin1(name) + ".map", mapHeader(name));
@@ -383,6 +384,9 @@ void CommandLineTest::findingOfEachKind_data()
       << Build::Stock << maps << city + "[Area 05]\nworld_pos=10,-2147483649\n"
       << messages << cityTxt << cityEnd + 2 << "world-pos-otherwise"
       << "differs" << true;
+    QTest::newRow("no map.msg") << Build::Stock << maps << city << QByteArray()
+                                << "text/english/game/map.msg" << 0 << "messages-missing"
+                                << "note" << true;
     QTest::newRow("stray brace in map.msg")
       << Build::Stock << maps << city
       << QByteArray(messages).replace("{1510}{}{Area 10}", "{1510}{}{Area}10}") << mapMsg
@@ -425,9 +429,11 @@ void CommandLineTest::findingOfEachKind()
     const QByteArray word = severity == "fails"     ? "error"
                             : severity == "differs" ? "warning"
                                                     : "note";
-    QVERIFY2(
-      plain.out.contains(QStringLiteral("%1:%2: ").arg(file).arg(line).toUtf8() + word + ": "),
-      plain.out.constData());
+    QVERIFY2(plain.out.contains((line > 0 ? QStringLiteral("%1:%2: ").arg(file).arg(line)
+                                          : file + QStringLiteral(": "))
+                                  .toUtf8() +
+                                word + ": "),
+             plain.out.constData());
 }
 
 void CommandLineTest::cleanGameHasNoFinding_data()
