@@ -212,6 +212,7 @@ class CommandLineTest : public QObject
     void archiveFileIsNamedWithItsEntry();
     void addAndUndo();
     void addRefusesControlCharacters();
+    void addWritesInTheGamesCodePage();
     void helpAndVersion();
 
   private:
@@ -620,6 +621,50 @@ void CommandLineTest::addRefusesControlCharacters()
     QCOMPARE(refused.status, 1);
     QVERIFY2(refused.err.contains("--map-name"), refused.err.constData());
     QCOMPARE(snapshot(game.path()), before);
+}
+
+// A Russian copy of the game draws its text in code page 1251: the values,
+// given as the system's text, are written in it, and the check shows them
+// back from it.
+void CommandLineTest::addWritesInTheGamesCodePage()
+{
+    FixtureGame game(Build::Sfall);
+    makeGame(game, mapsText(3), cityText(49), QByteArray());
+    game.write("fallout2.cfg", "[system]\nlanguage=russian\n");
+    game.write("data/text/russian/game/map.msg", messagesText(49, 3));
+    const Run added = run({ "add",
+                            game.path(),
+                            "--map-number",
+                            "003",
+                            "--map-file",
+                            "newmap",
+                            "--map-name",
+                            "Новая карта",
+                            "--area-number",
+                            "49",
+                            "--area-name",
+                            "Город",
+                            "--worldmap-x",
+                            "100",
+                            "--worldmap-y",
+                            "200",
+                            "--label",
+                            "Город",
+                            "--yes" },
+                          m_home.path());
+    QCOMPARE(added.status, 0);
+    const QByteArray inCp1251 = "\xcd\xee\xe2\xe0\xff \xea\xe0\xf0\xf2\xe0";
+    QVERIFY(readFile(game.path("data/data/maps.txt")).contains("lookup_name=" + inCp1251 + "\r\n"));
+    QVERIFY(readFile(game.path("data/text/russian/game/map.msg"))
+              .contains("{1549}{}{\xc3\xee\xf0\xee\xe4}"));
+
+    // A second map of that name: the check names it as the modder wrote it.
+    game.write("data/data/maps.txt",
+               readFile(game.path("data/data/maps.txt")) + "[Map 004]\nlookup_name=" + inCp1251 +
+                 "\nmap_name=newmap\n");
+    const Run check = run({ "check", game.path(), "--json" }, m_home.path());
+    QVERIFY2(check.out.contains("lookup-name-twice"), check.out.constData());
+    QVERIFY2(check.out.contains("\"Новая карта\""), check.out.constData());
 }
 
 void CommandLineTest::helpAndVersion()
