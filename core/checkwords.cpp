@@ -66,6 +66,11 @@ QString finding(const WorldFinding& f)
             return tr("The header [%1] is cut by a \";\" and opens no section: its keys fall into "
                       "the section before it and overwrite its keys.")
               .arg(v(0));
+        case Kind::HeaderAfterByteOrderMark:
+            return tr("The header [%1] follows a byte order mark (an editor's UTF-8 mark): this "
+                      "engine build takes no header there, and its keys fall into the section "
+                      "before it.")
+              .arg(v(0));
         case Kind::ValueCut:
             return tr("The value of \"%1\" is cut at the \";\": the game reads \"%2\", not "
                       "\"%3\".")

@@ -267,10 +267,24 @@ class Checker
                     lineReported = true;
                 }
             }
-            qsizetype first = 0;
+            // A byte order mark before a header (an editor's) is no white
+            // space to the reader: the Community Edition takes no header there.
+            const bool byteOrderMark = lineStart && raw.startsWith("\xEF\xBB\xBF");
+            qsizetype first = byteOrderMark ? 3 : 0;
             while (first < raw.size() && isCSpace(raw[first]))
                 ++first;
             const bool startsWithBracket = first < raw.size() && raw[first] == '[';
+            if (byteOrderMark && startsWithBracket &&
+                piece.kind != ConfigFile::Piece::Kind::Header) {
+                const QByteArrayView body = raw.first(piece.textEnd - piece.start);
+                const qsizetype close = body.indexOf(']', first);
+                if (close > first)
+                    add(Kind::HeaderAfterByteOrderMark,
+                        Severity::Fails,
+                        file.file,
+                        line,
+                        { text(trimmedCSpace(body.sliced(first + 1, close - first - 1))) });
+            }
             switch (piece.kind) {
                 case ConfigFile::Piece::Kind::Header: {
                     inSection = true;
@@ -696,6 +710,8 @@ const char* kindName(WorldFinding::Kind kind)
             return "bracket-in-value";
         case Kind::HeaderCut:
             return "header-cut";
+        case Kind::HeaderAfterByteOrderMark:
+            return "header-after-byte-order-mark";
         case Kind::ValueCut:
             return "value-cut";
         case Kind::MapUnreached:

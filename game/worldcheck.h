@@ -15,22 +15,23 @@ struct WorldFinding
     enum class Kind
     {
         // maps.txt and city.txt as the config reader takes them
-        LineCut,         // a line over 255 bytes whose rest is read as a line of its own
-        KeyBeforeHeader, // a key before any section header: no map or area reads it
-        BracketInValue,  // a `[` with a `]` after it in a key line ends the section there
-        HeaderCut,       // a header cut by `;`: its keys fall into the section before
-        ValueCut,        // a `;` right after a value's text: the rest is dropped
-                         // maps.txt
-        MapUnreached,    // a map section the loader never reaches
-        LookupNameTwice, // an earlier map has the same lookup_name: entrances lead there
-        LookupNameLong,  // 40 bytes or more: no entrance can match it
-        MapKeyMissing,   // no map_name: "Error loading maps!"
-        MapValueInvalid, // saved or dead_bodies_age not yes/no
-        MapNameLong,     // 12 bytes or more: the map file is not found
-        MapFileMissing,  // no source holds maps\<map_name>.map
-        TrackMissing,    // music names no track
-        AutomapLimit,    // maps from 160 on
-        MapInNoTown,     // no entrance names the map
+        LineCut,                  // a line over 255 bytes whose rest is read as a line of its own
+        KeyBeforeHeader,          // a key before any section header: no map or area reads it
+        BracketInValue,           // a `[` with a `]` after it in a key line ends the section there
+        HeaderCut,                // a header cut by `;`: its keys fall into the section before
+        HeaderAfterByteOrderMark, // CE takes no header after a byte order mark
+        ValueCut,                 // a `;` right after a value's text: the rest is dropped
+                                  // maps.txt
+        MapUnreached,             // a map section the loader never reaches
+        LookupNameTwice,          // an earlier map has the same lookup_name: entrances lead there
+        LookupNameLong,           // 40 bytes or more: no entrance can match it
+        MapKeyMissing,            // no map_name: "Error loading maps!"
+        MapValueInvalid,          // saved or dead_bodies_age not yes/no
+        MapNameLong,              // 12 bytes or more: the map file is not found
+        MapFileMissing,           // no source holds maps\<map_name>.map
+        TrackMissing,             // music names no track
+        AutomapLimit,             // maps from 160 on
+        MapInNoTown,              // no entrance names the map
         LevelWithoutName,
         LevelNameIsLabel, // from map 433 (level 1) on a level's name is an area's label
                           // city.txt

@@ -151,5 +151,9 @@
         <source>No folder or archive of the game holds %1: every area label and level name shows &quot;Error&quot;.</source>
         <translation>Żaden folder ani archiwum gry nie zawiera %1: każda etykieta obszaru i nazwa poziomu pokazuje „Error”.</translation>
     </message>
+    <message>
+        <source>The header [%1] follows a byte order mark (an editor&apos;s UTF-8 mark): this engine build takes no header there, and its keys fall into the section before it.</source>
+        <translation>Nagłówek [%1] stoi po znaczniku kolejności bajtów (znaczniku UTF-8 wstawianym przez edytor): ta wersja silnika nie przyjmuje tam nagłówka, a jego klucze trafiają do sekcji przed nim.</translation>
+    </message>
 </context>
 </TS>

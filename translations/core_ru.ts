@@ -151,5 +151,9 @@
         <source>No folder or archive of the game holds %1: every area label and level name shows &quot;Error&quot;.</source>
         <translation>%1 нет ни в одной папке и ни в одном архиве игры: все подписи областей и имена уровней показываются как «Error».</translation>
     </message>
+    <message>
+        <source>The header [%1] follows a byte order mark (an editor&apos;s UTF-8 mark): this engine build takes no header there, and its keys fall into the section before it.</source>
+        <translation>Заголовок [%1] идёт после метки порядка байтов (метки UTF-8, которую ставит редактор): эта сборка движка не принимает там заголовок, и его ключи попадают в предыдущий раздел.</translation>
+    </message>
 </context>
 </TS>

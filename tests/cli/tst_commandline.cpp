@@ -343,6 +343,14 @@ void CommandLineTest::findingOfEachKind_data()
       << Build::CommunityEdition << map3("lookup_name=New [Map]\nmap_name=map003\n") << city
       << messages << mapsTxt << mapsEnd + 2 << "bracket-in-value"
       << "fails" << false;
+    QTest::newRow("header after a byte order mark, CE")
+      << Build::CommunityEdition << "\xEF\xBB\xBF" + maps << city << messages << mapsTxt << 1
+      << "header-after-byte-order-mark"
+      << "fails" << true;
+    QTest::newRow("header after a byte order mark, stock")
+      << Build::Stock << "\xEF\xBB\xBF" + maps << city << messages << mapsTxt << 1
+      << "bracket-in-value"
+      << "fails" << false;
     QTest::newRow("header cut by a semicolon")
       << Build::Stock << maps + "[Map 003;\nlookup_name=Cut\n"
       << city << messages << mapsTxt << mapsEnd + 1 << "header-cut"
