@@ -6,13 +6,21 @@
 // sorted as the engine needs, plus loose map files that override some of
 // its maps and the music folder.
 //
+// BM_Check reads the same game and judges its whole world data as the
+// command line's check does (map file headers included); it should stay
+// within twice BM_LoadGame. BM_LoadGameLarge and BM_CheckLarge do the same on
+// a game of a big mod's size: 600 maps in master.dat, 70 areas (sfall), every
+// level and label named.
+//
 //   kestrelmark_bench_game --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "datwriter.h"
 #include "gamemodel.h"
+#include "worldcheck.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
@@ -241,6 +249,124 @@ void BM_LoadGame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
+
+void BM_Check(benchmark::State& state)
+{
+    const QString folder = syntheticGame().path();
+    for (auto _ : state) {
+        const GameModel model = loadGame(folder);
+        const WorldCheck check = checkWorld(model);
+        benchmark::DoNotOptimize(check.findings.size());
+    }
+}
+BENCHMARK(BM_Check)->Unit(benchmark::kMillisecond);
+
+// A big mod's world data: maps in master.dat with real headers, an sfall
+// build taking 70 areas, every level of every map and every area named.
+class LargeGame
+{
+  public:
+    static constexpr int maps = 600;
+    static constexpr int areas = 70;
+
+    LargeGame()
+    {
+        const QDir game(m_dir.path());
+        auto write = [&](const QString& relative, const QByteArray& bytes) {
+            QDir().mkpath(QFileInfo(game.filePath(relative)).absolutePath());
+            QFile file(game.filePath(relative));
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write %s", qPrintable(file.fileName()));
+            file.write(bytes);
+        };
+        write("fallout2.exe", "MZ");
+        write("ddraw.dll", "MZ");
+        for (int n = 0; n < 20; ++n)
+            write(QString::asprintf("sound/music/%02dtrack.acm", n), "ACM");
+        QByteArray mapsTxt;
+        QByteArray messages;
+        DatWriter master;
+        for (int n = 0; n < maps; ++n) {
+            mapsTxt +=
+              QString::asprintf("[Map %03d]\nlookup_name=Map number %03d\nmap_name=map%03d\n"
+                                "music=%02dtrack\nambient_sfx=gustwind:20, gustwin1:20\n"
+                                "saved=Yes\ndead_bodies_age=No\ncan_rest_here=No,No,No\n"
+                                "pipboy_active=Yes\nrandom_start_point_0=elev:0, "
+                                "tile_num:17704\n\n",
+                                n,
+                                n,
+                                n,
+                                n % 20)
+                .toLatin1();
+            QByteArray header(2048, '\0');
+            qToBigEndian<qint32>(20, header.data());
+            const QByteArray name = QString::asprintf("map%03d.map", n).toLatin1();
+            std::memcpy(header.data() + 4, name.constData(), size_t(name.size()));
+            master.add(QString::asprintf("maps\\map%03d.map", n).toLatin1(), header);
+            for (int level = 0; level < 3; ++level)
+                messages +=
+                  QString::asprintf("{%d}{}{Level %d of map %d}\n", 200 + 3 * n + level, level, n)
+                    .toLatin1();
+        }
+        QByteArray cityTxt;
+        for (int n = 0; n < areas; ++n) {
+            cityTxt += QString::asprintf("[Area %02d]\narea_name=Area %02d\nworld_pos=%d,%d\n"
+                                         "start_state=On\nsize=Medium\ntownmap_art_idx=-1\n",
+                                         n,
+                                         n,
+                                         20 + 10 * n,
+                                         30 + 10 * n)
+                         .toLatin1();
+            // Every map in a town: ten entrances an area, the rest in the last.
+            for (int e = 0; e < 10; ++e)
+                cityTxt += QString::asprintf("entrance_%d=On,1,1,Map number %03d,-1,-1,0\n",
+                                             e,
+                                             qMin(maps - 1, n * 10 + e))
+                             .toLatin1();
+            messages += QString::asprintf("{%d}{}{Area %02d}\n", 1500 + n, n).toLatin1();
+        }
+        // Maps past the areas' entrances belong to no town: a note each.
+        master.add("data\\maps.txt", mapsTxt);
+        master.add("data\\city.txt", cityTxt);
+        master.add("text\\english\\game\\map.msg", messages);
+        master.sortIndex();
+        write("master.dat", master.bytes());
+        write("critter.dat", DatWriter().bytes());
+    }
+    QString path() const { return m_dir.path(); }
+
+  private:
+    QTemporaryDir m_dir;
+};
+
+const LargeGame& largeGame()
+{
+    static const LargeGame game;
+    return game;
+}
+
+void BM_LoadGameLarge(benchmark::State& state)
+{
+    const QString folder = largeGame().path();
+    for (auto _ : state) {
+        const GameModel model = loadGame(folder);
+        if (model.maps.size() != LargeGame::maps || model.areas.size() != LargeGame::areas)
+            state.SkipWithError(qPrintable(model.problems.join('\n')));
+        benchmark::DoNotOptimize(model.mapMessages.size());
+    }
+}
+BENCHMARK(BM_LoadGameLarge)->Unit(benchmark::kMillisecond);
+
+void BM_CheckLarge(benchmark::State& state)
+{
+    const QString folder = largeGame().path();
+    for (auto _ : state) {
+        const GameModel model = loadGame(folder);
+        const WorldCheck check = checkWorld(model);
+        benchmark::DoNotOptimize(check.findings.size());
+    }
+}
+BENCHMARK(BM_CheckLarge)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

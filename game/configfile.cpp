@@ -232,6 +232,38 @@ ConfigFile ConfigFile::parse(const QByteArray& bytes, HeaderRule rule)
     return file;
 }
 
+ConfigFile::Piece ConfigFile::readPiece(QByteArrayView text, qsizetype start, HeaderRule rule)
+{
+    // As parse() reads it: up to 255 bytes, ending after a LF; a NUL ends
+    // the piece's text and a `;` starts a comment.
+    Piece piece;
+    piece.start = start;
+    const QByteArrayView rest = text.sliced(start, qMin(pieceBytes, text.size() - start));
+    const qsizetype newline = rest.indexOf('\n');
+    piece.end = start + (newline < 0 ? rest.size() : newline + 1);
+    const QByteArrayView raw = text.sliced(start, piece.end - start);
+    qsizetype textEnd = raw.size();
+    for (const char stop : { '\0', ';' }) {
+        const qsizetype at = raw.indexOf(stop);
+        if (at >= 0)
+            textEnd = qMin(textEnd, at);
+    }
+    piece.textEnd = start + textEnd;
+    const QByteArrayView body = raw.first(textEnd);
+    if (const auto name = headerName(body, body.indexOf('['), rule)) {
+        piece.kind = Piece::Kind::Header;
+        piece.name = *name;
+        return piece;
+    }
+    const qsizetype sign = body.indexOf('=');
+    if (sign >= 0) {
+        piece.kind = Piece::Kind::Key;
+        piece.name = trimmedCSpace(body.first(sign));
+        piece.value = trimmedCSpace(body.sliced(sign + 1));
+    }
+    return piece;
+}
+
 const ConfigFile::Section* ConfigFile::findSection(QByteArrayView section) const
 {
     const auto found = std::lower_bound(

@@ -81,6 +81,38 @@ class ConfigFile
     // The section named `section` ignoring case; false when it is absent.
     SectionKeys section(QByteArrayView section) const;
 
+    // One piece of a line as the reader takes it, for a check that needs to
+    // know where each name and value stands in the file.
+    struct Piece
+    {
+        enum class Kind
+        {
+            Header, // opens the section `name`
+            Key,    // `name`=`value`
+            Lost    // neither: the engine drops it
+        };
+        Kind kind = Kind::Lost;
+        qsizetype start = 0;   // offset of its first byte in the text
+        qsizetype end = 0;     // one past its last byte, the LF included
+        qsizetype textEnd = 0; // where its text ends: a `;`, a NUL or `end`
+        QByteArrayView name;   // trimmed
+        QByteArrayView value;  // trimmed; Key only
+    };
+    // Calls `visit` with each piece of `text` in file order, as parse()
+    // reads them.
+    template<typename Visit>
+    static void forEachPiece(QByteArrayView text, HeaderRule rule, Visit&& visit)
+    {
+        qsizetype at = 0;
+        while (at < text.size()) {
+            const Piece piece = readPiece(text, at, rule);
+            at = piece.end;
+            visit(piece);
+        }
+    }
+    // The piece that starts at `start`.
+    static Piece readPiece(QByteArrayView text, qsizetype start, HeaderRule rule);
+
     // The bytes every name and value points into.
     const QByteArray& text() const { return m_text; }
 

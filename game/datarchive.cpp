@@ -359,6 +359,38 @@ std::optional<QByteArray> DatArchive::readRange(qint64 at, qint64 length) const
     return m_memory.mid(at, length);
 }
 
+std::optional<QByteArray> DatArchive::readStart(const DatEntry& entry, qint64 count) const
+{
+    if (count < 0 || entry.realSize < count)
+        return std::nullopt;
+    const qint64 at = m_dataStart + entry.offset;
+    if (!entry.compressed)
+        return readRange(at, count);
+    // A few kilobytes of the stream give a header's bytes; the whole entry
+    // when they do not.
+    for (const qint64 packed : { qMin<qint64>(entry.packedSize, 4096), qint64(entry.packedSize) }) {
+        const std::optional<QByteArray> bytes = readRange(at, packed);
+        if (!bytes)
+            return std::nullopt;
+        QByteArray out(count, Qt::Uninitialized);
+        z_stream stream{};
+        if (inflateInit(&stream) != Z_OK)
+            return std::nullopt;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes->constData()));
+        stream.avail_in = uInt(bytes->size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = uInt(out.size());
+        inflate(&stream, Z_SYNC_FLUSH);
+        const qint64 produced = qint64(stream.total_out);
+        inflateEnd(&stream);
+        if (produced == count)
+            return out;
+        if (packed == entry.packedSize)
+            break;
+    }
+    return std::nullopt;
+}
+
 void DatArchive::keepFileOpen(bool keep) const
 {
     if (!keep) {

@@ -86,6 +86,10 @@ class DatArchive
     // The entry's bytes, at most `maxBytes` of them, or nothing and a
     // sentence in `problem` when the entry is damaged or too large.
     std::optional<QByteArray> read(const DatEntry& entry, qint64 maxBytes, QString* problem) const;
+    // The entry's first `count` bytes (a map file's header), reading and
+    // inflating no more than that needs; nothing when the entry is shorter
+    // or damaged.
+    std::optional<QByteArray> readStart(const DatEntry& entry, qint64 count) const;
 
     // While true, reads share one open file instead of opening the archive
     // each time; false closes it. Not to be changed while another thread

@@ -448,6 +448,29 @@ std::optional<QByteArray> FileChain::read(const ChainFile& file,
     return bytes;
 }
 
+std::optional<QByteArray> FileChain::readStart(const ChainFile& file, qint64 count) const
+{
+    if (file.sourceIndex < 0 || file.sourceIndex >= m_sources.size())
+        return std::nullopt;
+    const ChainSource& source = m_sources[file.sourceIndex];
+    if (source.kind == ChainSource::Kind::Archive) {
+        if (const std::optional<DatEntry> entry = source.archive->find(file.entryName))
+            return source.archive->readStart(*entry, count);
+        return std::nullopt;
+    }
+    QString error;
+    std::optional<QByteArray> bytes = UntrustedFile::readStart(file.path, count, &error);
+    if (m_gunzipsLooseFiles && (!bytes || bytes->startsWith("\x1f\x8b"))) {
+        // Unpacked as the build unpacks it, then its start.
+        bytes = read(file, DatArchive::maxEntryBytes);
+        if (bytes && bytes->size() >= count)
+            bytes->truncate(count);
+        else
+            bytes.reset();
+    }
+    return bytes;
+}
+
 QList<QByteArray> FileChain::fileNames(QStringView folder, QStringView suffix) const
 {
     QList<QByteArray> names;

@@ -75,6 +75,11 @@ class FileChain
                                    qint64 maxBytes,
                                    QString* problem = nullptr) const;
 
+    // The first `count` bytes of `file` (a map file's header), reading no
+    // more of it than that needs where it can; nothing when it is shorter or
+    // cannot be read.
+    std::optional<QByteArray> readStart(const ChainFile& file, qint64 count) const;
+
     // How a sentence names the file: its path in the game folder, or
     // "data\maps.txt in patch000.dat".
     QString describe(const ChainFile& file) const;

@@ -227,6 +227,10 @@ void readMessages(GameModel& model)
             return {};
         }
         MessageFile file = MessageFile::parse(*bytes);
+        if (&from == &model.mapMsg) {
+            model.mapMsgStoppedAt = file.stoppedAt;
+            model.mapMsgStoppedBecause = file.stoppedBecause;
+        }
         if (!file.stoppedBecause.isEmpty()) {
             model.problems.append(
               QStringLiteral("%1 stops loading at byte %L2, at %3; the game loses every "
@@ -521,16 +525,18 @@ GameModel loadGame(const QString& folder)
     model.chain->keepArchivesOpen(true);
     model.mapFiles = model.chain->fileNames(u"maps", u".map");
 
-    if (const auto mapsTxt = readConfigText(
+    if (auto mapsTxt = readConfigText(
           model, QStringLiteral("data\\maps.txt"), model.mapsTxt, &model.mapsTxtBytes)) {
         model.texts.append(mapsTxt->text());
         readMaps(model, *mapsTxt, model.chain->describe(*model.mapsTxt));
+        model.mapsConfig = std::make_shared<const ConfigFile>(std::move(*mapsTxt));
     }
     indexMaps(model);
-    if (const auto cityTxt = readConfigText(
+    if (auto cityTxt = readConfigText(
           model, QStringLiteral("data\\city.txt"), model.cityTxt, &model.cityTxtBytes)) {
         model.texts.append(cityTxt->text());
         readAreas(model, *cityTxt, model.chain->describe(*model.cityTxt));
+        model.cityConfig = std::make_shared<const ConfigFile>(std::move(*cityTxt));
     }
     {
         std::optional<ChainFile> worldmapFile;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "configfile.h"
 #include "enginebuild.h"
 #include "filechain.h"
 #include "gamesettings.h"
@@ -86,6 +87,14 @@ struct GameModel
     std::optional<QByteArray> mapsTxtBytes;
     std::optional<QByteArray> cityTxtBytes;
     std::optional<QByteArray> mapMsgBytes;
+    // Where the game stops loading map.msg (a stray `}`, an over-long
+    // field): the offset in mapMsgBytes and why; -1 when it loads whole.
+    qsizetype mapMsgStoppedAt = -1;
+    // maps.txt and city.txt as the config reader took them (their views
+    // point into mapsTxtBytes and cityTxtBytes), for a check of every line.
+    std::shared_ptr<const ConfigFile> mapsConfig;
+    std::shared_ptr<const ConfigFile> cityConfig;
+    QString mapMsgStoppedBecause;
 
     // Maps whose lookup_name worldmap.txt's encounter tables name (their
     // `maps=` lists, their encounters' `map:`). The encounter reader lets a

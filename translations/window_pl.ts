@@ -25,6 +25,111 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Pokazuje tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Run &quot;kestrelmark --help&quot; for the commands and their options.</source>
+        <translation>Polecenia i ich opcje: „kestrelmark --help”.</translation>
+    </message>
+    <message>
+        <source>Reads the game&apos;s maps.txt, city.txt and map.msg as its engine build does and tells every line the game reads otherwise than written. Writes nothing.</source>
+        <translation>Czyta maps.txt, city.txt i map.msg gry tak, jak czyta je jej wersja silnika, i zgłasza każdy wiersz, który gra czyta inaczej, niż go zapisano. Niczego nie zapisuje.</translation>
+    </message>
+    <message>
+        <source>The command.</source>
+        <translation>Polecenie.</translation>
+    </message>
+    <message>
+        <source>The game folder; without it, the current folder or the one above it.</source>
+        <translation>Folder gry; bez niego bieżący folder lub folder nad nim.</translation>
+    </message>
+    <message>
+        <source>One JSON object a line for each finding.</source>
+        <translation>Jeden obiekt JSON w wierszu na każde ustalenie.</translation>
+    </message>
+    <message>
+        <source>check takes one game folder.</source>
+        <translation>check przyjmuje jeden folder gry.</translation>
+    </message>
+    <message>
+        <source>Adds a map and its town to the game, as ADD TO GAME does in the window. Without --yes it shows what it would write and writes nothing.</source>
+        <translation>Dodaje do gry mapę i jej miasto, tak jak ADD TO GAME w oknie. Bez --yes pokazuje, co by zapisało, i niczego nie zapisuje.</translation>
+    </message>
+    <message>
+        <source>The game folder.</source>
+        <translation>Folder gry.</translation>
+    </message>
+    <message>
+        <source>(default: %1)</source>
+        <translation>(domyślnie: %1)</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>tekst</translation>
+    </message>
+    <message>
+        <source>Writes the change.</source>
+        <translation>Zapisuje zmianę.</translation>
+    </message>
+    <message>
+        <source>add takes the game folder.</source>
+        <translation>add przyjmuje folder gry.</translation>
+    </message>
+    <message>
+        <source>--%1 holds a control character (U+%2) at character %3; the game&apos;s lines cannot hold it.</source>
+        <translation>--%1 zawiera znak sterujący (U+%2) na pozycji %3; wiersze plików gry nie mogą go zawierać.</translation>
+    </message>
+    <message>
+        <source>Nothing was written; run again with --yes to add.</source>
+        <translation>Nic nie zapisano; aby dodać, uruchom ponownie z --yes.</translation>
+    </message>
+    <message>
+        <source>Undoes the last add to the game. Without --yes it shows what it would undo and writes nothing.</source>
+        <translation>Cofa ostatnie dodanie do gry. Bez --yes pokazuje, co by cofnęło, i niczego nie zapisuje.</translation>
+    </message>
+    <message>
+        <source>Undoes the add.</source>
+        <translation>Cofa dodanie.</translation>
+    </message>
+    <message>
+        <source>undo takes the game folder.</source>
+        <translation>undo przyjmuje folder gry.</translation>
+    </message>
+    <message>
+        <source>Nothing was written; run again with --yes to undo.</source>
+        <translation>Nic nie zapisano; aby cofnąć, uruchom ponownie z --yes.</translation>
+    </message>
+    <message>
+        <source>Without a command, Kestrelmark opens its window.
+
+Commands:
+  check [GAME]        tells what the game&apos;s engine makes of its world data
+  add GAME OPTIONS    adds a map and its town (kestrelmark add --help)
+  undo GAME           undoes the last add</source>
+        <translation>Bez polecenia Kestrelmark otwiera swoje okno.
+
+Polecenia:
+  check [GAME]        mówi, co silnik gry robi z jej danymi świata
+  add GAME OPTIONS    dodaje mapę i jej miasto (kestrelmark add --help)
+  undo GAME           cofa ostatnie dodanie</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Pokazuje wersję.</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Nie podano polecenia.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Nieznane polecenie „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>FindingMarks</name>
     <message>
         <source>Mark cleared.</source>

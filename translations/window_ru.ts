@@ -25,6 +25,111 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Показывает эту справку.</translation>
+    </message>
+    <message>
+        <source>Run &quot;kestrelmark --help&quot; for the commands and their options.</source>
+        <translation>Команды и их параметры: «kestrelmark --help».</translation>
+    </message>
+    <message>
+        <source>Reads the game&apos;s maps.txt, city.txt and map.msg as its engine build does and tells every line the game reads otherwise than written. Writes nothing.</source>
+        <translation>Читает maps.txt, city.txt и map.msg игры так, как их читает её сборка движка, и сообщает о каждой строке, которую игра читает не так, как она написана. Ничего не записывает.</translation>
+    </message>
+    <message>
+        <source>The command.</source>
+        <translation>Команда.</translation>
+    </message>
+    <message>
+        <source>The game folder; without it, the current folder or the one above it.</source>
+        <translation>Папка игры; без неё — текущая папка или папка над ней.</translation>
+    </message>
+    <message>
+        <source>One JSON object a line for each finding.</source>
+        <translation>По одному объекту JSON в строке на каждую находку.</translation>
+    </message>
+    <message>
+        <source>check takes one game folder.</source>
+        <translation>check принимает одну папку игры.</translation>
+    </message>
+    <message>
+        <source>Adds a map and its town to the game, as ADD TO GAME does in the window. Without --yes it shows what it would write and writes nothing.</source>
+        <translation>Добавляет в игру карту и её город, как ADD TO GAME в окне. Без --yes показывает, что было бы записано, и ничего не записывает.</translation>
+    </message>
+    <message>
+        <source>The game folder.</source>
+        <translation>Папка игры.</translation>
+    </message>
+    <message>
+        <source>(default: %1)</source>
+        <translation>(по умолчанию: %1)</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>Writes the change.</source>
+        <translation>Записывает изменение.</translation>
+    </message>
+    <message>
+        <source>add takes the game folder.</source>
+        <translation>add принимает папку игры.</translation>
+    </message>
+    <message>
+        <source>--%1 holds a control character (U+%2) at character %3; the game&apos;s lines cannot hold it.</source>
+        <translation>В --%1 есть управляющий символ (U+%2) на позиции %3; строки файлов игры не могут его содержать.</translation>
+    </message>
+    <message>
+        <source>Nothing was written; run again with --yes to add.</source>
+        <translation>Ничего не записано; чтобы добавить, запустите ещё раз с --yes.</translation>
+    </message>
+    <message>
+        <source>Undoes the last add to the game. Without --yes it shows what it would undo and writes nothing.</source>
+        <translation>Отменяет последнее добавление в игру. Без --yes показывает, что было бы отменено, и ничего не записывает.</translation>
+    </message>
+    <message>
+        <source>Undoes the add.</source>
+        <translation>Отменяет добавление.</translation>
+    </message>
+    <message>
+        <source>undo takes the game folder.</source>
+        <translation>undo принимает папку игры.</translation>
+    </message>
+    <message>
+        <source>Nothing was written; run again with --yes to undo.</source>
+        <translation>Ничего не записано; чтобы отменить, запустите ещё раз с --yes.</translation>
+    </message>
+    <message>
+        <source>Without a command, Kestrelmark opens its window.
+
+Commands:
+  check [GAME]        tells what the game&apos;s engine makes of its world data
+  add GAME OPTIONS    adds a map and its town (kestrelmark add --help)
+  undo GAME           undoes the last add</source>
+        <translation>Без команды Kestrelmark открывает своё окно.
+
+Команды:
+  check [GAME]        сообщает, как движок игры читает её данные мира
+  add GAME OPTIONS    добавляет карту и её город (kestrelmark add --help)
+  undo GAME           отменяет последнее добавление</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Показывает версию.</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Команда не указана.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Неизвестная команда «%1».</translation>
+    </message>
+</context>
+<context>
     <name>FindingMarks</name>
     <message>
         <source>Mark cleared.</source>

@@ -1,9 +1,37 @@
+#include "caseinsensitivepaths.h"
 #include "configfile.h"
 
 #include <QTest>
 
 using Rule = ConfigFile::HeaderRule;
 Q_DECLARE_METATYPE(ConfigFile::HeaderRule)
+
+namespace {
+
+// The value the pieces the reader hands out give `key` of `section`: the
+// last key piece of that name in a section of that name (keys before any
+// header in "unknown"). A check reads the file this way; it must agree with
+// parse().
+std::optional<QByteArray> valueFromPieces(const QByteArray& text,
+                                          Rule rule,
+                                          QByteArrayView section,
+                                          QByteArrayView key)
+{
+    std::optional<QByteArray> value;
+    QByteArrayView current = "unknown";
+    ConfigFile::forEachPiece(text, rule, [&](const ConfigFile::Piece& piece) {
+        if (piece.kind == ConfigFile::Piece::Kind::Header) {
+            current = piece.name;
+        } else if (piece.kind == ConfigFile::Piece::Kind::Key &&
+                   compareIgnoringAsciiCase(current, section) == 0 &&
+                   compareIgnoringAsciiCase(piece.name, key) == 0) {
+            value = piece.value.toByteArray();
+        }
+    });
+    return value;
+}
+
+} // namespace
 
 class TestConfigFile : public QObject
 {
@@ -113,6 +141,7 @@ void TestConfigFile::readsValues()
     QCOMPARE(value.has_value(), !expected.isNull());
     if (value)
         QCOMPARE(*value, expected);
+    QCOMPARE(valueFromPieces(text, rule, section, key), value);
 }
 
 // Lines of more than 255 bytes (LF included) are read as several pieces.
@@ -162,6 +191,7 @@ void TestConfigFile::splitsLongLinesIntoPieces()
     for (Rule rule : { Rule::AnyBracketPair, Rule::LineStartsWithBracket }) {
         const ConfigFile file = ConfigFile::parse("[A]\n" + line, rule);
         QCOMPARE(file.value(section, key, "(absent)"), expected);
+        QCOMPARE(valueFromPieces("[A]\n" + line, rule, section, key), file.value(section, key));
     }
 }
 
