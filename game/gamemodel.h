@@ -2,6 +2,7 @@
 
 #include "enginebuild.h"
 #include "filechain.h"
+#include "gameproblem.h"
 #include "gamesettings.h"
 #include "messagefile.h"
 
@@ -104,8 +105,8 @@ struct GameModel
     // gameFilesChanged.
     QByteArray fingerprint;
 
-    // Each a plain sentence naming the file and what is wrong with it.
-    QStringList problems;
+    // What is wrong with the game, each naming the file it is in.
+    QList<GameProblem> problems;
 
     // The map number the engine reads next: one past the last it reached.
     int nextMapNumber() const { return int(maps.size()); }
@@ -127,7 +128,7 @@ struct GameModel
 };
 
 // Reads the game in `folder` as its engine build does, read-only. Never
-// throws; every fault found is a sentence in `problems`. Synchronous and
+// throws; every fault found is in `problems`. Synchronous and
 // self-contained: safe to run on a worker thread.
 GameModel loadGame(const QString& folder);
 

@@ -537,11 +537,13 @@ void MainWindow::showGame()
         troubled = !model->problems.isEmpty();
         line = Sentences::gameLine(*model, codePage(), true);
         shorter << Sentences::gameLine(*model, codePage(), false);
-        details << QDir::toNativeSeparators(model->folder) << model->problems;
+        details << QDir::toNativeSeparators(model->folder)
+                << Sentences::gameProblems(model->problems);
     } else if (model) {
         // Why no game was read: said once, not again among the details.
-        line = model->problems.value(0);
-        details = model->problems.mid(1);
+        details = Sentences::gameProblems(model->problems);
+        line = details.value(0);
+        details = details.mid(1);
         troubled = true;
     }
     mapNumber->setPlaceholderText(mapPlaceholder);
