@@ -618,7 +618,7 @@ QString gameProblem(const GameProblem& problem)
               .arg(problem.file);
         case Kind::UnnamableFolder:
             return QCoreApplication::translate(
-                     "GameProblem",
+                     "Game",
                      "Game not read: its folder's name is not valid UTF-8. In %1 the bytes shown "
                      "as \uFFFD cannot be read as text, and %2 cannot open files by such a name. "
                      "Rename the folder with \uFFFD in its name and start %2 again, or press "
@@ -884,13 +884,81 @@ QString anotherCopyRunning()
     return QCoreApplication::translate("SingleCopy", "Program is already working!");
 }
 
+QString unguardedReason(const Core::UnguardedReason& reason)
+{
+    using Kind = Core::UnguardedReason::Kind;
+    switch (reason.kind) {
+        case Kind::NoFolderFound:
+            return QCoreApplication::translate("SingleCopy",
+                                               "no folder of this user was found for it");
+        case Kind::NoCacheFolder:
+            return QCoreApplication::translate("SingleCopy",
+                                               "no cache folder of this user could be found");
+        case Kind::FolderNotLookedAt:
+            return QCoreApplication::translate("SingleCopy",
+                                               "the folder %1 cannot be looked at (%2)")
+              .arg(reason.path, reason.system);
+        case Kind::FolderIsLink:
+            return QCoreApplication::translate("SingleCopy", "%1 is a link, not a folder")
+              .arg(reason.path);
+        case Kind::NotAFolder:
+            return QCoreApplication::translate("SingleCopy", "%1 is not a folder").arg(reason.path);
+        case Kind::OthersFolder:
+            return QCoreApplication::translate("SingleCopy",
+                                               "the folder %1 belongs to another user")
+              .arg(reason.path);
+        case Kind::FolderNotMade:
+            return QCoreApplication::translate("SingleCopy", "the folder %1 could not be made (%2)")
+              .arg(reason.path, reason.system);
+        case Kind::FolderNotClosed:
+            return QCoreApplication::translate("SingleCopy",
+                                               "the folder %1 cannot be closed to other users "
+                                               "(%2)")
+              .arg(reason.path, reason.system);
+        case Kind::TemporaryFolderOpen:
+            return QCoreApplication::translate("SingleCopy",
+                                               "other users can replace what the temporary folder "
+                                               "%1 holds")
+              .arg(reason.path);
+        case Kind::FolderMode:
+            return QCoreApplication::translate("SingleCopy", "the folder %1 has mode %2, not 0700")
+              .arg(reason.path)
+              .arg(reason.mode, 4, 8, QLatin1Char('0'));
+        case Kind::LockNotLookedAt:
+            return QCoreApplication::translate("SingleCopy",
+                                               "the lock file %1 cannot be looked at (%2)")
+              .arg(reason.path, reason.system);
+        case Kind::InTheWayOfLock:
+            return QCoreApplication::translate("SingleCopy",
+                                               "%1 is in the way of the lock file and cannot be "
+                                               "removed")
+              .arg(reason.path);
+        case Kind::LockNotPermitted:
+            return QCoreApplication::translate("SingleCopy",
+                                               "the lock file %1 cannot be made (permission "
+                                               "denied)")
+              .arg(reason.path);
+        case Kind::LockNotMade:
+            return QCoreApplication::translate("SingleCopy", "the lock file %1 cannot be made")
+              .arg(reason.path);
+    }
+    return {};
+}
+
 QString startsUnguarded(const Core::SingleCopyClaim& claim)
 {
+    if (claim.reasons.size() >= 2)
+        return QCoreApplication::translate("SingleCopy",
+                                           "%1 starts without its guard against a second copy, "
+                                           "because %2, and %3. Do not start it twice: two "
+                                           "copies could mix their entries in the same files.")
+          .arg(programName(), unguardedReason(claim.reasons[0]), unguardedReason(claim.reasons[1]));
     return QCoreApplication::translate("SingleCopy",
                                        "%1 starts without its guard against a second copy, "
                                        "because %2. Do not start it twice: two copies could mix "
                                        "their entries in the same files.")
-      .arg(programName(), claim.reason);
+      .arg(programName(),
+           claim.reasons.isEmpty() ? QString() : unguardedReason(claim.reasons.first()));
 }
 
 QString finding(const EntryFinding& finding)

@@ -57,6 +57,9 @@ QString gameLine(const GameModel& game, int codePage, bool withCounts);
 // The single-copy guard.
 QString anotherCopyRunning();
 QString startsUnguarded(const Core::SingleCopyClaim& claim);
+// Why no claim could be made, as a clause: "the folder ... belongs to
+// another user".
+QString unguardedReason(const Core::UnguardedReason& reason);
 
 // The text of a finding of the entry check.
 QString finding(const EntryFinding& finding);
