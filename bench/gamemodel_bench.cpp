@@ -9,6 +9,7 @@
 //   kestrelmark_bench_game --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "datwriter.h"
 #include "gamemodel.h"
+#include "sentences.h"
 
 #include <QDir>
 #include <QFile>
@@ -236,7 +237,7 @@ void BM_LoadGame(benchmark::State& state)
         const GameModel model = loadGame(folder);
         if (model.maps.size() != mapCount || model.areas.size() != areaCount ||
             !model.problems.isEmpty())
-            state.SkipWithError(qPrintable(model.problems.join('\n')));
+            state.SkipWithError(qPrintable(Sentences::gameProblems(model.problems).join('\n')));
         benchmark::DoNotOptimize(model.mapMessages.size());
     }
 }

@@ -343,6 +343,14 @@ void TestGameModel::brokenFoldersStillRead_data()
       << "msg"
       << "MessagesStop file=text\\english\\game\\map.msg archive=master.dat at=18 "
          "stop=BraceOutside";
+    QTest::newRow("no map.msg anywhere") << "no msg"
+                                         << "MapMessagesMissing file=text/english/game/map.msg";
+    QTest::newRow("an area without size")
+      << "no size"
+      << "AreaKeyMissing file=data/data/city.txt name=Area 01 key=size";
+    QTest::newRow("ddraw.ini names a config file that is not there")
+      << "config"
+      << "ConfigFileMissing name=mine.cfg";
 }
 
 void TestGameModel::brokenFoldersStillRead()
@@ -352,15 +360,22 @@ void TestGameModel::brokenFoldersStillRead()
 
     FixtureGame game(Build::Sfall);
     game.write("data/data/maps.txt", FixtureGame::mapsTxt(3));
-    game.write("data/data/city.txt", FixtureGame::cityTxt(3));
+    QByteArray city = FixtureGame::cityTxt(3);
+    if (fault == u"no size")
+        city.replace("[Area 01]\narea_name=Area 01\nworld_pos=10,5\nstart_state=On\nsize=Small\n",
+                     "[Area 01]\narea_name=Area 01\nworld_pos=10,5\nstart_state=On\n");
+    game.write("data/data/city.txt", city);
+    if (fault == u"config")
+        game.write("ddraw.ini", "[Misc]\nConfigFile=mine.cfg\n");
     game.writeDat("critter.dat", DatWriter());
     DatWriter master;
     if (fault == u"unsorted") {
         for (const char* name : { "maps\\b.map", "maps\\a.map", "maps\\c.map", "maps\\d.map" })
             master.add(name, "x", false);
     }
-    master.add("text\\english\\game\\map.msg",
-               fault == u"msg" ? "{1500}{}{Arroyo}\n}{1501}{}{Den}" : "{1500}{}{Arroyo}\n");
+    if (fault != u"no msg")
+        master.add("text\\english\\game\\map.msg",
+                   fault == u"msg" ? "{1500}{}{Arroyo}\n}{1501}{}{Den}" : "{1500}{}{Arroyo}\n");
     if (fault == u"folder") {
         game.mkdir("master.dat");
     } else if (fault == u"cut") {
