@@ -8,7 +8,7 @@
 #include <QStringList>
 
 // Something wrong with the modder's game as it was read: a kind and the
-// values it needs. The words are made by the core library (core/gamewords).
+// values it needs. The words are made by the core library (Sentences::gameProblem).
 // Files are named as the modder finds them: `file` is a path in the game
 // folder, or an entry's name when `archive` names the archive holding it.
 struct GameProblem
