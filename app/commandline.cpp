@@ -127,7 +127,7 @@ bool readable(const GameModel& model)
 
 void tellProblems(const GameModel& model)
 {
-    for (const QString& problem : model.problems)
+    for (const QString& problem : Sentences::gameProblems(model.problems))
         err(problem);
 }
 

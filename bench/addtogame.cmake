@@ -3,6 +3,6 @@
 find_package(ZLIB REQUIRED)
 add_executable(kestrelmark_bench_addtogame ${CMAKE_CURRENT_LIST_DIR}/addtogame_bench.cpp)
 target_link_libraries(kestrelmark_bench_addtogame PRIVATE
-    kestrelmark_game kestrelmark_entry benchmark::benchmark ZLIB::ZLIB)
+    kestrelmark_game kestrelmark_core kestrelmark_entry benchmark::benchmark ZLIB::ZLIB)
 # The worked example and the archive writer, shared with the tests.
 target_include_directories(kestrelmark_bench_addtogame PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)

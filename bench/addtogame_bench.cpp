@@ -15,6 +15,7 @@
 #include "addtargets.h"
 #include "datwriter.h"
 #include "gamemodel.h"
+#include "sentences.h"
 #include "workedexample.h"
 
 #include <QDir>
@@ -179,7 +180,7 @@ void addToGameOnce(benchmark::State& state, bool looseCopies)
     const GameModel model = loadGame(g.path());
     if (model.maps.size() != 150 || model.areas.size() != 50 || !model.problems.isEmpty())
         state.SkipWithError(
-          qPrintable(model.problems.join(" ") +
+          qPrintable(Sentences::gameProblems(model.problems).join(" ") +
                      QString(" maps %1 areas %2").arg(model.maps.size()).arg(model.areas.size())));
     for (auto _ : state) {
         const AddTargets chosen = chooseAddTargets(model, fragments);

@@ -15,6 +15,7 @@
 //   kestrelmark_bench_game --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "datwriter.h"
 #include "gamemodel.h"
+#include "sentences.h"
 #include "worldcheck.h"
 
 #include <QDir>
@@ -244,7 +245,7 @@ void BM_LoadGame(benchmark::State& state)
         const GameModel model = loadGame(folder);
         if (model.maps.size() != mapCount || model.areas.size() != areaCount ||
             !model.problems.isEmpty())
-            state.SkipWithError(qPrintable(model.problems.join('\n')));
+            state.SkipWithError(qPrintable(Sentences::gameProblems(model.problems).join('\n')));
         benchmark::DoNotOptimize(model.mapMessages.size());
     }
 }
@@ -351,7 +352,7 @@ void BM_LoadGameLarge(benchmark::State& state)
     for (auto _ : state) {
         const GameModel model = loadGame(folder);
         if (model.maps.size() != LargeGame::maps || model.areas.size() != LargeGame::areas)
-            state.SkipWithError(qPrintable(model.problems.join('\n')));
+            state.SkipWithError(qPrintable(Sentences::gameProblems(model.problems).join('\n')));
         benchmark::DoNotOptimize(model.mapMessages.size());
     }
 }

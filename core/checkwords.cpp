@@ -1,5 +1,7 @@
 #include "checkwords.h"
 
+#include "sentences.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -169,9 +171,7 @@ QString finding(const WorldFinding& f)
                       "name shows \"Error\".")
               .arg(v(0));
         case Kind::MessagesStop:
-            return tr("The game stops loading map.msg here (%1): every message after it is "
-                      "lost.")
-              .arg(v(0));
+            return f.problem ? Sentences::gameProblem(*f.problem) : QString();
     }
     return QString();
 }

@@ -55,7 +55,7 @@ GameModel unnamableGame(const QString& folder)
 {
     GameModel unread;
     unread.folder = folder;
-    unread.problems.append(Sentences::unnamableGameFolder(folder));
+    unread.problems.append(GameProblem::of(GameProblem::Kind::UnnamableFolder, folder));
     return unread;
 }
 

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QStringList>
 
+#include <limits>
+
 namespace Sentences {
 namespace {
 
@@ -64,6 +66,77 @@ QString notPutBack(const QList<GameJournal::Problem>& problems, const QString& g
     return text;
 }
 
+// A count as QCoreApplication::translate takes it, for the form of the words
+// around it; a count past what an int holds takes the form of its last digits.
+int formCount(qint64 n)
+{
+    return n <= std::numeric_limits<int>::max() ? int(n) : int(100 + n % 100);
+}
+
+// A number of bytes, as a value inside a sentence: "1,024 bytes". The
+// number itself is %L1, as it may be more than an int holds.
+QString bytes(qint64 n)
+{
+    return plural(QCoreApplication::translate("GameProblem", "%L1 byte(s)", nullptr, formCount(n)),
+                  formCount(n))
+      .arg(n);
+}
+
+// The file a game problem names: its path, or its entry in an archive.
+QString place(const GameProblem& problem)
+{
+    if (problem.archive.isEmpty())
+        return problem.file;
+    return QCoreApplication::translate("GameProblem", "%1 in %2", "a file in an archive")
+      .arg(problem.file, problem.archive);
+}
+
+QString messagesStop(const GameProblem& problem)
+{
+    using Stop = MessageFile::Stop;
+    const QString file = place(problem);
+    switch (problem.stop) {
+        case Stop::None:
+            break;
+        case Stop::BraceOutside:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 stops loading at byte %L2, at a '}' outside a "
+                                               "message; the game loses every message after it.")
+              .arg(file)
+              .arg(problem.at);
+        case Stop::FieldTooLong:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 stops loading at byte %L2, at a field of 1,024 "
+                                               "bytes or more; the game loses every message after "
+                                               "it.")
+              .arg(file)
+              .arg(problem.at);
+        case Stop::NotClosed:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 stops loading at byte %L2, at a message that is "
+                                               "not closed; the game loses every message after "
+                                               "it.")
+              .arg(file)
+              .arg(problem.at);
+        case Stop::CutShort:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 stops loading at byte %L2, at a message cut "
+                                               "short by the end of the file; the game loses "
+                                               "every message after it.")
+              .arg(file)
+              .arg(problem.at);
+        case Stop::NumberNotANumber:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 stops loading at byte %L2, at the message "
+                                               "number {%3}, which is not a number; the game "
+                                               "loses every message after it.")
+              .arg(file)
+              .arg(problem.at)
+              .arg(problem.key);
+    }
+    return {};
+}
+
 QString when(const QDateTime& time)
 {
     return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -85,6 +158,8 @@ QString reason(const ChangeReason& reason)
     switch (reason.kind) {
         case Kind::System:
             return reason.detail;
+        case Kind::Unreadable:
+            return readFailure(reason.read);
         case Kind::DataFolderUnknown:
             return QCoreApplication::translate("ChangeReason",
                                                "the game's data folder is not known");
@@ -506,15 +581,270 @@ QString recoveryResult(const RecoveryResult& result, const QString& gameFolder)
     return {};
 }
 
-QString unnamableGameFolder(const QString& folder)
+QString readFailure(const UntrustedFile::ReadFailure& failure)
 {
-    return QCoreApplication::translate(
-             "Game",
-             "Game not read: its folder's name is not valid UTF-8. In %1 the bytes shown as "
-             "\uFFFD cannot be read as text, and %2 cannot open files by such a name. Rename the "
-             "folder with \uFFFD in its name and start %2 again, or press Ctrl+O and choose a "
-             "game in a folder with a valid name.")
-      .arg(folder, programName());
+    using Kind = UntrustedFile::ReadFailure::Kind;
+    switch (failure.kind) {
+        case Kind::System:
+            return failure.system;
+        case Kind::NotPlainFile:
+            return QCoreApplication::translate("ReadFailure", "it is not a plain file");
+        case Kind::TooLong:
+            return plural(QCoreApplication::translate("ReadFailure",
+                                                      "it is longer than the %Ln byte(s) %1 "
+                                                      "reads of it",
+                                                      nullptr,
+                                                      formCount(failure.limit)),
+                          formCount(failure.limit))
+              .arg(programName());
+        case Kind::ShorterThanItWas:
+            return QCoreApplication::translate("ReadFailure", "it is shorter than it was");
+    }
+    return {};
+}
+
+QString gameProblem(const GameProblem& problem)
+{
+    using Kind = GameProblem::Kind;
+    switch (problem.kind) {
+        case Kind::NotAFolder:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 is not a folder that can be read.")
+              .arg(problem.file);
+        case Kind::NotAGame:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 holds no fallout2.exe, fallout2-ce, master.dat "
+                                               "or fallout2.cfg: it is not a Fallout 2 folder.")
+              .arg(problem.file);
+        case Kind::UnnamableFolder:
+            return QCoreApplication::translate(
+                     "Game",
+                     "Game not read: its folder's name is not valid UTF-8. In %1 the bytes shown "
+                     "as \uFFFD cannot be read as text, and %2 cannot open files by such a name. "
+                     "Rename the folder with \uFFFD in its name and start %2 again, or press "
+                     "Ctrl+O and choose a game in a folder with a valid name.")
+              .arg(problem.file, programName());
+        case Kind::NotPlainFile:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 is not a plain file; %2 does not open it.")
+              .arg(problem.file, programName());
+        case Kind::Unreadable:
+            return QCoreApplication::translate("GameProblem", "%1 cannot be read (%2).")
+              .arg(problem.file, readFailure(problem.read));
+        case Kind::SettingsTooLong:
+            return plural(QCoreApplication::translate("GameProblem",
+                                                      "%1 is longer than %Ln byte(s), too long "
+                                                      "for a settings file; %2 reads its first "
+                                                      "%Ln.",
+                                                      nullptr,
+                                                      formCount(problem.limit)),
+                          formCount(problem.limit))
+              .arg(problem.file, programName());
+        case Kind::ConfigFileMissing:
+            return QCoreApplication::translate("GameProblem",
+                                               "ddraw.ini names the config file %1, which is not "
+                                               "there; the game runs with its default settings.")
+              .arg(problem.name);
+        case Kind::DdrawNotPlainFile:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 is not a plain file; %2 does not open it, and "
+                                               "judges the game as one without sfall.")
+              .arg(problem.file, programName());
+        case Kind::BothCeAndSfall:
+            return QCoreApplication::translate("GameProblem",
+                                               "The game folder holds both fallout2-ce and "
+                                               "sfall's ddraw.dll; %1 judges by the Community "
+                                               "Edition's stricter limits.")
+              .arg(programName());
+        case Kind::LinkToNothing:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 is a link that loops or points nowhere; the "
+                                               "game cannot open it.")
+              .arg(problem.file);
+        case Kind::ArchiveMissing:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 is missing from the game folder: the game "
+                                               "finds none of the files it should hold.")
+              .arg(problem.file);
+        case Kind::ArchiveIsFolder:
+            return QCoreApplication::translate(
+                     "GameProblem",
+                     "%1 is a folder, not an archive: the install is broken (the game makes this "
+                     "folder when it cannot open the archive), and the files the archive should "
+                     "hold are missing.")
+              .arg(problem.file);
+        case Kind::NeitherFileNorFolder:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 is neither a file nor a folder; %2 does not "
+                                               "open it.")
+              .arg(problem.file, programName());
+        case Kind::ModsOrderUnreadable:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 cannot be read (%2); %3 reads no mods from it.")
+              .arg(problem.file, readFailure(problem.read), programName());
+        case Kind::ArchiveTooShort:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 is too short to be a DAT archive (%2). The "
+                                               "game cannot read any file from it.")
+              .arg(problem.file, bytes(problem.number));
+        case Kind::ArchiveIndexPastStart:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1: its footer puts the index %2 before the end, "
+                                               "but the file holds only %3. The game cannot read "
+                                               "any file from it.")
+              .arg(problem.file, bytes(problem.number), bytes(problem.total));
+        case Kind::ArchiveIndexTooLarge:
+            return QCoreApplication::translate(
+                     "GameProblem",
+                     "%1: its footer says the index takes %2, more than the %3 %4 reads of one "
+                     "archive's index (the game's own need a few megabytes), so the footer is "
+                     "likely damaged. %4 leaves it out; files only it holds are missing here.")
+              .arg(problem.file, bytes(problem.number), bytes(problem.limit), programName());
+        case Kind::ArchiveIndexOverBudget:
+            return QCoreApplication::translate(
+                     "GameProblem",
+                     "%1 is left out: its index takes %2, more than the %3 left of the %4 %5 "
+                     "reads of all the game's archive indexes together. The game still reads it; "
+                     "files only it holds are missing here.")
+              .arg(problem.file,
+                   bytes(problem.number),
+                   bytes(problem.total),
+                   bytes(problem.limit),
+                   programName());
+        case Kind::ArchiveIndexCutShort:
+            return plural(QCoreApplication::translate("GameProblem",
+                                                      "%1: its index lists %L2 file(s) but ends "
+                                                      "after %L3. The game cannot read any file "
+                                                      "from it.",
+                                                      nullptr,
+                                                      formCount(problem.number)),
+                          formCount(problem.number))
+              .arg(problem.file)
+              .arg(problem.number)
+              .arg(problem.total);
+        case Kind::ArchiveUnsorted:
+            if (problem.number > problem.names.size())
+                return plural(QCoreApplication::translate("GameProblem",
+                                                          "%1: its index is not in alphabetical "
+                                                          "order, so the game cannot find %Ln of "
+                                                          "its files: %2 and %L3 more.",
+                                                          nullptr,
+                                                          formCount(problem.number)),
+                              formCount(problem.number))
+                  .arg(problem.file, names(problem.names))
+                  .arg(problem.number - problem.names.size());
+            return plural(QCoreApplication::translate("GameProblem",
+                                                      "%1: its index is not in alphabetical "
+                                                      "order, so the game cannot find %Ln of its "
+                                                      "files: %2.",
+                                                      nullptr,
+                                                      formCount(problem.number)),
+                          formCount(problem.number))
+              .arg(problem.file, names(problem.names));
+        case Kind::EntryTooLarge:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1: %2 says it holds %3, more than the %4 %5 reads "
+                                               "of it.")
+              .arg(problem.archive,
+                   problem.file,
+                   bytes(problem.number),
+                   bytes(problem.limit),
+                   programName());
+        case Kind::EntryPastEnd:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1: %2 runs past the end of the archive (%3 at "
+                                               "byte %L4 of %L5): the archive is cut short or its "
+                                               "index is wrong.")
+              .arg(problem.archive, problem.file, bytes(problem.number))
+              .arg(problem.at)
+              .arg(problem.total);
+        case Kind::EntryUnreadable:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1: %2 cannot be read from the archive.")
+              .arg(problem.archive, problem.file);
+        case Kind::InflateNotStarted:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1: %2 cannot be inflated (zlib failed to start).")
+              .arg(problem.archive, problem.file);
+        case Kind::EntryDamaged:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1: %2 is damaged: its compressed data does not "
+                                               "inflate.")
+              .arg(problem.archive, problem.file);
+        case Kind::EntryWrongSize:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1: %2 inflates to %3, not the %4 its index says.")
+              .arg(problem.archive, problem.file, bytes(problem.number), bytes(problem.total));
+        case Kind::EntryEndsEarly:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1: %2 is damaged: its compressed data ends before "
+                                               "the %3 its index says.")
+              .arg(problem.archive, problem.file, bytes(problem.total));
+        case Kind::NotInChain:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 is in none of the game's folders and archives.")
+              .arg(problem.file);
+        case Kind::UnpacksTooLong:
+            return plural(QCoreApplication::translate("GameProblem",
+                                                      "%1 unpacks to more than the %Ln byte(s) %2 "
+                                                      "reads of it.",
+                                                      nullptr,
+                                                      formCount(problem.limit)),
+                          formCount(problem.limit))
+              .arg(problem.file, programName());
+        case Kind::NotGzip:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 starts like a gzip file but does not unpack.")
+              .arg(problem.file);
+        case Kind::RequiredFileMissing:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 is in none of the game's folders and archives; "
+                                               "the game cannot start without it.")
+              .arg(problem.file);
+        case Kind::MapMessagesMissing:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 is in none of the game's folders and archives; "
+                                               "every map and area label shows \"Error\".")
+              .arg(problem.file);
+        case Kind::MapWithoutMapName:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1: [%2] has no map_name; the game shows \"Error "
+                                               "loading maps!\" and exits.")
+              .arg(place(problem), problem.name);
+        case Kind::AreaKeyMissing:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1: [%2] has no %3; the game shows \"Error loading "
+                                               "areas!\" and exits.")
+              .arg(place(problem), problem.name, problem.key);
+        case Kind::EntranceMapUnknown:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1: [%2]: entrance_%3 names the map \"%4\", which "
+                                               "is not in maps.txt (or comes after its first "
+                                               "gap); the game does not start.")
+              .arg(place(problem), problem.name, QString::number(problem.number), problem.key);
+        case Kind::WrongAreaCount:
+            return plural(QCoreApplication::translate("GameProblem",
+                                                      "%1 has %Ln area(s); the %2 engine reads "
+                                                      "exactly %3 and exits with \"Error loading "
+                                                      "Cities!\".",
+                                                      nullptr,
+                                                      formCount(problem.number)),
+                          formCount(problem.number))
+              .arg(place(problem), problem.name)
+              .arg(problem.total);
+        case Kind::MessagesStop:
+            return messagesStop(problem);
+    }
+    return {};
+}
+
+QStringList gameProblems(const QList<GameProblem>& problems)
+{
+    QStringList sentences;
+    sentences.reserve(problems.size());
+    for (const GameProblem& problem : problems)
+        sentences.append(gameProblem(problem));
+    return sentences;
 }
 
 QString gameSummary(const QString& buildName, int maps, int areas, const QString& language)
@@ -554,13 +884,81 @@ QString anotherCopyRunning()
     return QCoreApplication::translate("SingleCopy", "Program is already working!");
 }
 
+QString unguardedReason(const Core::UnguardedReason& reason)
+{
+    using Kind = Core::UnguardedReason::Kind;
+    switch (reason.kind) {
+        case Kind::NoFolderFound:
+            return QCoreApplication::translate("SingleCopy",
+                                               "no folder of this user was found for it");
+        case Kind::NoCacheFolder:
+            return QCoreApplication::translate("SingleCopy",
+                                               "no cache folder of this user could be found");
+        case Kind::FolderNotLookedAt:
+            return QCoreApplication::translate("SingleCopy",
+                                               "the folder %1 cannot be looked at (%2)")
+              .arg(reason.path, reason.system);
+        case Kind::FolderIsLink:
+            return QCoreApplication::translate("SingleCopy", "%1 is a link, not a folder")
+              .arg(reason.path);
+        case Kind::NotAFolder:
+            return QCoreApplication::translate("SingleCopy", "%1 is not a folder").arg(reason.path);
+        case Kind::OthersFolder:
+            return QCoreApplication::translate("SingleCopy",
+                                               "the folder %1 belongs to another user")
+              .arg(reason.path);
+        case Kind::FolderNotMade:
+            return QCoreApplication::translate("SingleCopy", "the folder %1 could not be made (%2)")
+              .arg(reason.path, reason.system);
+        case Kind::FolderNotClosed:
+            return QCoreApplication::translate("SingleCopy",
+                                               "the folder %1 cannot be closed to other users "
+                                               "(%2)")
+              .arg(reason.path, reason.system);
+        case Kind::TemporaryFolderOpen:
+            return QCoreApplication::translate("SingleCopy",
+                                               "other users can replace what the temporary folder "
+                                               "%1 holds")
+              .arg(reason.path);
+        case Kind::FolderMode:
+            return QCoreApplication::translate("SingleCopy", "the folder %1 has mode %2, not 0700")
+              .arg(reason.path)
+              .arg(reason.mode, 4, 8, QLatin1Char('0'));
+        case Kind::LockNotLookedAt:
+            return QCoreApplication::translate("SingleCopy",
+                                               "the lock file %1 cannot be looked at (%2)")
+              .arg(reason.path, reason.system);
+        case Kind::InTheWayOfLock:
+            return QCoreApplication::translate("SingleCopy",
+                                               "%1 is in the way of the lock file and cannot be "
+                                               "removed")
+              .arg(reason.path);
+        case Kind::LockNotPermitted:
+            return QCoreApplication::translate("SingleCopy",
+                                               "the lock file %1 cannot be made (permission "
+                                               "denied)")
+              .arg(reason.path);
+        case Kind::LockNotMade:
+            return QCoreApplication::translate("SingleCopy", "the lock file %1 cannot be made")
+              .arg(reason.path);
+    }
+    return {};
+}
+
 QString startsUnguarded(const Core::SingleCopyClaim& claim)
 {
+    if (claim.reasons.size() >= 2)
+        return QCoreApplication::translate("SingleCopy",
+                                           "%1 starts without its guard against a second copy, "
+                                           "because %2, and %3. Do not start it twice: two "
+                                           "copies could mix their entries in the same files.")
+          .arg(programName(), unguardedReason(claim.reasons[0]), unguardedReason(claim.reasons[1]));
     return QCoreApplication::translate("SingleCopy",
                                        "%1 starts without its guard against a second copy, "
                                        "because %2. Do not start it twice: two copies could mix "
                                        "their entries in the same files.")
-      .arg(programName(), claim.reason);
+      .arg(programName(),
+           claim.reasons.isEmpty() ? QString() : unguardedReason(claim.reasons.first()));
 }
 
 QString finding(const EntryFinding& finding)

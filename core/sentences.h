@@ -3,6 +3,7 @@
 #include "addplan.h"
 #include "addtogame.h"
 #include "changereason.h"
+#include "gameproblem.h"
 #include "singlecopyguard.h"
 
 #include <QString>
@@ -39,9 +40,13 @@ QString recoveryResult(const RecoveryResult& result, const QString& gameFolder);
 // its path in parentheses: "data\maps.txt (the file is read-only)".
 QString reason(const ChangeReason& reason);
 
+// Why a file was not read, as a clause: "it is not a plain file".
+QString readFailure(const UntrustedFile::ReadFailure& failure);
+
 // The game.
-// Why the game in `folder` was not read: its name is not valid UTF-8.
-QString unnamableGameFolder(const QString& folder);
+// What is wrong with the game, a sentence or a few.
+QString gameProblem(const GameProblem& problem);
+QStringList gameProblems(const QList<GameProblem>& problems);
 // The game's facts as one line, its parts in the order given, most wanted
 // first: "sfall 4.5.0.1 · 151 maps · 49 areas · english".
 QString gameSummary(const QString& buildName, int maps, int areas, const QString& language);
@@ -52,6 +57,9 @@ QString gameLine(const GameModel& game, int codePage, bool withCounts);
 // The single-copy guard.
 QString anotherCopyRunning();
 QString startsUnguarded(const Core::SingleCopyClaim& claim);
+// Why no claim could be made, as a clause: "the folder ... belongs to
+// another user".
+QString unguardedReason(const Core::UnguardedReason& reason);
 
 // The text of a finding of the entry check.
 QString finding(const EntryFinding& finding);

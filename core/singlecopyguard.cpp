@@ -11,17 +11,18 @@ SingleCopyClaim claimSingleCopy(const SingleCopyPlatform& platform,
 {
     static const QString lockName = QStringLiteral("kestrelmark.lock");
     SingleCopyClaim result;
-    QString problem;
-    const QString folder = platform.lockFolder(problem);
+    QList<UnguardedReason> problems;
+    const QString folder = platform.lockFolder(problems);
     if (folder.isEmpty()) {
         result.state = SingleCopyClaim::State::Unguarded;
-        result.reason = problem;
+        result.reasons = problems;
         return result;
     }
     result.lockPath = folder + QLatin1Char('/') + lockName;
+    UnguardedReason problem;
     if (!platform.clearLockName(result.lockPath, problem)) {
         result.state = SingleCopyClaim::State::Unguarded;
-        result.reason = problem;
+        result.reasons = { problem };
         return result;
     }
 
@@ -42,11 +43,10 @@ SingleCopyClaim claimSingleCopy(const SingleCopyPlatform& platform,
     // No lock could be made (a folder that cannot be written, a full disk):
     // no sign of another copy, so this one runs, unguarded.
     result.state = SingleCopyClaim::State::Unguarded;
-    result.reason = lock->error() == QLockFile::PermissionError
-                      ? QStringLiteral("the lock file %1 cannot be made (permission denied)")
-                          .arg(QDir::toNativeSeparators(result.lockPath))
-                      : QStringLiteral("the lock file %1 cannot be made")
-                          .arg(QDir::toNativeSeparators(result.lockPath));
+    result.reasons = { UnguardedReason::of(lock->error() == QLockFile::PermissionError
+                                             ? UnguardedReason::Kind::LockNotPermitted
+                                             : UnguardedReason::Kind::LockNotMade,
+                                           QDir::toNativeSeparators(result.lockPath)) };
     lock.reset();
     return result;
 }

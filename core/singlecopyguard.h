@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,40 @@ class QLockFile;
 // (window/platform/singlecopy.*).
 namespace Core {
 
+// Why no claim could be made: a kind and the values it needs. The words are
+// made by Sentences::startsUnguarded.
+struct UnguardedReason
+{
+    enum class Kind
+    {
+        NoFolderFound,       // the system names no folder of this user for it
+        NoCacheFolder,       // no cache folder of this user could be found
+        FolderNotLookedAt,   // the folder `path` cannot be looked at (`system`)
+        FolderIsLink,        // `path` is a link, not a folder
+        NotAFolder,          // `path` is not a folder
+        OthersFolder,        // the folder `path` belongs to another user
+        FolderNotMade,       // the folder `path` could not be made (`system`)
+        FolderNotClosed,     // the folder `path` cannot be closed to other users (`system`)
+        TemporaryFolderOpen, // other users can replace what the temporary folder `path` holds
+        FolderMode,          // the folder `path` has mode `mode`, not 0700
+        LockNotLookedAt,     // the lock file `path` cannot be looked at (`system`)
+        InTheWayOfLock,      // `path` is in the way of the lock file and cannot be removed
+        LockNotPermitted,    // the lock file `path` cannot be made: permission denied
+        LockNotMade,         // the lock file `path` cannot be made
+    };
+    Kind kind = Kind::NoFolderFound;
+    QString path;   // native separators
+    QString system; // the system's own words
+    uint mode = 0;  // FolderMode
+
+    static UnguardedReason of(Kind kind,
+                              const QString& path = QString(),
+                              const QString& system = QString())
+    {
+        return { kind, path, system, 0 };
+    }
+};
+
 // What the single-copy guard found when this copy started.
 struct SingleCopyClaim
 {
@@ -24,17 +59,19 @@ struct SingleCopyClaim
     };
     State state = State::Claimed;
     QString lockPath; // where the claim is (or was to be) made; empty when no folder was found
-    QString reason;   // Unguarded: why, as a clause: "the folder ... belongs to another user"
+    // Unguarded: why; two where neither the cache nor the temporary folder
+    // could hold the lock.
+    QList<UnguardedReason> reasons;
 };
 
 // The platform's part of the guard.
 struct SingleCopyPlatform
 {
-    // The folder for the lock, or an empty string with `problem` set.
-    std::function<QString(QString& problem)> lockFolder;
+    // The folder for the lock, or an empty string with why in `problems`.
+    std::function<QString(QList<UnguardedReason>& problems)> lockFolder;
     // Clears from the lock's name whatever no copy of the program leaves
     // there; false with `problem` set when it cannot.
-    std::function<bool(const QString& path, QString& problem)> clearLockName;
+    std::function<bool(const QString& path, UnguardedReason& problem)> clearLockName;
     // Whether the process a lock file names is gone.
     std::function<bool(const QLockFile& lock)> holderIsGone;
 };

@@ -64,7 +64,7 @@ QString loosePath(const QString& folder, const QByteArray& entryName)
 
 bool startsLikeGzip(const QString& path)
 {
-    QString error;
+    UntrustedFile::ReadFailure error;
     return UntrustedFile::readStart(path, 2, &error) == QByteArray("\x1f\x8b");
 }
 

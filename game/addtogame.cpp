@@ -396,7 +396,7 @@ AddResult addToGame(const AddPlan& plan)
             return failed(target.path, *problem);
         if (!UntrustedFile::isInside(gameFolder, state.before.path))
             return failed(target.path, ChangeReason::of(Kind::NotInsideGame));
-        QString error;
+        UntrustedFile::ReadFailure error;
         if (info.exists()) {
             if (target.copyOut)
                 return failed(target.path, ChangeReason::of(Kind::LooseCopyAppeared));
@@ -407,7 +407,7 @@ AddResult addToGame(const AddPlan& plan)
             std::optional<QByteArray> bytes =
               UntrustedFile::read(target.path, UntrustedFile::maxTextBytes, &error);
             if (!bytes)
-                return failed(target.path, ChangeReason::system(error));
+                return failed(target.path, ChangeReason::unreadable(error));
             if (!target.readChecksum.isEmpty() && journalChecksum(*bytes) != target.readChecksum)
                 return failed(target.path, ChangeReason::of(Kind::ChangedSinceRead));
             state.before.existed = true;
@@ -533,7 +533,7 @@ std::optional<Record> readRecord(const QString& gameFolder,
                                  const QString& backupFolder,
                                  qint64* budget)
 {
-    QString error;
+    UntrustedFile::ReadFailure error;
     const std::optional<QByteArray> bytes =
       UntrustedFile::read(recordPath(backupFolder), qMin(maxRecordBytes, *budget), &error);
     if (!bytes)
@@ -627,11 +627,11 @@ std::optional<ChangeReason> differenceFrom(const GameJournal::FileState& state, 
         return ChangeReason::of(Kind::NoLongerPlainFile);
     if (info.size() != state.size)
         return ChangeReason::of(Kind::Changed);
-    QString error;
+    UntrustedFile::ReadFailure error;
     std::optional<QByteArray> read =
       UntrustedFile::read(state.path, GameJournal::maxTargetBytes, &error);
     if (!read)
-        return ChangeReason::system(error);
+        return ChangeReason::unreadable(error);
     if (read->size() != state.size || journalChecksum(*read) != state.sha256)
         return ChangeReason::of(Kind::Changed);
     *bytes = std::move(*read);

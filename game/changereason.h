@@ -1,5 +1,7 @@
 #pragma once
 
+#include "untrustedfile.h"
+
 #include <QString>
 
 #include <memory>
@@ -11,7 +13,8 @@ struct ChangeReason
 {
     enum class Kind
     {
-        System,              // `detail`: the system's or the reader's own words
+        System,              // `detail`: the system's own words
+        Unreadable,          // the file could not be read: see `read`
         DataFolderUnknown,   // the plan names no game or loose folder
         NotInsideGame,       // it is not inside the game folder
         NotAFolder,          // the loose folder is something else
@@ -56,10 +59,15 @@ struct ChangeReason
     QString path;   // NotATarget, NamedOutside, NamedTwice, FolderNotMade: from the game folder
     qsizetype count = 0;                       // TooManyFiles
     std::shared_ptr<const ChangeReason> cause; // UnusableJournal: why it cannot be used
+    UntrustedFile::ReadFailure read;           // Unreadable
 
-    static ChangeReason of(Kind kind) { return { kind, {}, {}, 0, nullptr }; }
+    static ChangeReason of(Kind kind) { return { kind, {}, {}, 0, nullptr, {} }; }
     static ChangeReason system(const QString& words)
     {
-        return { Kind::System, words, {}, 0, nullptr };
+        return { Kind::System, words, {}, 0, nullptr, {} };
+    }
+    static ChangeReason unreadable(const UntrustedFile::ReadFailure& read)
+    {
+        return { Kind::Unreadable, {}, {}, 0, nullptr, read };
     }
 };

@@ -24,11 +24,6 @@ quint32 le32(const char* p)
     return qFromLittleEndian<quint32>(p);
 }
 
-QString bytesText(qint64 bytes)
-{
-    return QStringLiteral("%L1 bytes").arg(bytes);
-}
-
 enum class Opened
 {
     Yes,
@@ -76,12 +71,11 @@ DatArchive DatArchive::open(const QString& path, const QString& displayName, qin
             break;
         case Opened::NotPlain:
             archive.m_problems.append(
-              QStringLiteral("%1 is not a plain file; Kestrelmark does not open it.")
-                .arg(displayName));
+              GameProblem::of(GameProblem::Kind::NotPlainFile, displayName));
             return archive;
         case Opened::Failed:
-            archive.m_problems.append(
-              QStringLiteral("%1 cannot be read (%2).").arg(displayName, file.errorString()));
+            archive.m_problems.append(GameProblem::unreadable(
+              displayName, { UntrustedFile::ReadFailure::Kind::System, file.errorString(), 0 }));
             return archive;
     }
     archive.m_open = archive.parse(file, file.size(), indexBytesLeft);
@@ -107,56 +101,47 @@ bool DatArchive::parse(QIODevice& device, qint64 fileSize, qint64* indexBytesLef
 {
     m_fileSize = fileSize;
     const QString& name = m_displayName;
-    const QString rejected = QStringLiteral(" The game cannot read any file from it.");
+    using Kind = GameProblem::Kind;
+    auto problem = [&](Kind kind, qint64 number, qint64 total = 0, qint64 limit = 0) {
+        GameProblem problem = GameProblem::of(kind, name);
+        problem.number = number;
+        problem.total = total;
+        problem.limit = limit;
+        m_problems.append(problem);
+    };
+    auto unreadable = [&] {
+        m_problems.append(GameProblem::unreadable(
+          name, { UntrustedFile::ReadFailure::Kind::System, device.errorString(), 0 }));
+    };
     if (fileSize < 12) {
-        m_problems.append(QStringLiteral("%1 is too short to be a DAT archive (%2).")
-                            .arg(name, bytesText(fileSize)) +
-                          rejected);
+        problem(Kind::ArchiveTooShort, fileSize);
         return false;
     }
     char footer[8];
     if (!device.seek(fileSize - 8) || device.read(footer, 8) != 8) {
-        m_problems.append(
-          QStringLiteral("%1 cannot be read (%2).").arg(name, device.errorString()));
+        unreadable();
         return false;
     }
     const qint64 treeSize = le32(footer);
     const qint64 archiveSize = le32(footer + 4);
     m_dataStart = fileSize - archiveSize;
     if (treeSize > fileSize - 8 || treeSize < 4) {
-        m_problems.append(
-          QStringLiteral("%1: its footer puts the index %2 before the end, but the file "
-                         "holds only %3.")
-            .arg(name, bytesText(treeSize), bytesText(fileSize - 8)) +
-          rejected);
+        problem(Kind::ArchiveIndexPastStart, treeSize, fileSize - 8);
         return false;
     }
     if (treeSize > maxIndexBytes) {
         // Most likely a damaged footer; the game may still read such an
         // index, so the sentence does not say it cannot.
-        m_problems.append(
-          QStringLiteral("%1: its footer says the index takes %2, more than the %3 Kestrelmark "
-                         "reads of one archive's index (the game's own need a few megabytes), "
-                         "so the footer is likely damaged. Kestrelmark leaves it out; files "
-                         "only it holds are missing here.")
-            .arg(name, bytesText(treeSize), bytesText(maxIndexBytes)));
+        problem(Kind::ArchiveIndexTooLarge, treeSize, 0, maxIndexBytes);
         return false;
     }
     if (indexBytesLeft && treeSize > *indexBytesLeft) {
-        m_problems.append(
-          QStringLiteral("%1 is left out: its index takes %2, more than the %3 left of the %4 "
-                         "Kestrelmark reads of all the game's archive indexes together. The "
-                         "game still reads it; files only it holds are missing here.")
-            .arg(name,
-                 bytesText(treeSize),
-                 bytesText(*indexBytesLeft),
-                 bytesText(maxIndexBytesPerReading)));
+        problem(Kind::ArchiveIndexOverBudget, treeSize, *indexBytesLeft, maxIndexBytesPerReading);
         return false;
     }
     const qint64 indexStart = fileSize - 8 - treeSize;
     if (!device.seek(indexStart)) {
-        m_problems.append(
-          QStringLiteral("%1 cannot be read (%2).").arg(name, device.errorString()));
+        unreadable();
         return false;
     }
     // The engine reads entries on until it has them all, into the footer and
@@ -164,8 +149,7 @@ bool DatArchive::parse(QIODevice& device, qint64 fileSize, qint64* indexBytesLef
     m_index = device.read(fileSize - indexStart);
     const QByteArray& index = m_index;
     if (index.size() != fileSize - indexStart) {
-        m_problems.append(
-          QStringLiteral("%1 cannot be read (%2).").arg(name, device.errorString()));
+        unreadable();
         return false;
     }
     const qint64 count = le32(index.constData());
@@ -188,11 +172,7 @@ bool DatArchive::parse(QIODevice& device, qint64 fileSize, qint64* indexBytesLef
             at += 4;
         }
         if (at == start || nameLength > size - at || size - at - nameLength < 13) {
-            m_problems.append(QStringLiteral("%1: its index lists %L2 files but ends after %L3.")
-                                .arg(name)
-                                .arg(count)
-                                .arg(i) +
-                              rejected);
+            problem(Kind::ArchiveIndexCutShort, count, i);
             m_starts.clear();
             return false;
         }
@@ -273,14 +253,10 @@ void DatArchive::checkOrder()
         m_missed.clear();
         return;
     }
-    QString list = names.join(QStringLiteral(", "));
-    if (m_missedCount > named)
-        list += QStringLiteral(" and %L1 more").arg(m_missedCount - named);
-    m_problems.append(QStringLiteral("%1: its index is not in alphabetical order, so the game "
-                                     "cannot find %L2 of its files: %3.")
-                        .arg(m_displayName)
-                        .arg(m_missedCount)
-                        .arg(list));
+    GameProblem problem = GameProblem::of(GameProblem::Kind::ArchiveUnsorted, m_displayName);
+    problem.number = m_missedCount;
+    problem.names = names;
+    m_problems.append(problem);
 }
 
 QList<QByteArray> DatArchive::unreachableNames() const
@@ -403,40 +379,39 @@ void DatArchive::keepFileOpen(bool keep) const
 
 std::optional<QByteArray> DatArchive::read(const DatEntry& entry,
                                            qint64 maxBytes,
-                                           QString* problem) const
+                                           GameProblem* problem) const
 {
-    const QString what =
-      QStringLiteral("%1: %2").arg(m_displayName, QString::fromLatin1(entry.name));
-    auto fail = [&](const QString& sentence) -> std::optional<QByteArray> {
-        if (problem)
-            *problem = sentence;
+    using Kind = GameProblem::Kind;
+    auto fail = [&](Kind kind, qint64 number = 0, qint64 total = 0, qint64 limit = 0, qint64 at = 0)
+      -> std::optional<QByteArray> {
+        if (problem) {
+            *problem = GameProblem::of(kind, QString::fromLatin1(entry.name));
+            problem->archive = m_displayName;
+            problem->number = number;
+            problem->total = total;
+            problem->limit = limit;
+            problem->at = at;
+        }
         return std::nullopt;
     };
     const qint64 limit = qMin(maxBytes, maxEntryBytes);
-    if (entry.realSize > limit) {
-        return fail(QStringLiteral("%1 says it holds %2, more than the %3 Kestrelmark reads "
-                                   "of it.")
-                      .arg(what, bytesText(entry.realSize), bytesText(limit)));
-    }
+    if (entry.realSize > limit)
+        return fail(Kind::EntryTooLarge, entry.realSize, 0, limit);
     const qint64 at = m_dataStart + entry.offset;
     const qint64 stored = entry.compressed ? entry.packedSize : entry.realSize;
     if (at < 0 || at > m_fileSize || stored > m_fileSize - at) {
-        return fail(QStringLiteral("%1 runs past the end of the archive (%2 at byte %L3 of "
-                                   "%L4): the archive is cut short or its index is wrong.")
-                      .arg(what, bytesText(stored))
-                      .arg(at)
-                      .arg(m_fileSize));
+        return fail(Kind::EntryPastEnd, stored, m_fileSize, 0, at);
     }
     const std::optional<QByteArray> bytes = readRange(at, stored);
     if (!bytes)
-        return fail(QStringLiteral("%1 cannot be read from the archive.").arg(what));
+        return fail(Kind::EntryUnreadable);
     if (!entry.compressed)
         return bytes;
 
     QByteArray out(entry.realSize, Qt::Uninitialized);
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
-        return fail(QStringLiteral("%1 cannot be inflated (zlib failed to start).").arg(what));
+        return fail(Kind::InflateNotStarted);
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes->constData()));
     stream.avail_in = uInt(bytes->size());
     stream.next_out = reinterpret_cast<Bytef*>(out.data());
@@ -448,12 +423,8 @@ std::optional<QByteArray> DatArchive::read(const DatEntry& entry,
     if (produced == out.size() && (result == Z_STREAM_END || result == Z_BUF_ERROR))
         return out;
     if (result == Z_DATA_ERROR || result == Z_NEED_DICT || result == Z_MEM_ERROR)
-        return fail(
-          QStringLiteral("%1 is damaged: its compressed data does not inflate.").arg(what));
+        return fail(Kind::EntryDamaged);
     if (result == Z_STREAM_END)
-        return fail(QStringLiteral("%1 inflates to %2, not the %3 its index says.")
-                      .arg(what, bytesText(produced), bytesText(entry.realSize)));
-    return fail(QStringLiteral("%1 is damaged: its compressed data ends before the %2 its "
-                               "index says.")
-                  .arg(what, bytesText(entry.realSize)));
+        return fail(Kind::EntryWrongSize, produced, entry.realSize);
+    return fail(Kind::EntryEndsEarly, 0, entry.realSize);
 }

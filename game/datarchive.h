@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gameproblem.h"
+
 #include <QBitArray>
 #include <QByteArray>
 #include <QFile>
@@ -69,7 +71,7 @@ class DatArchive
     bool isOpen() const { return m_open; }
     // Why the archive could not be opened, or what in its index will go
     // wrong in the game (entries the engine cannot find).
-    const QStringList& problems() const { return m_problems; }
+    const QList<GameProblem>& problems() const { return m_problems; }
     const QString& displayName() const { return m_displayName; }
 
     // The entries in the index's own order.
@@ -84,8 +86,10 @@ class DatArchive
     QList<DatEntry> entriesStartingWith(QByteArrayView prefix) const;
 
     // The entry's bytes, at most `maxBytes` of them, or nothing and a
-    // sentence in `problem` when the entry is damaged or too large.
-    std::optional<QByteArray> read(const DatEntry& entry, qint64 maxBytes, QString* problem) const;
+    // problem when the entry is damaged or too large.
+    std::optional<QByteArray> read(const DatEntry& entry,
+                                   qint64 maxBytes,
+                                   GameProblem* problem) const;
     // The entry's first `count` bytes (a map file's header), reading and
     // inflating no more than that needs; nothing when the entry is shorter
     // or damaged.
@@ -131,7 +135,7 @@ class DatArchive
     // when it misses none.
     QBitArray m_missed;
     qsizetype m_missedCount = 0;
-    QStringList m_problems;
+    QList<GameProblem> m_problems;
     // The file reads share while keepFileOpen is set; opened at the first read.
     struct OpenFile
     {

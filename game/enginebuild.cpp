@@ -160,22 +160,20 @@ std::optional<DllVersion> readDllVersion(const QByteArray& bytes)
 
 EngineBuild detectEngineBuild(const QString& folder,
                               const CaseInsensitivePaths& paths,
-                              QString* note)
+                              std::optional<GameProblem>* note)
 {
     // sfall's DLL takes a few megabytes.
     constexpr qint64 maxDllBytes = qint64(32) << 20;
     EngineBuild sfall;
     bool hasSfall = false;
-    QString unusable;
+    std::optional<GameProblem> unusable;
     const QString ddraw = paths.resolve(folder, u"ddraw.dll");
     if (!ddraw.isEmpty() && !QFileInfo(ddraw).isFile()) {
         // A pipe or a device of that name is no library Windows loads.
-        unusable = QStringLiteral("%1 is not a plain file; Kestrelmark does not open it, and "
-                                  "judges the game as one without sfall.")
-                     .arg(QFileInfo(ddraw).fileName());
+        unusable =
+          GameProblem::of(GameProblem::Kind::DdrawNotPlainFile, QFileInfo(ddraw).fileName());
     } else if (!ddraw.isEmpty()) {
-        QString error;
-        const std::optional<QByteArray> image = UntrustedFile::read(ddraw, maxDllBytes, &error);
+        const std::optional<QByteArray> image = UntrustedFile::read(ddraw, maxDllBytes, nullptr);
         const std::optional<DllVersion> version =
           image ? readDllVersion(*image) : std::optional<DllVersion>();
         // Another DLL of that name (a graphics wrapper) says so in its
@@ -192,15 +190,13 @@ EngineBuild detectEngineBuild(const QString& folder,
                        !paths.resolve(folder, u"fallout2-ce.app").isEmpty();
     if (hasCe) {
         if (hasSfall && note) {
-            *note = QStringLiteral("The game folder holds both fallout2-ce and sfall's ddraw.dll; "
-                                   "Kestrelmark judges by the Community Edition's stricter "
-                                   "limits.");
+            *note = GameProblem::of(GameProblem::Kind::BothCeAndSfall);
         }
         return EngineBuild{ EngineBuild::Kind::CommunityEdition, {} };
     }
     if (hasSfall)
         return sfall;
-    if (!unusable.isEmpty() && note)
+    if (unusable && note)
         *note = unusable;
     return EngineBuild{};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gameproblem.h"
+
 #include <QString>
 #include <optional>
 
@@ -39,11 +41,11 @@ struct EngineBuild
 // The build the files in `folder` mark: fallout2-ce is the Community
 // Edition; a plain ddraw.dll whose version resource says sfall (or that has
 // none readable) is sfall; otherwise stock. `note`, when given, gets a
-// sentence where the folder holds more than one build, or a ddraw.dll that
+// problem where the folder holds more than one build, or a ddraw.dll that
 // is not a plain file (a pipe or a device, which is never read).
 EngineBuild detectEngineBuild(const QString& folder,
                               const CaseInsensitivePaths& paths,
-                              QString* note = nullptr);
+                              std::optional<GameProblem>* note = nullptr);
 
 // What a Windows DLL's version resource says.
 struct DllVersion

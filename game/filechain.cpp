@@ -70,7 +70,9 @@ std::optional<QByteArray> gunzip(const QByteArray& packed, qint64 maxBytes, Gunz
 class ChainBuilder
 {
   public:
-    ChainBuilder(const QString& folder, const CaseInsensitivePaths& paths, QStringList* problems)
+    ChainBuilder(const QString& folder,
+                 const CaseInsensitivePaths& paths,
+                 QList<GameProblem>* problems)
       : m_folder(folder)
       , m_paths(paths)
       , m_problems(problems)
@@ -86,16 +88,12 @@ class ChainBuilder
         const QString path = m_paths.resolve(m_folder, configured, &brokenLink);
         const QString shown = withSlashes(configured);
         if (brokenLink) {
-            note(QStringLiteral("%1 is a link that loops or points nowhere; the game cannot "
-                                "open it.")
-                   .arg(shown));
+            note(GameProblem::of(GameProblem::Kind::LinkToNothing, shown));
             return;
         }
         if (path.isEmpty()) {
             if (required) {
-                note(QStringLiteral("%1 is missing from the game folder: the game finds none "
-                                    "of the files it should hold.")
-                       .arg(shown));
+                note(GameProblem::of(GameProblem::Kind::ArchiveMissing, shown));
             }
             return;
         }
@@ -106,18 +104,13 @@ class ChainBuilder
         source.role = role;
         if (info.isDir()) {
             if (required) {
-                note(QStringLiteral("%1 is a folder, not an archive: the install is broken (the "
-                                    "game makes this folder when it cannot open the archive), "
-                                    "and the files the archive should hold are missing.")
-                       .arg(shown));
+                note(GameProblem::of(GameProblem::Kind::ArchiveIsFolder, shown));
             }
             m_sources.append(source);
             return;
         }
         if (!info.isFile()) {
-            note(QStringLiteral("%1 is neither a file nor a folder; Kestrelmark does not open "
-                                "it.")
-                   .arg(shown));
+            note(GameProblem::of(GameProblem::Kind::NeitherFileNorFolder, shown));
             return;
         }
         auto archive =
@@ -158,10 +151,10 @@ class ChainBuilder
         m_sources.append(source);
     }
 
-    void note(const QString& sentence)
+    void note(const GameProblem& problem)
     {
         if (m_problems)
-            m_problems->append(sentence);
+            m_problems->append(problem);
     }
 
     QList<ChainSource> take() { return std::move(m_sources); }
@@ -169,7 +162,7 @@ class ChainBuilder
   private:
     QString m_folder;
     const CaseInsensitivePaths& m_paths;
-    QStringList* m_problems;
+    QList<GameProblem>* m_problems;
     QList<ChainSource> m_sources;
     // What the indexes of the archives still to be opened may take, shared
     // by all archives of this reading in the order the engine searches them.
@@ -208,13 +201,14 @@ QStringList modsInOrder(const QString& folder,
                                   }),
                       entries.end());
     } else {
-        QString error;
+        UntrustedFile::ReadFailure error;
         const std::optional<QByteArray> text =
           UntrustedFile::read(orderPath, maxModsOrderBytes, &error);
         if (!text) {
-            builder.note(
-              QStringLiteral("%1 cannot be read (%2); Kestrelmark reads no mods from it.")
-                .arg(QDir(folder).relativeFilePath(orderPath), error));
+            GameProblem problem = GameProblem::of(GameProblem::Kind::ModsOrderUnreadable,
+                                                  QDir(folder).relativeFilePath(orderPath));
+            problem.read = error;
+            builder.note(problem);
             return {};
         }
         for (QByteArray line : text->split('\n')) {
@@ -284,7 +278,7 @@ FileChain FileChain::build(const QString& gameFolder,
                            const EngineBuild& build,
                            const GameSettings& settings,
                            std::shared_ptr<const CaseInsensitivePaths> paths,
-                           QStringList* problems)
+                           QList<GameProblem>* problems)
 {
     FileChain chain;
     chain.m_gameFolder = gameFolder;
@@ -388,16 +382,25 @@ QString FileChain::describe(const ChainFile& file) const
     return QStringLiteral("%1 in %2").arg(QString::fromLatin1(file.entryName), archive);
 }
 
+GameProblem FileChain::problemWith(const ChainFile& file, GameProblem::Kind kind) const
+{
+    if (file.entryName.isEmpty())
+        return GameProblem::of(kind, QDir(m_gameFolder).relativeFilePath(file.path));
+    GameProblem problem = GameProblem::of(kind, QString::fromLatin1(file.entryName));
+    problem.archive = file.sourceIndex >= 0 && file.sourceIndex < m_sources.size()
+                        ? m_sources[file.sourceIndex].displayName
+                        : file.path;
+    return problem;
+}
+
 std::optional<QByteArray> FileChain::read(QStringView logicalName,
                                           qint64 maxBytes,
-                                          QString* problem) const
+                                          GameProblem* problem) const
 {
     const std::optional<ChainFile> file = find(logicalName);
     if (!file) {
-        if (problem) {
-            *problem =
-              QStringLiteral("%1 is in none of the game's folders and archives.").arg(logicalName);
-        }
+        if (problem)
+            *problem = GameProblem::of(GameProblem::Kind::NotInChain, logicalName.toString());
         return std::nullopt;
     }
     return read(*file, maxBytes, problem);
@@ -405,7 +408,7 @@ std::optional<QByteArray> FileChain::read(QStringView logicalName,
 
 std::optional<QByteArray> FileChain::read(const ChainFile& file,
                                           qint64 maxBytes,
-                                          QString* problem) const
+                                          GameProblem* problem) const
 {
     if (file.sourceIndex < 0 || file.sourceIndex >= m_sources.size())
         return std::nullopt;
@@ -418,17 +421,16 @@ std::optional<QByteArray> FileChain::read(const ChainFile& file,
     const QString shown = QDir(m_gameFolder).relativeFilePath(file.path);
     if (!QFileInfo(file.path).isFile()) {
         if (problem)
-            *problem =
-              QStringLiteral("%1 is not a plain file; Kestrelmark does not open it.").arg(shown);
+            *problem = GameProblem::of(GameProblem::Kind::NotPlainFile, shown);
         return std::nullopt;
     }
     // Counted as it is read: the size the system reports is not trusted,
     // and what is there may have changed since the look above.
-    QString error;
+    UntrustedFile::ReadFailure error;
     std::optional<QByteArray> bytes = UntrustedFile::read(file.path, maxBytes, &error);
     if (!bytes) {
         if (problem)
-            *problem = QStringLiteral("%1 cannot be read (%2).").arg(shown, error);
+            *problem = GameProblem::unreadable(shown, error);
         return std::nullopt;
     }
     if (m_gunzipsLooseFiles && bytes->startsWith("\x1f\x8b")) {
@@ -436,12 +438,11 @@ std::optional<QByteArray> FileChain::read(const ChainFile& file,
         std::optional<QByteArray> unpacked = gunzip(*bytes, maxBytes, &outcome);
         if (!unpacked && problem) {
             *problem =
-              outcome == Gunzipped::TooLong
-                ? QStringLiteral("%1 unpacks to more than the %L2 bytes Kestrelmark "
-                                 "reads of it.")
-                    .arg(shown)
-                    .arg(maxBytes)
-                : QStringLiteral("%1 starts like a gzip file but does not unpack.").arg(shown);
+              GameProblem::of(outcome == Gunzipped::TooLong ? GameProblem::Kind::UnpacksTooLong
+                                                            : GameProblem::Kind::NotGzip,
+                              shown);
+            if (outcome == Gunzipped::TooLong)
+                problem->limit = maxBytes;
         }
         return unpacked;
     }
@@ -458,7 +459,7 @@ std::optional<QByteArray> FileChain::readStart(const ChainFile& file, qint64 cou
             return source.archive->readStart(*entry, count);
         return std::nullopt;
     }
-    QString error;
+    UntrustedFile::ReadFailure error;
     std::optional<QByteArray> bytes = UntrustedFile::readStart(file.path, count, &error);
     if (m_gunzipsLooseFiles && (!bytes || bytes->startsWith("\x1f\x8b"))) {
         // Unpacked as the build unpacks it, then its start.

@@ -51,7 +51,7 @@ class FileChain
                            const EngineBuild& build,
                            const GameSettings& settings,
                            std::shared_ptr<const CaseInsensitivePaths> paths,
-                           QStringList* problems);
+                           QList<GameProblem>* problems);
 
     const QList<ChainSource>& sources() const { return m_sources; }
 
@@ -64,16 +64,16 @@ class FileChain
 
     // The bytes of `logicalName` from the first source that has it, at most
     // `maxBytes` (a loose file is counted as it is read, whatever size it
-    // reports); nothing and a sentence in `problem` when no source has it,
+    // reports); nothing and what is wrong in `problem` when no source has it,
     // or it is no plain file, too large, damaged or unreadable. The
     // Community Edition silently unpacks a loose file that starts with a
     // gzip header; so does this for that build.
     std::optional<QByteArray> read(QStringView logicalName,
                                    qint64 maxBytes,
-                                   QString* problem = nullptr) const;
+                                   GameProblem* problem = nullptr) const;
     std::optional<QByteArray> read(const ChainFile& file,
                                    qint64 maxBytes,
-                                   QString* problem = nullptr) const;
+                                   GameProblem* problem = nullptr) const;
 
     // The first `count` bytes of `file` (a map file's header), reading no
     // more of it than that needs where it can; nothing when it is shorter or
@@ -83,6 +83,9 @@ class FileChain
     // How a sentence names the file: its path in the game folder, or
     // "data\maps.txt in patch000.dat".
     QString describe(const ChainFile& file) const;
+    // A problem of `kind` with the file named as the modder finds it: its
+    // path in the game folder, or its entry name and the archive holding it.
+    GameProblem problemWith(const ChainFile& file, GameProblem::Kind kind) const;
 
     // The lower-cased names, without `suffix`, of the files directly in
     // `folder` (`maps`) that end in `suffix` (`.map`), over every source:

@@ -141,11 +141,11 @@ std::optional<GameJournal> GameJournal::read(const QString& gameFolder,
         return refused(ChangeReason::of(Why::JournalOutside));
     if (QFileInfo(pathIn(loose)).isSymLink())
         return refused(ChangeReason::of(Why::JournalIsLink));
-    QString readError;
+    UntrustedFile::ReadFailure readError;
     const std::optional<QByteArray> bytes =
       UntrustedFile::read(pathIn(loose), maxJournalBytes, &readError);
     if (!bytes)
-        return refused(ChangeReason::system(readError));
+        return refused(ChangeReason::unreadable(readError));
     QJsonParseError parseError;
     const QJsonObject root = QJsonDocument::fromJson(*bytes, &parseError).object();
     if (parseError.error != QJsonParseError::NoError ||
@@ -251,14 +251,14 @@ std::optional<GameJournal::Problem> GameJournal::checkFiles() const
 {
     for (const FileState& state : files) {
         const QFileInfo info(state.path);
-        QString error;
+        UntrustedFile::ReadFailure error;
         if (!state.existed) {
             if (!info.exists() && !info.isSymLink())
                 continue;
             const std::optional<QByteArray> bytes =
               UntrustedFile::read(state.path, maxTargetBytes, &error);
             if (!bytes)
-                return Problem{ native(state.path), ChangeReason::system(error) };
+                return Problem{ native(state.path), ChangeReason::unreadable(error) };
             if (bytes->size() != state.sizeAfter || journalChecksum(*bytes) != state.sha256After)
                 return Problem{ native(state.path),
                                 ChangeReason::of(ChangeReason::Kind::NotTheFileMade) };
@@ -276,7 +276,7 @@ std::optional<GameJournal::Problem> GameJournal::checkFiles() const
             if (info.isFile() && info.size() > state.size + state.appended.size())
                 return Problem{ native(state.path),
                                 ChangeReason::of(ChangeReason::Kind::NotTheFileDescribed) };
-            return Problem{ native(state.path), ChangeReason::system(error) };
+            return Problem{ native(state.path), ChangeReason::unreadable(error) };
         }
         if (bytes->size() < state.size ||
             journalChecksum(bytes->left(state.size)) != state.sha256 ||

@@ -52,7 +52,7 @@ void sectionNumber(QByteArray& out, QByteArrayView prefix, int number, int width
     out.append(digits, length);
 }
 
-void readMaps(GameModel& model, const ConfigFile& mapsTxt, const QString& shown)
+void readMaps(GameModel& model, const ConfigFile& mapsTxt)
 {
     QByteArray section;
     for (int n = 0; n < maxMaps; ++n) {
@@ -66,9 +66,10 @@ void readMaps(GameModel& model, const ConfigFile& mapsTxt, const QString& shown)
         map.lookupName = *lookup;
         const auto mapName = keys.view("map_name");
         if (!mapName) {
-            model.problems.append(QStringLiteral("%1: [%2] has no map_name; the game shows "
-                                                 "\"Error loading maps!\" and exits.")
-                                    .arg(shown, QString::fromLatin1(section)));
+            GameProblem problem =
+              model.chain->problemWith(*model.mapsTxt, GameProblem::Kind::MapWithoutMapName);
+            problem.name = QString::fromLatin1(section);
+            model.problems.append(problem);
         }
         map.mapName = mapName.value_or(QByteArrayView());
         map.music = keys.view("music").value_or(QByteArrayView());
@@ -109,7 +110,7 @@ QByteArrayView entranceLookupName(QByteArrayView value)
     return value.sliced(at, end - at);
 }
 
-void readAreas(GameModel& model, const ConfigFile& cityTxt, const QString& shown)
+void readAreas(GameModel& model, const ConfigFile& cityTxt)
 {
     std::array<QByteArray, EngineBuild::entrancesPerArea> entranceKeys;
     for (int e = 0; e < EngineBuild::entrancesPerArea; ++e)
@@ -122,14 +123,16 @@ void readAreas(GameModel& model, const ConfigFile& cityTxt, const QString& shown
             break;
         GameArea area;
         area.number = n;
-        auto where = [&] {
-            return QStringLiteral("%1: [%2]").arg(shown, QString::fromLatin1(section));
+        auto problemIn = [&](GameProblem::Kind kind) {
+            GameProblem problem = model.chain->problemWith(*model.cityTxt, kind);
+            problem.name = QString::fromLatin1(section);
+            return problem;
         };
         for (const char* key : { "area_name", "world_pos", "start_state", "size" }) {
             if (!keys.hasKey(key)) {
-                model.problems.append(QStringLiteral("%1 has no %2; the game shows \"Error "
-                                                     "loading areas!\" and exits.")
-                                        .arg(where(), QLatin1StringView(key)));
+                GameProblem problem = problemIn(GameProblem::Kind::AreaKeyMissing);
+                problem.key = QLatin1StringView(key);
+                model.problems.append(problem);
             }
         }
         area.name = keys.view("area_name").value_or(QByteArrayView());
@@ -150,13 +153,10 @@ void readAreas(GameModel& model, const ConfigFile& cityTxt, const QString& shown
             if (const GameMap* map = model.mapLookedUpAs(entrance.lookupName)) {
                 entrance.mapNumber = map->number;
             } else {
-                model.problems.append(
-                  QStringLiteral("%1: entrance_%2 names the map \"%3\", which is not in "
-                                 "maps.txt (or comes after its first gap); the game does "
-                                 "not start.")
-                    .arg(where())
-                    .arg(e)
-                    .arg(QString::fromLatin1(entrance.lookupName.toByteArray().toLower())));
+                GameProblem problem = problemIn(GameProblem::Kind::EntranceMapUnknown);
+                problem.number = e;
+                problem.key = QString::fromLatin1(entrance.lookupName.toByteArray().toLower());
+                model.problems.append(problem);
             }
             area.entrances.append(entrance);
         }
@@ -218,26 +218,26 @@ void readMessages(GameModel& model)
         from = chain.find(name);
         if (!from)
             return {};
-        QString problem;
+        GameProblem problem;
         const auto bytes = chain.read(*from, maxTextBytes, &problem);
         if (&from == &model.mapMsg)
             model.mapMsgBytes = bytes;
         if (!bytes) {
-            model.problems.append(problem);
+            if (!problem.file.isEmpty())
+                model.problems.append(problem);
             return {};
         }
         MessageFile file = MessageFile::parse(*bytes);
-        if (&from == &model.mapMsg) {
-            model.mapMsgStoppedAt = file.stoppedAt;
-            model.mapMsgStoppedBecause = file.stoppedBecause;
-        }
-        if (!file.stoppedBecause.isEmpty()) {
-            model.problems.append(
-              QStringLiteral("%1 stops loading at byte %L2, at %3; the game loses every "
-                             "message after it.")
-                .arg(chain.describe(*from))
-                .arg(file.stoppedAt + 1)
-                .arg(file.stoppedBecause));
+        if (file.stop != MessageFile::Stop::None) {
+            GameProblem stopped = chain.problemWith(*from, GameProblem::Kind::MessagesStop);
+            stopped.at = file.stoppedAt + 1;
+            stopped.stop = file.stop;
+            stopped.key = QString::fromLatin1(file.stoppedNumber);
+            if (&from == &model.mapMsg) {
+                model.mapMsgStoppedAt = file.stoppedAt;
+                model.mapMsgStop = stopped;
+            }
+            model.problems.append(stopped);
         }
         model.texts.append(file.texts);
         return file;
@@ -253,9 +253,8 @@ void readMessages(GameModel& model)
         messages.messages = withFallback(messages.messages, fallback.messages);
     }
     if (!model.mapMsg) {
-        model.problems.append(QStringLiteral("%1 is in none of the game's folders and archives; "
-                                             "every map and area label shows \"Error\".")
-                                .arg(withSlashes(localized)));
+        model.problems.append(
+          GameProblem::of(GameProblem::Kind::MapMessagesMissing, withSlashes(localized)));
     }
     model.mapMessages = std::move(messages.messages);
 }
@@ -323,16 +322,16 @@ std::optional<ConfigFile> readConfigText(GameModel& model,
 {
     const FileChain& chain = *model.chain;
     from = chain.find(logicalName);
-    QString problem;
+    // A problem that names no file is none: the source no longer has it.
+    GameProblem problem;
     const auto bytes = from ? chain.read(*from, maxTextBytes, &problem) : std::nullopt;
     if (read)
         *read = bytes;
     if (!bytes) {
-        model.problems.append(problem.isEmpty()
-                                ? QStringLiteral("%1 is in none of the game's folders and "
-                                                 "archives; the game cannot start without it.")
-                                    .arg(withSlashes(logicalName))
-                                : problem);
+        model.problems.append(
+          !problem.file.isEmpty()
+            ? problem
+            : GameProblem::of(GameProblem::Kind::RequiredFileMissing, withSlashes(logicalName)));
         return std::nullopt;
     }
     return ConfigFile::parse(*bytes,
@@ -498,22 +497,21 @@ GameModel loadGame(const QString& folder)
     GameModel model;
     model.folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     if (!QFileInfo(model.folder).isDir()) {
-        model.problems.append(QStringLiteral("%1 is not a folder that can be read.").arg(folder));
+        model.problems.append(GameProblem::of(GameProblem::Kind::NotAFolder, folder));
         return model;
     }
     // One cache of folder listings for the whole reading.
     auto paths = std::make_shared<CaseInsensitivePaths>();
     if (!holdsGameFiles(model.folder, *paths)) {
-        model.problems.append(QStringLiteral("%1 holds no fallout2.exe, fallout2-ce, master.dat "
-                                             "or fallout2.cfg: it is not a Fallout 2 folder.")
-                                .arg(QDir::toNativeSeparators(model.folder)));
+        model.problems.append(
+          GameProblem::of(GameProblem::Kind::NotAGame, QDir::toNativeSeparators(model.folder)));
         return model;
     }
     model.isGame = true;
-    QString note;
+    std::optional<GameProblem> note;
     model.build = detectEngineBuild(model.folder, *paths, &note);
-    if (!note.isEmpty())
-        model.problems.append(note);
+    if (note)
+        model.problems.append(*note);
     model.settings = readGameSettings(model.folder, model.build, *paths);
     model.problems.append(model.settings.problems);
     model.language = model.settings.language;
@@ -528,14 +526,14 @@ GameModel loadGame(const QString& folder)
     if (auto mapsTxt = readConfigText(
           model, QStringLiteral("data\\maps.txt"), model.mapsTxt, &model.mapsTxtBytes)) {
         model.texts.append(mapsTxt->text());
-        readMaps(model, *mapsTxt, model.chain->describe(*model.mapsTxt));
+        readMaps(model, *mapsTxt);
         model.mapsConfig = std::make_shared<const ConfigFile>(std::move(*mapsTxt));
     }
     indexMaps(model);
     if (auto cityTxt = readConfigText(
           model, QStringLiteral("data\\city.txt"), model.cityTxt, &model.cityTxtBytes)) {
         model.texts.append(cityTxt->text());
-        readAreas(model, *cityTxt, model.chain->describe(*model.cityTxt));
+        readAreas(model, *cityTxt);
         model.cityConfig = std::make_shared<const ConfigFile>(std::move(*cityTxt));
     }
     {
@@ -552,12 +550,12 @@ GameModel loadGame(const QString& folder)
     }
     if (const auto exact = model.build.exactAreaCount();
         exact && model.cityTxt && model.areas.size() != *exact) {
-        model.problems.append(QStringLiteral("%1 has %2 areas; the %3 engine reads exactly %4 and "
-                                             "exits with \"Error loading Cities!\".")
-                                .arg(model.chain->describe(*model.cityTxt))
-                                .arg(model.areas.size())
-                                .arg(model.build.name())
-                                .arg(*exact));
+        GameProblem problem =
+          model.chain->problemWith(*model.cityTxt, GameProblem::Kind::WrongAreaCount);
+        problem.number = model.areas.size();
+        problem.name = model.build.name();
+        problem.total = *exact;
+        model.problems.append(problem);
     }
     readMessages(model);
     readTracks(model, *paths);

@@ -3,6 +3,7 @@
 #include "configfile.h"
 #include "enginebuild.h"
 #include "filechain.h"
+#include "gameproblem.h"
 #include "gamesettings.h"
 #include "messagefile.h"
 
@@ -88,13 +89,14 @@ struct GameModel
     std::optional<QByteArray> cityTxtBytes;
     std::optional<QByteArray> mapMsgBytes;
     // Where the game stops loading map.msg (a stray `}`, an over-long
-    // field): the offset in mapMsgBytes and why; -1 when it loads whole.
+    // field): the offset in mapMsgBytes, -1 when it loads whole, and the
+    // problem that says why.
     qsizetype mapMsgStoppedAt = -1;
+    std::optional<GameProblem> mapMsgStop;
     // maps.txt and city.txt as the config reader took them (their views
     // point into mapsTxtBytes and cityTxtBytes), for a check of every line.
     std::shared_ptr<const ConfigFile> mapsConfig;
     std::shared_ptr<const ConfigFile> cityConfig;
-    QString mapMsgStoppedBecause;
 
     // Maps whose lookup_name worldmap.txt's encounter tables name (their
     // `maps=` lists, their encounters' `map:`). The encounter reader lets a
@@ -113,8 +115,8 @@ struct GameModel
     // gameFilesChanged.
     QByteArray fingerprint;
 
-    // Each a plain sentence naming the file and what is wrong with it.
-    QStringList problems;
+    // What is wrong with the game, each naming the file it is in.
+    QList<GameProblem> problems;
 
     // The map number the engine reads next: one past the last it reached.
     int nextMapNumber() const { return int(maps.size()); }
@@ -136,7 +138,7 @@ struct GameModel
 };
 
 // Reads the game in `folder` as its engine build does, read-only. Never
-// throws; every fault found is a sentence in `problems`. Synchronous and
+// throws; every fault found is in `problems`. Synchronous and
 // self-contained: safe to run on a worker thread.
 GameModel loadGame(const QString& folder);
 

@@ -14,27 +14,23 @@ constexpr qint64 maxConfigBytes = qint64(4) << 20;
 // cannot be read, or is longer than a settings file and read only in part.
 std::optional<QByteArray> readSmallFile(const QString& path,
                                         const QString& name,
-                                        QStringList& problems)
+                                        QList<GameProblem>& problems)
 {
     if (!QFileInfo(path).isFile()) {
-        problems.append(
-          QStringLiteral("%1 is not a plain file; Kestrelmark does not open it.").arg(name));
+        problems.append(GameProblem::of(GameProblem::Kind::NotPlainFile, name));
         return std::nullopt;
     }
-    QString error;
+    UntrustedFile::ReadFailure error;
     if (std::optional<QByteArray> bytes = UntrustedFile::read(path, maxConfigBytes, &error))
         return bytes;
     // Too long, or unreadable: its start tells which.
-    QString startError;
-    if (std::optional<QByteArray> start =
-          UntrustedFile::readStart(path, maxConfigBytes, &startError)) {
-        problems.append(QStringLiteral("%1 is longer than %L2 bytes, too long for a settings "
-                                       "file; Kestrelmark reads its first %L2.")
-                          .arg(name)
-                          .arg(maxConfigBytes));
+    if (std::optional<QByteArray> start = UntrustedFile::readStart(path, maxConfigBytes, nullptr)) {
+        GameProblem problem = GameProblem::of(GameProblem::Kind::SettingsTooLong, name);
+        problem.limit = maxConfigBytes;
+        problems.append(problem);
         return start;
     }
-    problems.append(QStringLiteral("%1 cannot be read (%2).").arg(name, error));
+    problems.append(GameProblem::unreadable(name, error));
     return std::nullopt;
 }
 
@@ -101,10 +97,9 @@ GameSettings readGameSettings(const QString& folder,
     const QString cfgPath = paths.resolve(folder, settings.configFile);
     if (cfgPath.isEmpty()) {
         if (settings.configFile.compare(u"fallout2.cfg", Qt::CaseInsensitive) != 0) {
-            settings.problems.append(
-              QStringLiteral("ddraw.ini names the config file %1, which is not there; the "
-                             "game runs with its default settings.")
-                .arg(settings.configFile));
+            GameProblem problem = GameProblem::of(GameProblem::Kind::ConfigFileMissing);
+            problem.name = settings.configFile;
+            settings.problems.append(problem);
         }
         return settings;
     }

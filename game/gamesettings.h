@@ -31,7 +31,7 @@ struct GameSettings
     int overrideMusicDir = 0;  // sfall [Sound] OverrideMusicDir
     bool hiResMode = true;     // sfall [Main] HiResMode
 
-    QStringList problems;
+    QList<GameProblem> problems;
 };
 
 // Reads ddraw.ini (for sfall and CE) and then the config file it names in

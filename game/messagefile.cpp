@@ -23,7 +23,7 @@ class Reader
     // The next `{...}` field: a view of the file's bytes, or, where the field
     // holds line breaks, of `joined`, which then holds it without them.
     // `why` says what went wrong.
-    Field next(QByteArrayView& field, QByteArray& joined, QString& why)
+    Field next(QByteArrayView& field, QByteArray& joined, MessageFile::Stop& why)
     {
         const char* const data = m_bytes.data();
         const qsizetype size = m_bytes.size();
@@ -32,7 +32,7 @@ class Reader
                 return Field::EndOfFile;
             const char c = data[m_at++];
             if (c == '}') {
-                why = QStringLiteral("a '}' outside a message");
+                why = MessageFile::Stop::BraceOutside;
                 return Field::Failed;
             }
             if (c == '{')
@@ -58,7 +58,7 @@ class Reader
             const qsizetype room = MessageFile::maxFieldBytes - joined.size();
             if (i - piece > room) {
                 m_at = piece + room + 1;
-                why = QStringLiteral("a field of 1,024 bytes or more");
+                why = MessageFile::Stop::FieldTooLong;
                 return Field::Failed;
             }
             joined.append(data + piece, i - piece);
@@ -66,7 +66,7 @@ class Reader
         }
         if (!close) {
             m_at = size;
-            why = QStringLiteral("a message that is not closed");
+            why = MessageFile::Stop::NotClosed;
             return Field::Failed;
         }
         field = joined;
@@ -116,7 +116,7 @@ MessageFile MessageFile::parse(const QByteArray& bytes)
     QByteArray joinedNumber;
     QByteArray joinedAudio;
     QByteArray joinedText;
-    QString why;
+    MessageFile::Stop why = MessageFile::Stop::None;
     bool inOrder = true;
     for (;;) {
         const qsizetype start = reader.at();
@@ -129,20 +129,20 @@ MessageFile MessageFile::parse(const QByteArray& bytes)
         if (rest == Field::Read)
             rest = reader.next(text, joinedText, why);
         if (rest == Field::EndOfFile) {
-            why = QStringLiteral("a message cut short by the end of the file");
+            why = MessageFile::Stop::CutShort;
             rest = Field::Failed;
         }
         std::optional<int> value;
         if (rest == Field::Read) {
             value = messageNumber(number);
             if (!value) {
-                why = QStringLiteral("the message number {%1}, which is not a number")
-                        .arg(QString::fromLatin1(number.first(qMin<qsizetype>(40, number.size()))));
+                why = MessageFile::Stop::NumberNotANumber;
+                file.stoppedNumber = number.first(qMin<qsizetype>(40, number.size())).toByteArray();
                 rest = Field::Failed;
             }
         }
         if (rest == Field::Failed) {
-            file.stoppedBecause = why;
+            file.stop = why;
             file.stoppedAt = qMax(start, reader.at() - 1);
             break;
         }

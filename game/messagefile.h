@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,9 @@
 // that is not a sign and digits; what was read before stays.
 struct MessageFile
 {
+    Q_GADGET
+
+  public:
     static constexpr qsizetype maxFieldBytes = 1023;
 
     struct Message
@@ -27,8 +31,19 @@ struct MessageFile
     // whose line breaks were dropped. Never changed, so the texts stay valid
     // in every copy of the file (and of whatever keeps these buffers).
     QList<QByteArray> texts;
-    // Where and why loading stopped early; empty when the whole file loaded.
-    QString stoppedBecause;
+    // Why loading stopped early, and where; None when the whole file loaded.
+    enum class Stop
+    {
+        None,
+        BraceOutside,     // a '}' outside a message
+        FieldTooLong,     // a field of 1,024 bytes or more
+        NotClosed,        // a message that is not closed
+        CutShort,         // a message cut short by the end of the file
+        NumberNotANumber, // a message number that is not a number: `stoppedNumber`
+    };
+    Q_ENUM(Stop)
+    Stop stop = Stop::None;
+    QByteArray stoppedNumber; // its first 40 bytes at most
     qsizetype stoppedAt = -1; // offset of the byte where reading failed
 
     static MessageFile parse(const QByteArray& bytes);

@@ -13,43 +13,44 @@
 namespace UntrustedFile {
 namespace {
 
-bool fail(QString* error, const QString& reason)
+bool fail(ReadFailure* error, const ReadFailure& reason)
 {
-    *error = reason;
+    if (error)
+        *error = reason;
     return false;
 }
 
 // Opens `path` for reading if it is a plain file. On Unix the check is made on
 // the file opened, which is opened without waiting: a pipe would otherwise
 // block the open until something writes to it.
-bool openPlain(QFile& file, QString* error)
+bool openPlain(QFile& file, ReadFailure* error)
 {
 #ifdef Q_OS_UNIX
     const int fd =
       ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return fail(error, qt_error_string(errno));
+        return fail(error, { ReadFailure::Kind::System, qt_error_string(errno), 0 });
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return fail(error, QStringLiteral("it is not a plain file"));
+        return fail(error, { ReadFailure::Kind::NotPlainFile, {}, 0 });
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return fail(error, file.errorString());
+        return fail(error, { ReadFailure::Kind::System, file.errorString(), 0 });
     }
     return true;
 #else
     if (!QFileInfo(file.fileName()).isFile())
-        return fail(error, QStringLiteral("it is not a plain file"));
+        return fail(error, { ReadFailure::Kind::NotPlainFile, {}, 0 });
     if (!file.open(QIODevice::ReadOnly))
-        return fail(error, file.errorString());
+        return fail(error, { ReadFailure::Kind::System, file.errorString(), 0 });
     return true;
 #endif
 }
 
 // Up to `limit` bytes, in pieces: the size the system reports is not trusted.
-std::optional<QByteArray> readUpTo(QFile& file, qint64 limit, QString* error)
+std::optional<QByteArray> readUpTo(QFile& file, qint64 limit, ReadFailure* error)
 {
     QByteArray bytes;
     bytes.reserve(qMin(file.size(), limit));
@@ -57,7 +58,7 @@ std::optional<QByteArray> readUpTo(QFile& file, qint64 limit, QString* error)
     while (bytes.size() < limit) {
         const qint64 got = file.read(piece, qMin<qint64>(sizeof piece, limit - bytes.size()));
         if (got < 0) {
-            fail(error, file.errorString());
+            fail(error, { ReadFailure::Kind::System, file.errorString(), 0 });
             return std::nullopt;
         }
         if (got == 0)
@@ -69,29 +70,27 @@ std::optional<QByteArray> readUpTo(QFile& file, qint64 limit, QString* error)
 
 } // namespace
 
-std::optional<QByteArray> read(const QString& path, qint64 maxBytes, QString* error)
+std::optional<QByteArray> read(const QString& path, qint64 maxBytes, ReadFailure* error)
 {
     QFile file(path);
     if (!openPlain(file, error))
         return std::nullopt;
     std::optional<QByteArray> bytes = readUpTo(file, maxBytes + 1, error);
     if (bytes && bytes->size() > maxBytes) {
-        fail(
-          error,
-          QStringLiteral("it is longer than the %L1 bytes Kestrelmark reads of it").arg(maxBytes));
+        fail(error, { ReadFailure::Kind::TooLong, {}, maxBytes });
         return std::nullopt;
     }
     return bytes;
 }
 
-std::optional<QByteArray> readStart(const QString& path, qint64 count, QString* error)
+std::optional<QByteArray> readStart(const QString& path, qint64 count, ReadFailure* error)
 {
     QFile file(path);
     if (!openPlain(file, error))
         return std::nullopt;
     std::optional<QByteArray> bytes = readUpTo(file, count, error);
     if (bytes && bytes->size() < count) {
-        fail(error, QStringLiteral("it is shorter than it was"));
+        fail(error, { ReadFailure::Kind::ShorterThanItWas, {}, 0 });
         return std::nullopt;
     }
     return bytes;

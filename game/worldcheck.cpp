@@ -203,7 +203,7 @@ class Checker
 
     void add(Kind kind, Severity severity, const QString& file, int line, QStringList values)
     {
-        m_check.findings.append(WorldFinding{ kind, severity, file, line, std::move(values) });
+        m_check.findings.append(WorldFinding{ kind, severity, file, line, std::move(values), {} });
     }
 
     // The pieces of a file: where the reader takes a line otherwise than it
@@ -658,12 +658,13 @@ class Checker
             return;
         const QByteArray& bytes = *m_model.mapMsgBytes;
         const QString file = shown(*m_model.mapMsg);
-        if (m_model.mapMsgStoppedAt >= 0) {
+        if (m_model.mapMsgStoppedAt >= 0 && m_model.mapMsgStop) {
             add(Kind::MessagesStop,
                 Severity::Differs,
                 file,
                 LineIndex(bytes).line(m_model.mapMsgStoppedAt),
-                { m_model.mapMsgStoppedBecause });
+                {});
+            m_check.findings.last().problem = m_model.mapMsgStop;
         }
         if (!city)
             return;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "gameproblem.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 struct GameModel;
 
@@ -63,6 +67,8 @@ struct WorldFinding
     int line = 0; // from 1; 0 when the finding is about the whole file
     // What the sentence names, by kind (see the core's words).
     QStringList values;
+    // MessagesStop: why the game stops there.
+    std::optional<GameProblem> problem;
 };
 
 struct WorldCheck

@@ -453,10 +453,6 @@ Jeśli któryś z nich zmienił się od tamtej pory, nic nie zostanie cofnięte.
         <translation>Obszar %1 nie ma etykiety: map.msg nie ma komunikatu %2 i mapa świata pokazuje „Error”.</translation>
     </message>
     <message>
-        <source>The game stops loading map.msg here (%1): every message after it is lost.</source>
-        <translation>Tu gra przerywa wczytywanie map.msg (%1): każdy komunikat po tym miejscu przepada.</translation>
-    </message>
-    <message>
         <source>An add or undo was interrupted in this game and is not finished yet; the game is checked as it stands. Kestrelmark finishes it the next time it adds or undoes.</source>
         <translation>Dodawanie lub cofanie w tej grze zostało przerwane i nie jest jeszcze dokończone; gra jest sprawdzana tak, jak jest. Kestrelmark dokończy je przy następnym dodawaniu lub cofaniu.</translation>
     </message>
@@ -517,6 +513,229 @@ Jeśli któryś z nich zmienił się od tamtej pory, nic nie zostanie cofnięte.
     </message>
 </context>
 <context>
+    <name>GameProblem</name>
+    <message numerus="yes">
+        <source>%L1 byte(s)</source>
+        <translation>
+            <numerusform>%L1 bajt</numerusform>
+            <numerusform>%L1 bajty</numerusform>
+            <numerusform>%L1 bajtów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file in an archive</comment>
+        <translation>%1 w %2</translation>
+    </message>
+    <message>
+        <source>%1 stops loading at byte %L2, at a &apos;}&apos; outside a message; the game loses every message after it.</source>
+        <translation>Wczytywanie %1 urywa się na bajcie %L2, na &apos;}&apos; poza komunikatem; gra traci wszystkie komunikaty po nim.</translation>
+    </message>
+    <message>
+        <source>%1 stops loading at byte %L2, at a field of 1,024 bytes or more; the game loses every message after it.</source>
+        <translation>Wczytywanie %1 urywa się na bajcie %L2, na polu o długości 1024 bajtów lub więcej; gra traci wszystkie komunikaty po nim.</translation>
+    </message>
+    <message>
+        <source>%1 stops loading at byte %L2, at a message that is not closed; the game loses every message after it.</source>
+        <translation>Wczytywanie %1 urywa się na bajcie %L2, na niezamkniętym komunikacie; gra traci wszystkie komunikaty po nim.</translation>
+    </message>
+    <message>
+        <source>%1 stops loading at byte %L2, at a message cut short by the end of the file; the game loses every message after it.</source>
+        <translation>Wczytywanie %1 urywa się na bajcie %L2, na komunikacie uciętym przez koniec pliku; gra traci wszystkie komunikaty po nim.</translation>
+    </message>
+    <message>
+        <source>%1 stops loading at byte %L2, at the message number {%3}, which is not a number; the game loses every message after it.</source>
+        <translation>Wczytywanie %1 urywa się na bajcie %L2, na numerze komunikatu {%3}, który nie jest liczbą; gra traci wszystkie komunikaty po nim.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder that can be read.</source>
+        <translation>Nie można odczytać folderu %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no fallout2.exe, fallout2-ce, master.dat or fallout2.cfg: it is not a Fallout 2 folder.</source>
+        <translation>W %1 nie ma fallout2.exe, fallout2-ce, master.dat ani fallout2.cfg: to nie jest folder Fallouta 2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; %2 does not open it.</source>
+        <translation>%1 nie jest zwykłym plikiem; %2 go nie otwiera.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2).</source>
+        <translation>Nie można odczytać %1 (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is longer than %Ln byte(s), too long for a settings file; %2 reads its first %Ln.</source>
+        <translation>
+            <numerusform>%1 ma więcej niż %Ln bajt — za dużo jak na plik ustawień; %2 czyta tylko pierwszy %Ln.</numerusform>
+            <numerusform>%1 ma więcej niż %Ln bajty — za dużo jak na plik ustawień; %2 czyta tylko pierwsze %Ln.</numerusform>
+            <numerusform>%1 ma więcej niż %Ln bajtów — za dużo jak na plik ustawień; %2 czyta tylko pierwszych %Ln.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ddraw.ini names the config file %1, which is not there; the game runs with its default settings.</source>
+        <translation>ddraw.ini wskazuje plik konfiguracyjny %1, którego nie ma; gra działa z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; %2 does not open it, and judges the game as one without sfall.</source>
+        <translation>%1 nie jest zwykłym plikiem; %2 go nie otwiera i ocenia grę jako grę bez sfall.</translation>
+    </message>
+    <message>
+        <source>The game folder holds both fallout2-ce and sfall&apos;s ddraw.dll; %1 judges by the Community Edition&apos;s stricter limits.</source>
+        <translation>Folder gry zawiera zarówno fallout2-ce, jak i ddraw.dll od sfall; %1 sprawdza według ostrzejszych limitów Community Edition.</translation>
+    </message>
+    <message>
+        <source>%1 is a link that loops or points nowhere; the game cannot open it.</source>
+        <translation>%1 to dowiązanie, które się zapętla albo nigdzie nie prowadzi; gra nie może go otworzyć.</translation>
+    </message>
+    <message>
+        <source>%1 is missing from the game folder: the game finds none of the files it should hold.</source>
+        <translation>W folderze gry brakuje %1: gra nie znajdzie żadnego z plików, które powinny w nim być.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not an archive: the install is broken (the game makes this folder when it cannot open the archive), and the files the archive should hold are missing.</source>
+        <translation>%1 to folder, a nie archiwum: instalacja jest uszkodzona (gra tworzy ten folder, gdy nie może otworzyć archiwum) i brakuje plików, które powinny być w archiwum.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a file nor a folder; %2 does not open it.</source>
+        <translation>%1 nie jest ani plikiem, ani folderem; %2 go nie otwiera.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2); %3 reads no mods from it.</source>
+        <translation>Nie można odczytać %1 (%2); %3 nie wczytuje z niego żadnych modów.</translation>
+    </message>
+    <message>
+        <source>%1 is too short to be a DAT archive (%2). The game cannot read any file from it.</source>
+        <translation>Plik %1 jest za krótki na archiwum DAT (%2). Gra nie może odczytać z niego żadnego pliku.</translation>
+    </message>
+    <message>
+        <source>%1: its footer puts the index %2 before the end, but the file holds only %3. The game cannot read any file from it.</source>
+        <translation>%1: według stopki indeks zaczyna się %2 przed końcem, ale cały plik ma tylko %3. Gra nie może odczytać z niego żadnego pliku.</translation>
+    </message>
+    <message>
+        <source>%1: its footer says the index takes %2, more than the %3 %4 reads of one archive&apos;s index (the game&apos;s own need a few megabytes), so the footer is likely damaged. %4 leaves it out; files only it holds are missing here.</source>
+        <translation>%1: według stopki indeks zajmuje %2, więcej niż %3, które %4 czyta z indeksu jednego archiwum (samej grze wystarcza kilka megabajtów), więc stopka jest zapewne uszkodzona. %4 pomija to archiwum; plików, które są tylko w nim, tu brakuje.</translation>
+    </message>
+    <message>
+        <source>%1 is left out: its index takes %2, more than the %3 left of the %4 %5 reads of all the game&apos;s archive indexes together. The game still reads it; files only it holds are missing here.</source>
+        <translation>Archiwum %1 zostaje pominięte: jego indeks zajmuje %2, więcej niż %3 pozostałe z %4, które %5 czyta łącznie ze wszystkich indeksów archiwów gry. Gra nadal je czyta; plików, które są tylko w nim, tu brakuje.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: its index lists %L2 file(s) but ends after %L3. The game cannot read any file from it.</source>
+        <translation>
+            <numerusform>%1: indeks wymienia %L2 plik, ale kończy się po %L3. Gra nie może odczytać z niego żadnego pliku.</numerusform>
+            <numerusform>%1: indeks wymienia %L2 pliki, ale kończy się po %L3. Gra nie może odczytać z niego żadnego pliku.</numerusform>
+            <numerusform>%1: indeks wymienia %L2 plików, ale kończy się po %L3. Gra nie może odczytać z niego żadnego pliku.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: its index is not in alphabetical order, so the game cannot find %Ln of its files: %2 and %L3 more.</source>
+        <translation>
+            <numerusform>%1: indeks nie jest w porządku alfabetycznym, więc gra nie znajduje %Ln z jego plików: %2 i jeszcze %L3.</numerusform>
+            <numerusform>%1: indeks nie jest w porządku alfabetycznym, więc gra nie znajduje %Ln z jego plików: %2 i jeszcze %L3.</numerusform>
+            <numerusform>%1: indeks nie jest w porządku alfabetycznym, więc gra nie znajduje %Ln z jego plików: %2 i jeszcze %L3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: its index is not in alphabetical order, so the game cannot find %Ln of its files: %2.</source>
+        <translation>
+            <numerusform>%1: indeks nie jest w porządku alfabetycznym, więc gra nie znajduje %Ln z jego plików: %2.</numerusform>
+            <numerusform>%1: indeks nie jest w porządku alfabetycznym, więc gra nie znajduje %Ln z jego plików: %2.</numerusform>
+            <numerusform>%1: indeks nie jest w porządku alfabetycznym, więc gra nie znajduje %Ln z jego plików: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 says it holds %3, more than the %4 %5 reads of it.</source>
+        <translation>%1: według indeksu %2 zajmuje %3, więcej niż %4, które %5 z niego czyta.</translation>
+    </message>
+    <message>
+        <source>%1: %2 runs past the end of the archive (%3 at byte %L4 of %L5): the archive is cut short or its index is wrong.</source>
+        <translation>%1: %2 wychodzi poza koniec archiwum (%3 od bajtu %L4 z %L5): archiwum jest ucięte albo jego indeks jest błędny.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be read from the archive.</source>
+        <translation>%1: nie można odczytać %2 z archiwum.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be inflated (zlib failed to start).</source>
+        <translation>%1: nie można rozpakować %2 (nie udało się uruchomić zlib).</translation>
+    </message>
+    <message>
+        <source>%1: %2 is damaged: its compressed data does not inflate.</source>
+        <translation>%1: %2 jest uszkodzony: jego skompresowanych danych nie da się rozpakować.</translation>
+    </message>
+    <message>
+        <source>%1: %2 inflates to %3, not the %4 its index says.</source>
+        <translation>%1: %2 rozpakowuje się do %3, a nie do %4, jak podaje indeks.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is damaged: its compressed data ends before the %3 its index says.</source>
+        <translation>%1: %2 jest uszkodzony: jego skompresowane dane kończą się przed %3, które podaje indeks.</translation>
+    </message>
+    <message>
+        <source>%1 is in none of the game&apos;s folders and archives.</source>
+        <translation>%1 nie ma w żadnym folderze ani archiwum gry.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unpacks to more than the %Ln byte(s) %2 reads of it.</source>
+        <translation>
+            <numerusform>Po rozpakowaniu %1 ma więcej niż %Ln bajt, który %2 z niego czyta.</numerusform>
+            <numerusform>Po rozpakowaniu %1 ma więcej niż %Ln bajty, które %2 z niego czyta.</numerusform>
+            <numerusform>Po rozpakowaniu %1 ma więcej niż %Ln bajtów, które %2 z niego czyta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 starts like a gzip file but does not unpack.</source>
+        <translation>%1 zaczyna się jak plik gzip, ale nie daje się rozpakować.</translation>
+    </message>
+    <message>
+        <source>%1 is in none of the game&apos;s folders and archives; the game cannot start without it.</source>
+        <translation>%1 nie ma w żadnym folderze ani archiwum gry; bez niego gra się nie uruchomi.</translation>
+    </message>
+    <message>
+        <source>%1 is in none of the game&apos;s folders and archives; every map and area label shows &quot;Error&quot;.</source>
+        <translation>%1 nie ma w żadnym folderze ani archiwum gry; każdy podpis mapy i lokacji pokazuje „Error”.</translation>
+    </message>
+    <message>
+        <source>%1: [%2] has no map_name; the game shows &quot;Error loading maps!&quot; and exits.</source>
+        <translation>%1: [%2] nie ma map_name; gra pokazuje „Error loading maps!” i się zamyka.</translation>
+    </message>
+    <message>
+        <source>%1: [%2] has no %3; the game shows &quot;Error loading areas!&quot; and exits.</source>
+        <translation>%1: [%2] nie ma %3; gra pokazuje „Error loading areas!” i się zamyka.</translation>
+    </message>
+    <message>
+        <source>%1: [%2]: entrance_%3 names the map &quot;%4&quot;, which is not in maps.txt (or comes after its first gap); the game does not start.</source>
+        <translation>%1: [%2]: entrance_%3 wskazuje mapę „%4”, której nie ma w maps.txt (albo jest po pierwszej luce); gra się nie uruchomi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %Ln area(s); the %2 engine reads exactly %3 and exits with &quot;Error loading Cities!&quot;.</source>
+        <translation>
+            <numerusform>%1 ma %Ln lokację; silnik %2 czyta dokładnie %3 i kończy pracę z błędem „Error loading Cities!”.</numerusform>
+            <numerusform>%1 ma %Ln lokacje; silnik %2 czyta dokładnie %3 i kończy pracę z błędem „Error loading Cities!”.</numerusform>
+            <numerusform>%1 ma %Ln lokacji; silnik %2 czyta dokładnie %3 i kończy pracę z błędem „Error loading Cities!”.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReadFailure</name>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is longer than the %Ln byte(s) %1 reads of it</source>
+        <translation>
+            <numerusform>jest dłuższy niż %Ln bajt, który %1 z niego czyta</numerusform>
+            <numerusform>jest dłuższy niż %Ln bajty, które %1 z niego czyta</numerusform>
+            <numerusform>jest dłuższy niż %Ln bajtów, które %1 z niego czyta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is shorter than it was</source>
+        <translation>jest krótszy, niż był</translation>
+    </message>
+</context>
+<context>
     <name>SingleCopy</name>
     <message>
         <source>Program is already working!</source>
@@ -525,6 +744,66 @@ Jeśli któryś z nich zmienił się od tamtej pory, nic nie zostanie cofnięte.
     <message>
         <source>%1 starts without its guard against a second copy, because %2. Do not start it twice: two copies could mix their entries in the same files.</source>
         <translation>Program %1 uruchamia się bez ochrony przed drugą kopią, ponieważ %2. Nie uruchamiaj go dwa razy: dwie kopie mogłyby wymieszać swoje wpisy w tych samych plikach.</translation>
+    </message>
+    <message>
+        <source>no folder of this user was found for it</source>
+        <translation>nie znaleziono folderu tego użytkownika na plik blokady</translation>
+    </message>
+    <message>
+        <source>no cache folder of this user could be found</source>
+        <translation>nie udało się znaleźć folderu pamięci podręcznej tego użytkownika</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be looked at (%2)</source>
+        <translation>nie można sprawdzić folderu %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a folder</source>
+        <translation>%1 to dowiązanie, a nie folder</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 nie jest folderem</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>folder %1 należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2)</source>
+        <translation>nie udało się utworzyć folderu %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be closed to other users (%2)</source>
+        <translation>nie można zamknąć folderu %1 przed innymi użytkownikami (%2)</translation>
+    </message>
+    <message>
+        <source>other users can replace what the temporary folder %1 holds</source>
+        <translation>inni użytkownicy mogą podmienić zawartość folderu tymczasowego %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 has mode %2, not 0700</source>
+        <translation>folder %1 ma uprawnienia %2, a nie 0700</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be looked at (%2)</source>
+        <translation>nie można sprawdzić pliku blokady %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is in the way of the lock file and cannot be removed</source>
+        <translation>%1 zajmuje miejsce pliku blokady i nie da się go usunąć</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be made (permission denied)</source>
+        <translation>nie można utworzyć pliku blokady %1 (brak uprawnień)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be made</source>
+        <translation>nie można utworzyć pliku blokady %1</translation>
+    </message>
+    <message>
+        <source>%1 starts without its guard against a second copy, because %2, and %3. Do not start it twice: two copies could mix their entries in the same files.</source>
+        <translation>%1 uruchamia się bez zabezpieczenia przed drugą kopią, ponieważ %2, a także %3. Nie uruchamiaj go dwa razy: dwie kopie mogłyby wymieszać swoje wpisy w tych samych plikach.</translation>
     </message>
 </context>
 </TS>

@@ -453,10 +453,6 @@ If one of them has changed since, nothing is undone.</source>
         <translation>У области %1 нет подписи: в map.msg нет сообщения %2, и карта мира показывает «Error».</translation>
     </message>
     <message>
-        <source>The game stops loading map.msg here (%1): every message after it is lost.</source>
-        <translation>Здесь игра прекращает загрузку map.msg (%1): все сообщения после этого места теряются.</translation>
-    </message>
-    <message>
         <source>An add or undo was interrupted in this game and is not finished yet; the game is checked as it stands. Kestrelmark finishes it the next time it adds or undoes.</source>
         <translation>Добавление или отмена в этой игре были прерваны и ещё не завершены; игра проверяется как есть. Kestrelmark завершит их при следующем добавлении или отмене.</translation>
     </message>
@@ -517,6 +513,229 @@ If one of them has changed since, nothing is undone.</source>
     </message>
 </context>
 <context>
+    <name>GameProblem</name>
+    <message numerus="yes">
+        <source>%L1 byte(s)</source>
+        <translation>
+            <numerusform>%L1 байт</numerusform>
+            <numerusform>%L1 байта</numerusform>
+            <numerusform>%L1 байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a file in an archive</comment>
+        <translation>%1 в %2</translation>
+    </message>
+    <message>
+        <source>%1 stops loading at byte %L2, at a &apos;}&apos; outside a message; the game loses every message after it.</source>
+        <translation>Загрузка %1 обрывается на байте %L2 — на &apos;}&apos; вне сообщения; все сообщения после него игра теряет.</translation>
+    </message>
+    <message>
+        <source>%1 stops loading at byte %L2, at a field of 1,024 bytes or more; the game loses every message after it.</source>
+        <translation>Загрузка %1 обрывается на байте %L2 — на поле длиной 1024 байта или больше; все сообщения после него игра теряет.</translation>
+    </message>
+    <message>
+        <source>%1 stops loading at byte %L2, at a message that is not closed; the game loses every message after it.</source>
+        <translation>Загрузка %1 обрывается на байте %L2 — на незакрытом сообщении; все сообщения после него игра теряет.</translation>
+    </message>
+    <message>
+        <source>%1 stops loading at byte %L2, at a message cut short by the end of the file; the game loses every message after it.</source>
+        <translation>Загрузка %1 обрывается на байте %L2 — на сообщении, оборванном концом файла; все сообщения после него игра теряет.</translation>
+    </message>
+    <message>
+        <source>%1 stops loading at byte %L2, at the message number {%3}, which is not a number; the game loses every message after it.</source>
+        <translation>Загрузка %1 обрывается на байте %L2 — на номере сообщения {%3}, который не является числом; все сообщения после него игра теряет.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder that can be read.</source>
+        <translation>Не удаётся прочитать папку %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no fallout2.exe, fallout2-ce, master.dat or fallout2.cfg: it is not a Fallout 2 folder.</source>
+        <translation>В %1 нет ни fallout2.exe, ни fallout2-ce, ни master.dat, ни fallout2.cfg: это не папка Fallout 2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; %2 does not open it.</source>
+        <translation>%1 — не обычный файл; %2 его не открывает.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2).</source>
+        <translation>Не удаётся прочитать %1 (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is longer than %Ln byte(s), too long for a settings file; %2 reads its first %Ln.</source>
+        <translation>
+            <numerusform>%1 длиннее %Ln байта — слишком длинный для файла настроек; %2 читает только первый %Ln байт.</numerusform>
+            <numerusform>%1 длиннее %Ln байт — слишком длинный для файла настроек; %2 читает только первые %Ln байта.</numerusform>
+            <numerusform>%1 длиннее %Ln байт — слишком длинный для файла настроек; %2 читает только первые %Ln байт.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ddraw.ini names the config file %1, which is not there; the game runs with its default settings.</source>
+        <translation>ddraw.ini указывает файл настроек %1, которого нет; игра запускается с настройками по умолчанию.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file; %2 does not open it, and judges the game as one without sfall.</source>
+        <translation>%1 — не обычный файл; %2 его не открывает и проверяет игру как игру без sfall.</translation>
+    </message>
+    <message>
+        <source>The game folder holds both fallout2-ce and sfall&apos;s ddraw.dll; %1 judges by the Community Edition&apos;s stricter limits.</source>
+        <translation>В папке игры есть и fallout2-ce, и ddraw.dll от sfall; %1 проверяет по более строгим ограничениям Community Edition.</translation>
+    </message>
+    <message>
+        <source>%1 is a link that loops or points nowhere; the game cannot open it.</source>
+        <translation>%1 — ссылка, которая зацикливается или никуда не ведёт; игра не может её открыть.</translation>
+    </message>
+    <message>
+        <source>%1 is missing from the game folder: the game finds none of the files it should hold.</source>
+        <translation>%1 нет в папке игры: игра не найдёт ни одного из файлов, которые в нём должны быть.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not an archive: the install is broken (the game makes this folder when it cannot open the archive), and the files the archive should hold are missing.</source>
+        <translation>%1 — папка, а не архив: установка повреждена (игра создаёт эту папку, когда не может открыть архив), и файлов, которые должны быть в архиве, нет.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a file nor a folder; %2 does not open it.</source>
+        <translation>%1 — ни файл, ни папка; %2 его не открывает.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2); %3 reads no mods from it.</source>
+        <translation>Не удаётся прочитать %1 (%2); %3 не берёт из него ни одного мода.</translation>
+    </message>
+    <message>
+        <source>%1 is too short to be a DAT archive (%2). The game cannot read any file from it.</source>
+        <translation>Файл %1 слишком короткий для архива DAT (%2). Игра не может прочитать из него ни одного файла.</translation>
+    </message>
+    <message>
+        <source>%1: its footer puts the index %2 before the end, but the file holds only %3. The game cannot read any file from it.</source>
+        <translation>%1: по концевику архива индекс начинается за %2 до конца, но во всём файле только %3. Игра не может прочитать из него ни одного файла.</translation>
+    </message>
+    <message>
+        <source>%1: its footer says the index takes %2, more than the %3 %4 reads of one archive&apos;s index (the game&apos;s own need a few megabytes), so the footer is likely damaged. %4 leaves it out; files only it holds are missing here.</source>
+        <translation>%1: по концевику архива индекс занимает %2 — больше, чем %3, которые %4 читает из индекса одного архива (самой игре хватает нескольких мегабайт), так что концевик, скорее всего, повреждён. %4 пропускает этот архив; файлов, которые есть только в нём, здесь нет.</translation>
+    </message>
+    <message>
+        <source>%1 is left out: its index takes %2, more than the %3 left of the %4 %5 reads of all the game&apos;s archive indexes together. The game still reads it; files only it holds are missing here.</source>
+        <translation>Архив %1 пропущен: его индекс занимает %2 — больше, чем %3, оставшиеся из %4, которые %5 читает из индексов всех архивов игры вместе. Игра его всё равно читает; файлов, которые есть только в нём, здесь нет.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: its index lists %L2 file(s) but ends after %L3. The game cannot read any file from it.</source>
+        <translation>
+            <numerusform>%1: в индексе указан %L2 файл, но индекс кончается после %L3. Игра не может прочитать из него ни одного файла.</numerusform>
+            <numerusform>%1: в индексе указано %L2 файла, но индекс кончается после %L3. Игра не может прочитать из него ни одного файла.</numerusform>
+            <numerusform>%1: в индексе указано %L2 файлов, но индекс кончается после %L3. Игра не может прочитать из него ни одного файла.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: its index is not in alphabetical order, so the game cannot find %Ln of its files: %2 and %L3 more.</source>
+        <translation>
+            <numerusform>%1: индекс не упорядочен по алфавиту, поэтому игра не находит %Ln из его файлов: %2 и ещё %L3.</numerusform>
+            <numerusform>%1: индекс не упорядочен по алфавиту, поэтому игра не находит %Ln из его файлов: %2 и ещё %L3.</numerusform>
+            <numerusform>%1: индекс не упорядочен по алфавиту, поэтому игра не находит %Ln из его файлов: %2 и ещё %L3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: its index is not in alphabetical order, so the game cannot find %Ln of its files: %2.</source>
+        <translation>
+            <numerusform>%1: индекс не упорядочен по алфавиту, поэтому игра не находит %Ln из его файлов: %2.</numerusform>
+            <numerusform>%1: индекс не упорядочен по алфавиту, поэтому игра не находит %Ln из его файлов: %2.</numerusform>
+            <numerusform>%1: индекс не упорядочен по алфавиту, поэтому игра не находит %Ln из его файлов: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 says it holds %3, more than the %4 %5 reads of it.</source>
+        <translation>%1: по индексу %2 занимает %3 — больше, чем %4, которые %5 из него читает.</translation>
+    </message>
+    <message>
+        <source>%1: %2 runs past the end of the archive (%3 at byte %L4 of %L5): the archive is cut short or its index is wrong.</source>
+        <translation>%1: %2 выходит за конец архива (%3 с байта %L4 из %L5): архив обрезан или его индекс неверен.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be read from the archive.</source>
+        <translation>%1: не удаётся прочитать %2 из архива.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be inflated (zlib failed to start).</source>
+        <translation>%1: не удаётся распаковать %2 (zlib не запустился).</translation>
+    </message>
+    <message>
+        <source>%1: %2 is damaged: its compressed data does not inflate.</source>
+        <translation>%1: %2 повреждён — его сжатые данные не распаковываются.</translation>
+    </message>
+    <message>
+        <source>%1: %2 inflates to %3, not the %4 its index says.</source>
+        <translation>%1: %2 распаковывается в %3, а не в %4, как указано в индексе.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is damaged: its compressed data ends before the %3 its index says.</source>
+        <translation>%1: %2 повреждён — его сжатые данные кончаются раньше, чем набираются %3, указанные в индексе.</translation>
+    </message>
+    <message>
+        <source>%1 is in none of the game&apos;s folders and archives.</source>
+        <translation>%1 нет ни в одной папке и ни в одном архиве игры.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unpacks to more than the %Ln byte(s) %2 reads of it.</source>
+        <translation>
+            <numerusform>При распаковке %1 выходит больше %Ln байта — больше, чем %2 из него читает.</numerusform>
+            <numerusform>При распаковке %1 выходит больше %Ln байт — больше, чем %2 из него читает.</numerusform>
+            <numerusform>При распаковке %1 выходит больше %Ln байт — больше, чем %2 из него читает.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 starts like a gzip file but does not unpack.</source>
+        <translation>%1 начинается как файл gzip, но не распаковывается.</translation>
+    </message>
+    <message>
+        <source>%1 is in none of the game&apos;s folders and archives; the game cannot start without it.</source>
+        <translation>%1 нет ни в одной папке и ни в одном архиве игры; без него игра не запустится.</translation>
+    </message>
+    <message>
+        <source>%1 is in none of the game&apos;s folders and archives; every map and area label shows &quot;Error&quot;.</source>
+        <translation>%1 нет ни в одной папке и ни в одном архиве игры; все подписи карт и локаций будут «Error».</translation>
+    </message>
+    <message>
+        <source>%1: [%2] has no map_name; the game shows &quot;Error loading maps!&quot; and exits.</source>
+        <translation>%1: в [%2] нет map_name; игра выдаёт «Error loading maps!» и закрывается.</translation>
+    </message>
+    <message>
+        <source>%1: [%2] has no %3; the game shows &quot;Error loading areas!&quot; and exits.</source>
+        <translation>%1: в [%2] нет %3; игра выдаёт «Error loading areas!» и закрывается.</translation>
+    </message>
+    <message>
+        <source>%1: [%2]: entrance_%3 names the map &quot;%4&quot;, which is not in maps.txt (or comes after its first gap); the game does not start.</source>
+        <translation>%1: [%2]: entrance_%3 ведёт на карту «%4», которой нет в maps.txt (или она стоит после первого пропуска); игра не запустится.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %Ln area(s); the %2 engine reads exactly %3 and exits with &quot;Error loading Cities!&quot;.</source>
+        <translation>
+            <numerusform>В %1 — %Ln локация; движок %2 читает ровно %3 и закрывается с ошибкой «Error loading Cities!».</numerusform>
+            <numerusform>В %1 — %Ln локации; движок %2 читает ровно %3 и закрывается с ошибкой «Error loading Cities!».</numerusform>
+            <numerusform>В %1 — %Ln локаций; движок %2 читает ровно %3 и закрывается с ошибкой «Error loading Cities!».</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReadFailure</name>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is longer than the %Ln byte(s) %1 reads of it</source>
+        <translation>
+            <numerusform>он длиннее предела в %Ln байт, который %1 из него читает</numerusform>
+            <numerusform>он длиннее предела в %Ln байта, который %1 из него читает</numerusform>
+            <numerusform>он длиннее предела в %Ln байт, который %1 из него читает</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is shorter than it was</source>
+        <translation>он стал короче, чем был</translation>
+    </message>
+</context>
+<context>
     <name>SingleCopy</name>
     <message>
         <source>Program is already working!</source>
@@ -525,6 +744,66 @@ If one of them has changed since, nothing is undone.</source>
     <message>
         <source>%1 starts without its guard against a second copy, because %2. Do not start it twice: two copies could mix their entries in the same files.</source>
         <translation>%1 запускается без защиты от второй копии, потому что %2. Не запускайте программу дважды: две копии могут перемешать свои записи в одних и тех же файлах.</translation>
+    </message>
+    <message>
+        <source>no folder of this user was found for it</source>
+        <translation>для файла блокировки не нашлось папки этого пользователя</translation>
+    </message>
+    <message>
+        <source>no cache folder of this user could be found</source>
+        <translation>не удалось найти папку кэша этого пользователя</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be looked at (%2)</source>
+        <translation>папку %1 не удаётся проверить (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a folder</source>
+        <translation>%1 — ссылка, а не папка</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>папка %1 принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made (%2)</source>
+        <translation>не удалось создать папку %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be closed to other users (%2)</source>
+        <translation>папку %1 не удаётся закрыть от других пользователей (%2)</translation>
+    </message>
+    <message>
+        <source>other users can replace what the temporary folder %1 holds</source>
+        <translation>другие пользователи могут подменить содержимое временной папки %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 has mode %2, not 0700</source>
+        <translation>у папки %1 права %2, а не 0700</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be looked at (%2)</source>
+        <translation>файл блокировки %1 не удаётся проверить (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is in the way of the lock file and cannot be removed</source>
+        <translation>%1 занимает место файла блокировки, и его не удаётся удалить</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be made (permission denied)</source>
+        <translation>не удаётся создать файл блокировки %1 (нет прав)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be made</source>
+        <translation>не удаётся создать файл блокировки %1</translation>
+    </message>
+    <message>
+        <source>%1 starts without its guard against a second copy, because %2, and %3. Do not start it twice: two copies could mix their entries in the same files.</source>
+        <translation>%1 запускается без защиты от второй копии, потому что %2, а также %3. Не запускайте его дважды: две копии могут перемешать свои записи в одних и тех же файлах.</translation>
     </message>
 </context>
 </TS>

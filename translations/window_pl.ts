@@ -137,6 +137,77 @@ Polecenia:
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>map without a number</source>
+        <translation>mapa bez numeru</translation>
+    </message>
+    <message>
+        <source>map without a number (%1)</source>
+        <translation>mapa bez numeru (%1)</translation>
+    </message>
+    <message>
+        <source>map %1</source>
+        <translation>mapa %1</translation>
+    </message>
+    <message>
+        <source>map %1 (%2)</source>
+        <translation>mapa %1 (%2)</translation>
+    </message>
+    <message>
+        <source>area without a number</source>
+        <translation>lokacja bez numeru</translation>
+    </message>
+    <message>
+        <source>area without a number (%1)</source>
+        <translation>lokacja bez numeru (%1)</translation>
+    </message>
+    <message>
+        <source>area %1</source>
+        <translation>lokacja %1</translation>
+    </message>
+    <message>
+        <source>area %1 (%2)</source>
+        <translation>lokacja %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>W sieci</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Poza siecią</translation>
+    </message>
+    <message>
+        <source>Connection: online</source>
+        <translation>Połączenie: w sieci</translation>
+    </message>
+    <message>
+        <source>Connection: offline</source>
+        <translation>Połączenie: poza siecią</translation>
+    </message>
+    <message>
+        <source>Added %1 and %2 to Maps.txt, City.txt and Map.msg.</source>
+        <translation>Dodano %1 i %2 do Maps.txt, City.txt i Map.msg.</translation>
+    </message>
+    <message>
+        <source>Move the %1 folder to a place you can write to, such as your home folder, and start the program from there.</source>
+        <translation>Przenieś folder %1 w miejsce, w którym można zapisywać, na przykład do folderu domowego, i uruchom program stamtąd.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Make it writable (or delete it, if its entries are in the game already), then click MAKE NEW CITY again.</source>
+        <translation>%1 jest tylko do odczytu. Zezwól na zapis do niego (albo usuń go, jeśli jego wpisy są już w grze), a potem ponownie kliknij MAKE NEW CITY.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder</source>
+        <translation>Folder gry</translation>
+    </message>
+    <message>
+        <source>no new area</source>
+        <translation>brak nowej lokacji</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>&amp;Yes</source>

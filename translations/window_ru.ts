@@ -137,6 +137,77 @@ Commands:
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>map without a number</source>
+        <translation>карта без номера</translation>
+    </message>
+    <message>
+        <source>map without a number (%1)</source>
+        <translation>карта без номера (%1)</translation>
+    </message>
+    <message>
+        <source>map %1</source>
+        <translation>карта %1</translation>
+    </message>
+    <message>
+        <source>map %1 (%2)</source>
+        <translation>карта %1 (%2)</translation>
+    </message>
+    <message>
+        <source>area without a number</source>
+        <translation>локация без номера</translation>
+    </message>
+    <message>
+        <source>area without a number (%1)</source>
+        <translation>локация без номера (%1)</translation>
+    </message>
+    <message>
+        <source>area %1</source>
+        <translation>локация %1</translation>
+    </message>
+    <message>
+        <source>area %1 (%2)</source>
+        <translation>локация %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>В сети</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Не в сети</translation>
+    </message>
+    <message>
+        <source>Connection: online</source>
+        <translation>Подключение: в сети</translation>
+    </message>
+    <message>
+        <source>Connection: offline</source>
+        <translation>Подключение: не в сети</translation>
+    </message>
+    <message>
+        <source>Added %1 and %2 to Maps.txt, City.txt and Map.msg.</source>
+        <translation>В Maps.txt, City.txt и Map.msg добавлены %1 и %2.</translation>
+    </message>
+    <message>
+        <source>Move the %1 folder to a place you can write to, such as your home folder, and start the program from there.</source>
+        <translation>Переместите папку %1 туда, где можно записывать файлы, например в домашнюю папку, и запустите программу оттуда.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Make it writable (or delete it, if its entries are in the game already), then click MAKE NEW CITY again.</source>
+        <translation>%1 доступен только для чтения. Разрешите запись в него (или удалите его, если его записи уже есть в игре) и снова нажмите MAKE NEW CITY.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder</source>
+        <translation>Папка игры</translation>
+    </message>
+    <message>
+        <source>no new area</source>
+        <translation>новой локации нет</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>&amp;Yes</source>

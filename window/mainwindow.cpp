@@ -75,13 +75,28 @@ QPalette boxPalette()
 }
 
 // "map 150 (newmap.map)", as a screen reader says what MAKE NEW CITY added.
-QString spoken(const QString& what, const QString& number, const QString& name)
+QString spokenMap(const QString& number, const QString& name)
 {
-    QString text =
-      what + QLatin1Char(' ') + (number.isEmpty() ? QStringLiteral("without a number") : number);
-    if (!name.isEmpty())
-        text += QStringLiteral(" (%1)").arg(name);
-    return text;
+    if (number.isEmpty())
+        return name.isEmpty()
+                 ? QCoreApplication::translate("MainWindow", "map without a number")
+                 : QCoreApplication::translate("MainWindow", "map without a number (%1)").arg(name);
+    return name.isEmpty()
+             ? QCoreApplication::translate("MainWindow", "map %1").arg(number)
+             : QCoreApplication::translate("MainWindow", "map %1 (%2)").arg(number, name);
+}
+
+// "area 49 (Kestrel Hill)".
+QString spokenArea(const QString& number, const QString& name)
+{
+    if (number.isEmpty())
+        return name.isEmpty()
+                 ? QCoreApplication::translate("MainWindow", "area without a number")
+                 : QCoreApplication::translate("MainWindow", "area without a number (%1)")
+                     .arg(name);
+    return name.isEmpty()
+             ? QCoreApplication::translate("MainWindow", "area %1").arg(number)
+             : QCoreApplication::translate("MainWindow", "area %1 (%2)").arg(number, name);
 }
 
 } // namespace
@@ -363,11 +378,10 @@ void MainWindow::load(const std::function<bool()>& isConnected)
     const QString light = QLatin1String(Skin::find("Image7").picture);
     m_statusLight->setPicture(light +
                               (online ? QStringLiteral("_online") : QStringLiteral("_offline")));
-    m_statusLight->setToolTip(online ? QStringLiteral("Online") : QStringLiteral("Offline"));
+    m_statusLight->setToolTip(online ? tr("Online") : tr("Offline"));
     // The light is a picture outside the Tab chain; screen readers find the
     // state in the window's description too, read as the window opens.
-    const QString state =
-      online ? QStringLiteral("Connection: online") : QStringLiteral("Connection: offline");
+    const QString state = online ? tr("Connection: online") : tr("Connection: offline");
     m_statusLight->setAccessibleName(state);
     setAccessibleDescription(state);
 }
@@ -388,10 +402,9 @@ void MainWindow::makeNewCity()
     }
     // The window shows nothing after a click that worked; a screen reader
     // says what was added where.
-    m_announcer->announce(
-      QStringLiteral("Added %1 and %2 to Maps.txt, City.txt and Map.msg.")
-        .arg(spoken(QStringLiteral("map"), written.MapNumber, written.MapFile),
-             spoken(QStringLiteral("area"), written.AreaNumber, written.AreaName)));
+    m_announcer->announce(tr("Added %1 and %2 to Maps.txt, City.txt and Map.msg.")
+                            .arg(spokenMap(written.MapNumber, written.MapFile),
+                                 spokenArea(written.AreaNumber, written.AreaName)));
 }
 
 // The game's own files, after a question; the game is then read again, and
@@ -430,12 +443,14 @@ void MainWindow::tellAppendFailure(const AppendResult& result)
 {
     QString text = result.message();
     if (result.notWritable && result.folderNotWritable)
-        text += QStringLiteral("\n\nMove the %1 folder to a place you can write to, such as "
-                               "your home folder, and start the program from there.")
+        text += QStringLiteral("\n\n") +
+                tr("Move the %1 folder to a place you can write to, such as your home folder, "
+                   "and start the program from there.")
                   .arg(Skin::programName());
     else if (result.notWritable)
-        text += QStringLiteral("\n\n%1 is read-only. Make it writable (or delete it, if its "
-                               "entries are in the game already), then click MAKE NEW CITY again.")
+        text += QStringLiteral("\n\n") +
+                tr("%1 is read-only. Make it writable (or delete it, if its entries are in the "
+                   "game already), then click MAKE NEW CITY again.")
                   .arg(QFileInfo(result.path).fileName());
     Platform::showMessage(text, Platform::Buttons::Ok, {}, Platform::Icon::Warning);
 }
@@ -488,8 +503,7 @@ void MainWindow::chooseGame()
         return;
     const QString start =
       m_gameReader->folder().isEmpty() ? m_programDirectory() : m_gameReader->folder();
-    const QString folder =
-      QFileDialog::getExistingDirectory(this, QStringLiteral("The game's folder"), start);
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("The game's folder"), start);
     if (!folder.isEmpty())
         useGame(folder);
 }
@@ -498,9 +512,8 @@ void MainWindow::useGame(const QString& path)
 {
     if (m_gameReader->choose(path))
         return;
-    Platform::showMessage(QStringLiteral("%1 holds no fallout2.exe, fallout2-ce, master.dat or "
-                                         "fallout2.cfg: it is not a Fallout 2 folder.")
-                            .arg(QDir::toNativeSeparators(path)),
+    Platform::showMessage(Sentences::gameProblem(GameProblem::of(GameProblem::Kind::NotAGame,
+                                                                 QDir::toNativeSeparators(path))),
                           Platform::Buttons::Ok,
                           {},
                           Platform::Icon::Warning);
@@ -532,16 +545,18 @@ void MainWindow::showGame()
         mapPlaceholder = QString::asprintf("%03d", model->nextMapNumber());
         const bool takesArea = model->canAddArea() ||
                                model->nextAreaNumber() < model->build.exactAreaCount().value_or(0);
-        areaPlaceholder = takesArea ? QString::asprintf("%02d", model->nextAreaNumber())
-                                    : QStringLiteral("no new area");
+        areaPlaceholder =
+          takesArea ? QString::asprintf("%02d", model->nextAreaNumber()) : tr("no new area");
         troubled = !model->problems.isEmpty();
         line = Sentences::gameLine(*model, codePage(), true);
         shorter << Sentences::gameLine(*model, codePage(), false);
-        details << QDir::toNativeSeparators(model->folder) << model->problems;
+        details << QDir::toNativeSeparators(model->folder)
+                << Sentences::gameProblems(model->problems);
     } else if (model) {
         // Why no game was read: said once, not again among the details.
-        line = model->problems.value(0);
-        details = model->problems.mid(1);
+        details = Sentences::gameProblems(model->problems);
+        line = details.value(0);
+        details = details.mid(1);
         troubled = true;
     }
     mapNumber->setPlaceholderText(mapPlaceholder);

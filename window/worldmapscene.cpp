@@ -6,6 +6,7 @@
 #include "configfile.h"
 #include "filechain.h"
 #include "gamemodel.h"
+#include "sentences.h"
 #include "worldmappicture.h"
 
 #include <QCoreApplication>
@@ -107,7 +108,11 @@ std::shared_ptr<const WorldMapArt> artFor(const QString& folder,
     }
     auto art = std::make_shared<const WorldMapArt>(
       loadWorldMapArt(layout, [&chain](const QString& name, QString* problem) {
-          return chain.read(name, maxFileBytes, problem);
+          GameProblem unread;
+          std::optional<QByteArray> bytes = chain.read(name, maxFileBytes, &unread);
+          if (!bytes && problem && !unread.file.isEmpty())
+              *problem = Sentences::gameProblem(unread);
+          return bytes;
       }));
     QMutexLocker lock(&keptLock);
     keptArt().insert(folder, { stamps, art });
@@ -191,17 +196,17 @@ std::shared_ptr<const WorldMapScene> makeWorldMapScene(std::shared_ptr<const Gam
     scene->towns = townsOf(*game);
 
     // A chain of its own: the game's is not for two threads at once.
-    QStringList problems;
+    QList<GameProblem> problems;
     const FileChain chain = FileChain::build(game->folder,
                                              game->build,
                                              game->settings,
                                              std::make_shared<CaseInsensitivePaths>(),
                                              &problems);
 
-    QString problem;
+    GameProblem problem;
     const std::optional<QByteArray> worldmap = chain.read(worldmapTxt, maxFileBytes, &problem);
     if (!worldmap) {
-        scene->reason = gridInstead(problem);
+        scene->reason = gridInstead(Sentences::gameProblem(problem));
         return scene;
     }
     const TileLayout layout = readTileLayout(ConfigFile::parse(

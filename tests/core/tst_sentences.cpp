@@ -17,6 +17,8 @@ class TestSentences : public QObject
     void countsTakeTheirForm();
     void refusalsNameTheBoxes();
     void resultsNamePathsFromTheGame();
+    void gameProblemsAreWholeSentences_data();
+    void gameProblemsAreWholeSentences();
 };
 
 void TestSentences::countsTakeTheirForm()
@@ -26,12 +28,12 @@ void TestSentences::countsTakeTheirForm()
     game.language = "english";
     game.maps.resize(5);
     game.areas.resize(1);
-    game.problems = QStringList{ "one" };
+    game.problems = { GameProblem::of(GameProblem::Kind::NotInChain, "data\\maps.txt") };
     const QString build = game.build.name();
     QCOMPARE(Sentences::gameLine(game, 1252, true),
              QStringLiteral("1 problem \u00b7 %1 \u00b7 5 maps \u00b7 1 area \u00b7 english 1252")
                .arg(build));
-    game.problems.append("two");
+    game.problems.append(GameProblem::of(GameProblem::Kind::BothCeAndSfall));
     QCOMPARE(Sentences::gameLine(game, 1251, false),
              QStringLiteral("2 problems \u00b7 %1 \u00b7 english 1251").arg(build));
     game.problems.clear();
@@ -111,6 +113,72 @@ void TestSentences::resultsNamePathsFromTheGame()
     QVERIFY2(told.contains(QDir::toNativeSeparators("move data/kestrelmark-add.journal out of")),
              qPrintable(told));
     QCOMPARE(Sentences::recoveryResult(RecoveryResult{}, game), QString());
+}
+
+// A game problem's values in its sentence: a file in an archive, counts in
+// their form (one past what an int holds too), a read failure's own words.
+void TestSentences::gameProblemsAreWholeSentences_data()
+{
+    QTest::addColumn<GameProblem>("problem");
+    QTest::addColumn<QString>("sentence");
+
+    GameProblem stops = GameProblem::of(GameProblem::Kind::MessagesStop,
+                                        QStringLiteral("text\\english\\game\\map.msg"));
+    stops.archive = QStringLiteral("master.dat");
+    stops.at = 18;
+    stops.stop = MessageFile::Stop::BraceOutside;
+    QTest::newRow("in an archive")
+      << stops
+      << QStringLiteral("text\\english\\game\\map.msg in master.dat stops loading at byte 18, "
+                        "at a '}' outside a message; the game loses every message after it.");
+
+    GameProblem unsorted = GameProblem::of(GameProblem::Kind::ArchiveUnsorted, "patch000.dat");
+    unsorted.number = 1;
+    unsorted.names = QStringList{ "maps\\b.map" };
+    QTest::newRow("one name, one file")
+      << unsorted
+      << QStringLiteral("patch000.dat: its index is not in alphabetical order, so the game "
+                        "cannot find 1 of its files: maps\\b.map.");
+    unsorted.number = 1207;
+    unsorted.names = QStringList{ "a", "b", "c", "d", "e" };
+    QTest::newRow("five names, more files")
+      << unsorted
+      << QStringLiteral("patch000.dat: its index is not in alphabetical order, so the game "
+                        "cannot find 1,207 of its files: a, b, c, d, e and 1,202 more.");
+
+    GameProblem large = GameProblem::of(GameProblem::Kind::EntryTooLarge, "data\\maps.txt");
+    large.archive = QStringLiteral("master.dat");
+    large.number = 3000000000;
+    large.limit = 1048576;
+    QTest::newRow("more bytes than an int holds")
+      << large
+      << QStringLiteral("master.dat: data\\maps.txt says it holds 3,000,000,000 bytes, more than "
+                        "the 1,048,576 bytes Kestrelmark reads of it.");
+
+    GameProblem cut = GameProblem::of(GameProblem::Kind::ArchiveIndexCutShort, "master.dat");
+    cut.number = 1;
+    QTest::newRow("one file listed")
+      << cut
+      << QStringLiteral("master.dat: its index lists 1 file but ends after 0. The game cannot "
+                        "read any file from it.");
+
+    GameProblem tooLong = GameProblem::unreadable(
+      "data/data/maps.txt", { UntrustedFile::ReadFailure::Kind::TooLong, {}, 1000 });
+    QTest::newRow("a read failure")
+      << tooLong
+      << QStringLiteral("data/data/maps.txt cannot be read (it is longer than the 1,000 bytes "
+                        "Kestrelmark reads of it).");
+    GameProblem denied = GameProblem::unreadable(
+      "fallout2.cfg", { UntrustedFile::ReadFailure::Kind::System, "Permission denied", 0 });
+    QTest::newRow("the system's words")
+      << denied << QStringLiteral("fallout2.cfg cannot be read (Permission denied).");
+}
+
+void TestSentences::gameProblemsAreWholeSentences()
+{
+    QFETCH(GameProblem, problem);
+    QFETCH(QString, sentence);
+    QCOMPARE(Sentences::gameProblem(problem), sentence);
 }
 
 QTEST_GUILESS_MAIN(TestSentences)

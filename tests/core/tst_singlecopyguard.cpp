@@ -22,7 +22,11 @@ void TestSingleCopyGuard::verdicts()
     using State = Core::SingleCopyClaim::State;
     QCOMPARE(Core::startVerdict({ State::Claimed, "x", {} }), Core::StartVerdict::Run);
     QCOMPARE(Core::startVerdict({ State::AnotherCopyRunning, "x", {} }), Core::StartVerdict::End);
-    QCOMPARE(Core::startVerdict({ State::Unguarded, {}, "why" }), Core::StartVerdict::RunUnguarded);
+    QCOMPARE(Core::startVerdict(
+               { State::Unguarded,
+                 {},
+                 { Core::UnguardedReason::of(Core::UnguardedReason::Kind::NoFolderFound) } }),
+             Core::StartVerdict::RunUnguarded);
 }
 
 void TestSingleCopyGuard::claims()
@@ -31,8 +35,8 @@ void TestSingleCopyGuard::claims()
     bool gone = false;
     QStringList cleared;
     Core::SingleCopyPlatform platform{
-        [&](QString&) { return folder.path(); },
-        [&](const QString& path, QString&) {
+        [&](QList<Core::UnguardedReason>&) { return folder.path(); },
+        [&](const QString& path, Core::UnguardedReason&) {
             cleared.append(path);
             return true;
         },
@@ -56,22 +60,25 @@ void TestSingleCopyGuard::claims()
     // copy runs unguarded and says why.
     std::unique_ptr<QLockFile> none;
     Core::SingleCopyPlatform noFolder = platform;
-    noFolder.lockFolder = [](QString& problem) {
-        problem = "no folder of this user was found for it";
+    noFolder.lockFolder = [](QList<Core::UnguardedReason>& problems) {
+        problems = { Core::UnguardedReason::of(Core::UnguardedReason::Kind::NoFolderFound) };
         return QString();
     };
     Core::SingleCopyClaim unguarded = Core::claimSingleCopy(noFolder, none);
     QCOMPARE(unguarded.state, Core::SingleCopyClaim::State::Unguarded);
-    QCOMPARE(unguarded.reason, QStringLiteral("no folder of this user was found for it"));
+    QCOMPARE(unguarded.reasons.size(), 1);
+    QCOMPARE(unguarded.reasons[0].kind, Core::UnguardedReason::Kind::NoFolderFound);
     QVERIFY(!none);
     Core::SingleCopyPlatform blockedName = platform;
-    blockedName.clearLockName = [](const QString&, QString& problem) {
-        problem = "something is in the way";
+    blockedName.clearLockName = [](const QString& path, Core::UnguardedReason& problem) {
+        problem = Core::UnguardedReason::of(Core::UnguardedReason::Kind::InTheWayOfLock, path);
         return false;
     };
     unguarded = Core::claimSingleCopy(blockedName, none);
     QCOMPARE(unguarded.state, Core::SingleCopyClaim::State::Unguarded);
-    QCOMPARE(unguarded.reason, QStringLiteral("something is in the way"));
+    QCOMPARE(unguarded.reasons.size(), 1);
+    QCOMPARE(unguarded.reasons[0].kind, Core::UnguardedReason::Kind::InTheWayOfLock);
+    QCOMPARE(unguarded.reasons[0].path, lockPath);
     QCOMPARE(unguarded.lockPath, lockPath);
 
     // Once the first copy has ended, the next one claims.

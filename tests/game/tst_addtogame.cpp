@@ -375,7 +375,7 @@ void TestAddToGame::recoveryTellsAnUnreadableFileFromAChangedOne()
         return QStringList{ QString::number(int(result.status)),
                             result.path,
                             QString::number(int(result.reason.kind)),
-                            result.reason.detail }
+                            result.reason.read.system }
           .join(u'\n');
     });
     ::chmod(QFile::encodeName(game.maps).constData(), 0644);
@@ -384,7 +384,8 @@ void TestAddToGame::recoveryTellsAnUnreadableFileFromAChangedOne()
     QCOMPARE(result.size(), 4);
     QCOMPARE(result[0].toInt(), int(RecoveryResult::Status::Refused));
     QCOMPARE(result[1], QDir::toNativeSeparators(game.maps));
-    QCOMPARE(result[2].toInt(), int(ChangeReason::Kind::System));
+    // The system's own words say why the file could not be read.
+    QCOMPARE(result[2].toInt(), int(ChangeReason::Kind::Unreadable));
     QVERIFY2(!result[3].isEmpty(), "no reason given");
     QCOMPARE(snapshot(game.dir.path()), before);
     QVERIFY(GameJournal::existsIn(game.loose));

@@ -2,6 +2,7 @@
 #include "datarchive.h"
 #include "datwriter.h"
 #include "hostilefile.h"
+#include "problemfacts.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,14 +104,14 @@ void TestDatArchive::readsEntries()
 
     const DatArchive archive = sampleArchive();
     QVERIFY(archive.isOpen());
-    QVERIFY2(archive.problems().isEmpty(), qPrintable(archive.problems().join('\n')));
+    QVERIFY2(archive.problems().isEmpty(), qPrintable(factsOf(archive.problems()).join('\n')));
     const std::optional<DatEntry> entry = archive.find(name);
     QCOMPARE(entry.has_value(), !expected.isNull());
     if (!entry)
         return;
-    QString problem;
+    GameProblem problem;
     const std::optional<QByteArray> bytes = archive.read(*entry, 1 << 20, &problem);
-    QVERIFY2(bytes.has_value(), qPrintable(problem));
+    QVERIFY2(bytes.has_value(), qPrintable(factsOf(problem)));
     QCOMPARE(*bytes, expected);
 }
 
@@ -124,9 +125,8 @@ void TestDatArchive::namesUnreachableInUnsortedIndex()
     const DatArchive archive = DatArchive::fromBytes(dat.bytes(), QStringLiteral("patch000.dat"));
     QVERIFY(archive.isOpen());
     QCOMPARE(archive.unreachableNames(), (QList<QByteArray>{ "maps\\b.map" }));
-    QCOMPARE(archive.problems(),
-             QStringList{ "patch000.dat: its index is not in alphabetical order, so the game "
-                          "cannot find 1 of its files: maps\\b.map." });
+    QCOMPARE(factsOf(archive.problems()),
+             QStringList{ "ArchiveUnsorted file=patch000.dat number=1 names=maps\\b.map" });
     // Kestrelmark itself still finds every entry.
     QVERIFY(archive.find("maps\\b.map"));
 }
@@ -255,60 +255,52 @@ void TestDatArchive::comparesLikeFoldingFirst()
 void TestDatArchive::rejectsDamagedIndex_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("problem");
 
-    const QString rejected = QStringLiteral(" The game cannot read any file from it.");
     QTest::newRow("shorter than a footer")
-      << QByteArray("\x04\0\0\0\x0c", 5)
-      << QString("master.dat is too short to be a DAT archive (5 bytes)." + rejected);
+      << QByteArray("\x04\0\0\0\x0c", 5) << QString("ArchiveTooShort file=master.dat number=5");
 
     DatWriter pastStart;
     pastStart.add("a", "abc", false);
     pastStart.treeSize = 0x7fffffff;
     QTest::newRow("index past the start of the file")
       << pastStart.bytes()
-      << QString("master.dat: its footer puts the index 2,147,483,647 bytes before the end, "
-                 "but the file holds only 25 bytes." +
-                 rejected);
+      << QString("ArchiveIndexPastStart file=master.dat number=2147483647 total=25");
 
     DatWriter tooMany;
     tooMany.add("a", "abc", false);
     tooMany.fileCount = 4000000000u;
     QTest::newRow("more files than the index holds")
       << tooMany.bytes()
-      << QString("master.dat: its index lists 4,000,000,000 files but ends after 1." + rejected);
+      << QString("ArchiveIndexCutShort file=master.dat number=4000000000 total=1");
 
     DatWriter longName;
     longName.add("a", "abc", false);
     QByteArray bytes = longName.bytes();
     bytes[3 + 4] = char(0x7f); // the first name's length, now about two gigabytes
     QTest::newRow("name longer than the index")
-      << bytes << QString("master.dat: its index lists 1 files but ends after 0." + rejected);
+      << bytes << QString("ArchiveIndexCutShort file=master.dat number=1");
 
     // Four of the entry's fields are in the index and eight in the footer:
     // one byte is missing at the end of the file.
     QTest::newRow("last entry one byte short at the end of the file")
-      << entryRunningIntoFooter("a", 4)
-      << QString("master.dat: its index lists 1 files but ends after 0." + rejected);
+      << entryRunningIntoFooter("a", 4) << QString("ArchiveIndexCutShort file=master.dat number=1");
 
     DatWriter noCount;
     noCount.add("a", "abc", false);
     noCount.treeSize = 2;
     QTest::newRow("index too small for its count")
-      << noCount.bytes()
-      << QString("master.dat: its footer puts the index 2 bytes before the end, but the file "
-                 "holds only 25 bytes." +
-                 rejected);
+      << noCount.bytes() << QString("ArchiveIndexPastStart file=master.dat number=2 total=25");
 }
 
 void TestDatArchive::rejectsDamagedIndex()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, sentence);
+    QFETCH(QString, problem);
 
     const DatArchive archive = DatArchive::fromBytes(bytes, QStringLiteral("master.dat"));
     QVERIFY(!archive.isOpen());
-    QCOMPARE(archive.problems(), QStringList{ sentence });
+    QCOMPARE(factsOf(archive.problems()), QStringList{ problem });
     QCOMPARE(archive.entryCount(), 0);
 }
 
@@ -318,7 +310,7 @@ void TestDatArchive::indexMayRunIntoTheFooter()
 {
     const QByteArray bytes = entryRunningIntoFooter("a", 5);
     const DatArchive archive = DatArchive::fromBytes(bytes, QStringLiteral("master.dat"));
-    QVERIFY2(archive.isOpen(), qPrintable(archive.problems().join('\n')));
+    QVERIFY2(archive.isOpen(), qPrintable(factsOf(archive.problems()).join('\n')));
     QCOMPARE(archive.entryCount(), 1);
     const DatEntry entry = archive.entry(0);
     QCOMPARE(entry.name, QByteArrayView("a"));
@@ -326,7 +318,7 @@ void TestDatArchive::indexMayRunIntoTheFooter()
     // PackedSize and Offset are the footer's TreeSize and ArchiveSize.
     QCOMPARE(entry.packedSize, quint32(bytes.size() - 8));
     QCOMPARE(entry.offset, quint32(bytes.size()));
-    QString problem;
+    GameProblem problem;
     QCOMPARE(archive.read(entry, 100, &problem).value_or("(none)"), QByteArray(""));
 }
 
@@ -338,7 +330,7 @@ void TestDatArchive::opensOnlyPlainFiles_data()
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QStringList>("problems");
 
-    const QStringList refused{ "patch000.dat is not a plain file; Kestrelmark does not open it." };
+    const QStringList refused{ "NotPlainFile file=patch000.dat" };
     QTest::newRow("a plain file") << "plain" << true << QStringList();
     QTest::newRow("a link to a plain file") << "link to plain" << true << QStringList();
     QTest::newRow("a pipe nobody writes to") << "pipe" << false << refused;
@@ -380,7 +372,7 @@ void TestDatArchive::opensOnlyPlainFiles()
     ForkedRead opening([&] {
         const DatArchive archive = DatArchive::open(path, QStringLiteral("patch000.dat"));
         QStringList found{ archive.isOpen() ? "open" : "not open" };
-        found += archive.problems();
+        found += factsOf(archive.problems());
         if (const std::optional<DatEntry> entry = archive.find("data\\maps.txt"))
             found += QString::fromLatin1(archive.read(*entry, 1000, nullptr).value_or("?"));
         return found;
@@ -414,19 +406,11 @@ void TestDatArchive::indexesShareOneBound_data()
     QTest::newRow("an index exactly what is left") << small << small << qint64(0) << QString();
     QTest::newRow("an index one byte more than is left")
       << small << small - 1 << small - 1
-      << QString("master.dat is left out: its index takes 4,096 bytes, more than the 4,095 bytes "
-                 "left of the %L1 bytes Kestrelmark reads of all the game's archive indexes "
-                 "together. The game still reads it; files only it holds are missing here.")
-           .arg(all);
+      << QString("ArchiveIndexOverBudget file=master.dat number=4096 total=4095 limit=%1").arg(all);
     QTest::newRow("an index at the bound for one archive") << one << all << all - one << QString();
     QTest::newRow("an index one byte over the bound for one archive")
       << one + 1 << all << all
-      << QString("master.dat: its footer says the index takes %L1 bytes, more than the %L2 "
-                 "bytes Kestrelmark reads of one archive's index (the game's own need a few "
-                 "megabytes), so the footer is likely damaged. Kestrelmark leaves it out; files "
-                 "only it holds are missing here.")
-           .arg(one + 1)
-           .arg(one);
+      << QString("ArchiveIndexTooLarge file=master.dat number=%1 limit=%2").arg(one + 1).arg(one);
 }
 
 void TestDatArchive::indexesShareOneBound()
@@ -442,7 +426,8 @@ void TestDatArchive::indexesShareOneBound()
     qint64 budget = left;
     const DatArchive archive = DatArchive::open(path, QStringLiteral("master.dat"), &budget);
     QCOMPARE(archive.isOpen(), problem.isEmpty());
-    QCOMPARE(archive.problems(), problem.isEmpty() ? QStringList() : QStringList{ problem });
+    QCOMPARE(factsOf(archive.problems()),
+             problem.isEmpty() ? QStringList() : QStringList{ problem });
     QCOMPARE(budget, leftAfter);
 }
 
@@ -451,7 +436,7 @@ void TestDatArchive::indexesShareOneBound()
 void TestDatArchive::refusesDamagedEntries_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("problem");
 
     const QByteArray text("[Map 000]\nlookup_name=Arroyo\n");
     auto archive = [&](auto lie, bool compress = true) {
@@ -461,37 +446,31 @@ void TestDatArchive::refusesDamagedEntries_data()
     };
     QTest::newRow("declares gigabytes")
       << archive([](DatWriter::Entry& e) { e.realSize = 3000000000u; })
-      << QString("master.dat: data\\maps.txt says it holds 3,000,000,000 bytes, more than the "
-                 "1,048,576 bytes Kestrelmark reads of it.");
-    QTest::newRow("stored, declares more than the file")
-      << archive([](DatWriter::Entry& e) {
-             e.flag = 0;
-             e.realSize = 900000;
-         })
-      << QString("master.dat: data\\maps.txt runs past the end of the archive (900,000 bytes "
-                 "at byte 0 of 79): the archive is cut short or its index is wrong.");
+      << QString("EntryTooLarge file=data\\maps.txt archive=master.dat number=3000000000 "
+                 "limit=1048576");
+    QTest::newRow("stored, declares more than the file") << archive([](DatWriter::Entry& e) {
+        e.flag = 0;
+        e.realSize = 900000;
+    }) << QString("EntryPastEnd file=data\\maps.txt archive=master.dat number=900000 total=79");
     QTest::newRow("offset past the end")
       << archive([](DatWriter::Entry& e) { e.offset = 5000; }, false)
-      << QString("master.dat: data\\maps.txt runs past the end of the archive (29 bytes at "
-                 "byte 5,000 of 71): the archive is cut short or its index is wrong.");
+      << QString("EntryPastEnd file=data\\maps.txt archive=master.dat number=29 total=71 "
+                 "at=5000");
     QTest::newRow("packed size past the end")
       << archive([](DatWriter::Entry& e) { e.packedSize = 100; })
-      << QString("master.dat: data\\maps.txt runs past the end of the archive (100 bytes at "
-                 "byte 0 of 79): the archive is cut short or its index is wrong.");
+      << QString("EntryPastEnd file=data\\maps.txt archive=master.dat number=100 total=79");
     QTest::newRow("stream does not inflate")
       << archive([&](DatWriter::Entry& e) { e.stored = QByteArray(30, 'x'); })
-      << QString("master.dat: data\\maps.txt is damaged: its compressed data does not inflate.");
+      << QString("EntryDamaged file=data\\maps.txt archive=master.dat");
     QTest::newRow("raw deflate without zlib header")
       << archive([&](DatWriter::Entry& e) { e.stored = DatWriter::zlibCompress(text).mid(2); })
-      << QString("master.dat: data\\maps.txt is damaged: its compressed data does not inflate.");
+      << QString("EntryDamaged file=data\\maps.txt archive=master.dat");
     QTest::newRow("stream cut short")
       << archive([&](DatWriter::Entry& e) { e.stored = DatWriter::zlibCompress(text).left(12); })
-      << QString("master.dat: data\\maps.txt is damaged: its compressed data ends before the "
-                 "29 bytes its index says.");
+      << QString("EntryEndsEarly file=data\\maps.txt archive=master.dat total=29");
     QTest::newRow("stream shorter than declared")
       << archive([&](DatWriter::Entry& e) { e.realSize = 500; })
-      << QString("master.dat: data\\maps.txt inflates to 29 bytes, not the 500 bytes its "
-                 "index says.");
+      << QString("EntryWrongSize file=data\\maps.txt archive=master.dat number=29 total=500");
     QTest::newRow("data start before the file")
       <<
       [&] {
@@ -500,22 +479,22 @@ void TestDatArchive::refusesDamagedEntries_data()
           dat.archiveSize = 1000;
           return dat.bytes();
       }()
-      << QString("master.dat: data\\maps.txt runs past the end of the archive (29 bytes at "
-                 "byte -929 of 71): the archive is cut short or its index is wrong.");
+      << QString("EntryPastEnd file=data\\maps.txt archive=master.dat number=29 total=71 "
+                 "at=-929");
 }
 
 void TestDatArchive::refusesDamagedEntries()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, sentence);
+    QFETCH(QString, problem);
 
     const DatArchive archive = DatArchive::fromBytes(bytes, QStringLiteral("master.dat"));
     QVERIFY(archive.isOpen());
     const std::optional<DatEntry> entry = archive.find("data\\maps.txt");
     QVERIFY(entry);
-    QString problem;
-    QVERIFY(!archive.read(*entry, 1 << 20, &problem).has_value());
-    QCOMPARE(problem, sentence);
+    GameProblem refused;
+    QVERIFY(!archive.read(*entry, 1 << 20, &refused).has_value());
+    QCOMPARE(factsOf(refused), problem);
 }
 
 QTEST_GUILESS_MAIN(TestDatArchive)

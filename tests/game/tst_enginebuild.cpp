@@ -2,6 +2,7 @@
 #include "enginebuild.h"
 #include "fixturegame.h"
 #include "hostilefile.h"
+#include "problemfacts.h"
 
 #include <QTest>
 #include <QtEndian>
@@ -127,8 +128,7 @@ void TestEngineBuild::detectsBuild_data()
     const QByteArray none;
     const QByteArray sfall = peImage(versionBlock("sfall", 0x00040004, 0x00060000));
     const QString noNote;
-    const QString notPlain("DDraw.dll is not a plain file; Kestrelmark does not open it, and "
-                           "judges the game as one without sfall.");
+    const QString notPlain("DdrawNotPlainFile file=DDraw.dll");
     QTest::newRow("fallout2.exe alone")
       << QStringList{ "fallout2.exe" } << none << "stock" << noNote;
     QTest::newRow("sfall's ddraw.dll")
@@ -148,8 +148,7 @@ void TestEngineBuild::detectsBuild_data()
       << QStringList{ "FALLOUT2-CE.EXE" } << none << "Community Edition" << noNote;
     QTest::newRow("CE beside sfall: the stricter build, with a note")
       << QStringList{ "fallout2.exe", "fallout2-ce" } << sfall << "Community Edition"
-      << "The game folder holds both fallout2-ce and sfall's ddraw.dll; Kestrelmark judges by "
-         "the Community Edition's stricter limits.";
+      << "BothCeAndSfall";
     // Never opened: a pipe would hold the reading until someone wrote to it,
     // a device would never end.
     QTest::newRow("ddraw.dll is a pipe nobody writes to")
@@ -195,9 +194,11 @@ void TestEngineBuild::detectsBuild()
     // for ever never finishes, and is killed.
     ForkedRead detection([&] {
         const CaseInsensitivePaths paths;
-        QString sentence;
-        const EngineBuild build = detectEngineBuild(folder.path(), paths, &sentence);
-        return QStringList{ QString::number(int(build.kind)), build.name(), sentence };
+        std::optional<GameProblem> note;
+        const EngineBuild build = detectEngineBuild(folder.path(), paths, &note);
+        return QStringList{ QString::number(int(build.kind)),
+                            build.name(),
+                            note ? factsOf(*note) : QString() };
     });
     QVERIFY2(detection.finishedWithin(30000), "still detecting after 30 s");
     QVERIFY(detection.exitedCleanly());

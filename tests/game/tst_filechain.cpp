@@ -2,6 +2,7 @@
 #include "filechain.h"
 #include "fixturegame.h"
 #include "hostilefile.h"
+#include "problemfacts.h"
 
 #include <QDirIterator>
 #include <QTest>
@@ -41,7 +42,7 @@ class TestFileChain : public QObject
 
 namespace {
 
-FileChain chainOf(const FixtureGame& game, QStringList* problems = nullptr)
+FileChain chainOf(const FixtureGame& game, QList<GameProblem>* problems = nullptr)
 {
     auto paths = std::make_shared<CaseInsensitivePaths>();
     const EngineBuild build = detectEngineBuild(game.path(), *paths);
@@ -143,9 +144,9 @@ void TestFileChain::firstSourceWins()
     for (const QString& where : copies)
         place(game, where);
     const FileChain chain = chainOf(game);
-    QString problem;
+    GameProblem problem;
     const auto bytes = chain.read(u"data\\maps.txt", 1 << 20, &problem);
-    QVERIFY2(bytes.has_value(), qPrintable(problem));
+    QVERIFY2(bytes.has_value(), qPrintable(factsOf(problem)));
     QCOMPARE(QString::fromLatin1(*bytes), winner);
 }
 
@@ -213,9 +214,9 @@ void TestFileChain::sourcesInBuildOrder()
     if (!modsOrder.isEmpty())
         game.write("mods/mods_order.txt", modsOrder);
 
-    QStringList problems;
+    QList<GameProblem> problems;
     const FileChain chain = chainOf(game, &problems);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY2(problems.isEmpty(), qPrintable(factsOf(problems).join('\n')));
     QStringList names;
     for (const ChainSource& source : chain.sources())
         names.append(source.displayName);
@@ -332,16 +333,15 @@ void TestFileChain::looseFilesUpToTheLimit_data()
     QTest::newRow("exactly the limit") << Build::Stock << atLimit << atLimit << QString();
     QTest::newRow("one byte over")
       << Build::Stock << overLimit << QByteArray()
-      << "data/data/maps.txt cannot be read (it is longer than the 1,000 bytes Kestrelmark reads "
-         "of it).";
+      << "Unreadable file=data/data/maps.txt read=TooLong readLimit=1000";
     QTest::newRow("CE: unpacks to exactly the limit")
       << Build::CommunityEdition << DatWriter::gzipCompress(atLimit) << atLimit << QString();
     QTest::newRow("CE: unpacks to one byte over")
       << Build::CommunityEdition << DatWriter::gzipCompress(overLimit) << QByteArray()
-      << "data/data/maps.txt unpacks to more than the 1,000 bytes Kestrelmark reads of it.";
+      << "UnpacksTooLong file=data/data/maps.txt limit=1000";
     QTest::newRow("CE: a gzip stream cut short")
       << Build::CommunityEdition << DatWriter::gzipCompress(atLimit).chopped(8) << QByteArray()
-      << "data/data/maps.txt starts like a gzip file but does not unpack.";
+      << "NotGzip file=data/data/maps.txt";
 }
 
 void TestFileChain::looseFilesUpToTheLimit()
@@ -353,11 +353,12 @@ void TestFileChain::looseFilesUpToTheLimit()
 
     FixtureGame game(build);
     game.write("data/data/maps.txt", stored);
-    QString why;
+    GameProblem why;
     const std::optional<QByteArray> bytes = chainOf(game).read(u"data\\maps.txt", 1000, &why);
     QCOMPARE(bytes.value_or(QByteArray()), expected);
     QCOMPARE(bytes.has_value(), problem.isEmpty());
-    QCOMPARE(why, problem);
+    if (!bytes)
+        QCOMPARE(factsOf(why), problem);
 }
 
 // The map files the engine can load: a name its search misses in an index
@@ -518,9 +519,8 @@ void TestFileChain::hostileFilesEndTheReading_data()
 
     const QStringList stock{ "data", "critter.dat", "master.dat", "." };
     const QStringList sfall{ "data", "critter.dat", "master.dat", "." };
-    const QString notPlain("data/data/maps.txt is not a plain file; Kestrelmark does not open it.");
-    const QString modsOrder("mods/mods_order.txt cannot be read (it is not a plain file); "
-                            "Kestrelmark reads no mods from it.");
+    const QString notPlain("NotPlainFile file=data/data/maps.txt");
+    const QString modsOrder("ModsOrderUnreadable file=mods/mods_order.txt read=NotPlainFile");
     QTest::newRow("sfall: mods_order.txt is a pipe nobody writes to")
       << Build::Sfall << "mods_order.txt pipe" << QStringList{ modsOrder } << sfall << "master.dat";
     QTest::newRow("sfall: mods_order.txt is a pipe held open")
@@ -536,13 +536,11 @@ void TestFileChain::hostileFilesEndTheReading_data()
       << Build::Stock << "maps.txt to /dev/zero" << QStringList() << stock << notPlain;
     QTest::newRow("stock: patch000.dat is a pipe held open")
       << Build::Stock << "patch000.dat held pipe"
-      << QStringList{ "patch000.dat is neither a file nor a folder; Kestrelmark does not open it." }
-      << stock << "master.dat";
+      << QStringList{ "NeitherFileNorFolder file=patch000.dat" } << stock << "master.dat";
     QTest::newRow("CE: master.dat is a link to /dev/zero")
       << Build::CommunityEdition << "master.dat to /dev/zero"
-      << QStringList{ "master.dat is neither a file nor a folder; Kestrelmark does not open it." }
-      << QStringList{ "data", "critter.dat", "." }
-      << "data\\maps.txt is in none of the game's folders and archives.";
+      << QStringList{ "NeitherFileNorFolder file=master.dat" }
+      << QStringList{ "data", "critter.dat", "." } << "NotInChain file=data\\maps.txt";
 
     // Archives whose indexes together pass the reading's bound: those that
     // fit are read in the engine's order, the one that does not is left
@@ -554,11 +552,8 @@ void TestFileChain::hostileFilesEndTheReading_data()
         patches.append(QString::asprintf("patch%03lld.dat", n));
     QTest::newRow("CE: indexes together past the reading's bound")
       << Build::CommunityEdition << "indexes"
-      << QStringList{ QStringLiteral(
-                        "patch000.dat is left out: its index takes %L1 bytes, more than the %L2 "
-                        "bytes left of the %L3 bytes Kestrelmark reads of all the game's archive "
-                        "indexes together. The game still reads it; files only it holds are "
-                        "missing here.")
+      << QStringList{ QStringLiteral("ArchiveIndexOverBudget file=patch000.dat number=%1 "
+                                     "total=%2 limit=%3")
                         .arg(each)
                         .arg(DatArchive::maxIndexBytesPerReading - fit * each)
                         .arg(DatArchive::maxIndexBytesPerReading) }
@@ -602,16 +597,16 @@ void TestFileChain::hostileFilesEndTheReading()
     }
 
     ForkedRead reading([&] {
-        QStringList found;
+        QList<GameProblem> found;
         const FileChain chain = chainOf(game, &found);
         QStringList names;
         for (const ChainSource& source : chain.sources())
             names.append(source.displayName);
-        QString problem;
+        GameProblem problem;
         const std::optional<QByteArray> bytes = chain.read(u"data\\maps.txt", 1 << 20, &problem);
-        return QStringList{ found.join(u'\n'),
+        return QStringList{ factsOf(found).join(u'\n'),
                             names.join(u'|'),
-                            bytes ? QString::fromLatin1(*bytes) : problem };
+                            bytes ? QString::fromLatin1(*bytes) : factsOf(problem) };
     });
     QVERIFY2(reading.finishedWithin(30000), "still reading after 30 s");
     QVERIFY(reading.exitedCleanly());
@@ -636,17 +631,13 @@ void TestFileChain::settingsFilesWithinBounds_data()
 
     const qint64 bound = qint64(4) << 20;
     QTest::newRow("ddraw.ini is a pipe nobody writes to")
-      << "ddraw.ini pipe"
-      << QStringList{ "ddraw.ini is not a plain file; Kestrelmark does not open it." } << "german"
+      << "ddraw.ini pipe" << QStringList{ "NotPlainFile file=ddraw.ini" } << "german"
       << "patch%03d.dat";
     QTest::newRow("ddraw.ini is a pipe held open")
-      << "ddraw.ini held pipe"
-      << QStringList{ "ddraw.ini is not a plain file; Kestrelmark does not open it." } << "german"
+      << "ddraw.ini held pipe" << QStringList{ "NotPlainFile file=ddraw.ini" } << "german"
       << "patch%03d.dat";
     QTest::newRow("fallout2.cfg is a link to /dev/zero")
-      << "fallout2.cfg to /dev/zero"
-      << QStringList{ "fallout2.cfg is not a plain file; Kestrelmark does not open it." }
-      << "english"
+      << "fallout2.cfg to /dev/zero" << QStringList{ "NotPlainFile file=fallout2.cfg" } << "english"
       << "mine%03d.dat";
     QTest::newRow("fallout2.cfg exactly at the bound")
       << "fallout2.cfg at the bound" << QStringList() << "german"
@@ -654,9 +645,7 @@ void TestFileChain::settingsFilesWithinBounds_data()
     // Its first 4 MiB end before the language's last letter.
     QTest::newRow("fallout2.cfg one byte over the bound")
       << "fallout2.cfg over the bound"
-      << QStringList{ QStringLiteral("fallout2.cfg is longer than %L1 bytes, too long for a "
-                                     "settings file; Kestrelmark reads its first %L1.")
-                        .arg(bound) }
+      << QStringList{ QStringLiteral("SettingsTooLong file=fallout2.cfg limit=%1").arg(bound) }
       << "germa"
       << "mine%03d.dat";
 }
@@ -705,7 +694,7 @@ void TestFileChain::settingsFilesWithinBounds()
         const CaseInsensitivePaths paths;
         const EngineBuild build = detectEngineBuild(game.path(), paths);
         const GameSettings settings = readGameSettings(game.path(), build, paths);
-        return QStringList{ settings.problems.join(u'\n'),
+        return QStringList{ factsOf(settings.problems).join(u'\n'),
                             settings.language,
                             settings.patchTemplate };
     });

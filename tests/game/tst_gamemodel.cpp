@@ -2,7 +2,10 @@
 #include "gamelocation.h"
 #include "gamemodel.h"
 #include "gametree.h"
+#include "problemfacts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -55,12 +58,11 @@ void TestGameModel::nextFreeNumbers_data()
       << Build::Sfall << maps150 << FixtureGame::cityTxt(51) << 150 << 51 << true << QStringList{};
     QTest::newRow("CE: a 50th area ends the game")
       << Build::CommunityEdition << maps150 << FixtureGame::cityTxt(50) << 150 << 50 << false
-      << QStringList{ "data/data/city.txt has 50 areas; the Community Edition engine reads "
-                      "exactly 49 and exits with \"Error loading Cities!\"." };
+      << QStringList{ "WrongAreaCount file=data/data/city.txt name=Community Edition number=50 "
+                      "total=49" };
     QTest::newRow("stock: 48 areas end the game")
       << Build::Stock << maps150 << FixtureGame::cityTxt(48) << 150 << 48 << false
-      << QStringList{ "data/data/city.txt has 48 areas; the stock engine reads exactly 49 and "
-                      "exits with \"Error loading Cities!\"." };
+      << QStringList{ "WrongAreaCount file=data/data/city.txt name=stock number=48 total=49" };
     QTest::newRow("a gap in the maps")
       << Build::Stock << QByteArray(FixtureGame::mapsTxt(5) + FixtureGame::mapsTxt(4, 6))
       << FixtureGame::cityTxt(49, 0, 0) << 5 << 49 << false << QStringList{};
@@ -104,7 +106,7 @@ void TestGameModel::nextFreeNumbers()
     QCOMPARE(model.nextMapNumber(), nextMap);
     QCOMPARE(model.nextAreaNumber(), nextArea);
     QCOMPARE(model.canAddArea(), canAddArea);
-    QCOMPARE(model.problems, problems);
+    QCOMPARE(factsOf(model.problems), problems);
 }
 
 void TestGameModel::readsMapsAndAreas()
@@ -159,16 +161,13 @@ void TestGameModel::readsMapsAndAreas()
     QCOMPARE(model.encounterMaps, (QSet<int>{ 3, 4 }));
     QCOMPARE(model.randomMaps, (QSet<int>{ 2 }));
 
-    QCOMPARE(model.problems,
-             (QStringList{ "data/data/maps.txt: [Map 002] has no map_name; the game shows "
-                           "\"Error loading maps!\" and exits.",
-                           "data/data/city.txt: [Area 00]: entrance_1 names the map \"nowhere\", "
-                           "which is not in maps.txt (or comes after its first gap); the game "
-                           "does not start.",
-                           "data/data/city.txt has 2 areas; the Community Edition engine reads "
-                           "exactly 49 and exits with \"Error loading Cities!\".",
-                           "text/english/game/map.msg is in none of the game's folders and "
-                           "archives; every map and area label shows \"Error\"." }));
+    QCOMPARE(factsOf(model.problems),
+             (QStringList{ "MapWithoutMapName file=data/data/maps.txt name=Map 002",
+                           "EntranceMapUnknown file=data/data/city.txt name=Area 00 key=nowhere "
+                           "number=1",
+                           "WrongAreaCount file=data/data/city.txt name=Community Edition "
+                           "number=2 total=49",
+                           "MapMessagesMissing file=text/english/game/map.msg" }));
 }
 
 // map.msg of the configured language, and each build's English fallback.
@@ -324,53 +323,59 @@ void TestGameModel::worldMapSizeFromItsTiles()
 void TestGameModel::brokenFoldersStillRead_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("problem");
 
-    QTest::newRow("master.dat is a folder")
-      << "folder"
-      << "master.dat is a folder, not an archive: the install is broken (the game "
-         "makes this folder when it cannot open the archive), and the files the "
-         "archive should hold are missing.";
+    QTest::newRow("master.dat is a folder") << "folder"
+                                            << "ArchiveIsFolder file=master.dat";
     QTest::newRow("master.dat cut short")
       << "cut"
-      << "master.dat: its footer puts the index 16 bytes before the end, but the file "
-         "holds only 8 bytes. The game cannot read any file from it.";
-    QTest::newRow("fallout2.cfg points elsewhere")
-      << "elsewhere"
-      << "../elsewhere/master.dat is missing from the game folder: the game "
-         "finds none of the files it should hold.";
-    QTest::newRow("master.dat is a link loop")
-      << "loop"
-      << "master.dat is a link that loops or points nowhere; the game cannot open it.";
-    QTest::newRow("fallout2.cfg is a pipe")
-      << "pipe"
-      << "fallout2.cfg is not a plain file; Kestrelmark does not open it.";
+      << "ArchiveIndexPastStart file=master.dat number=16 total=8";
+    QTest::newRow("fallout2.cfg points elsewhere") << "elsewhere"
+                                                   << "ArchiveMissing file=../elsewhere/master.dat";
+    QTest::newRow("master.dat is a link loop") << "loop"
+                                               << "LinkToNothing file=master.dat";
+    QTest::newRow("fallout2.cfg is a pipe") << "pipe"
+                                            << "NotPlainFile file=fallout2.cfg";
     QTest::newRow("index out of order")
       << "unsorted"
-      << "master.dat: its index is not in alphabetical order, so the game cannot "
-         "find 1 of its files: maps\\b.map.";
+      << "ArchiveUnsorted file=master.dat number=1 names=maps\\b.map";
     QTest::newRow("map.msg stops loading")
       << "msg"
-      << "text\\english\\game\\map.msg in master.dat stops loading at byte 18, at a "
-         "'}' outside a message; the game loses every message after it.";
+      << "MessagesStop file=text\\english\\game\\map.msg archive=master.dat at=18 "
+         "stop=BraceOutside";
+    QTest::newRow("no map.msg anywhere") << "no msg"
+                                         << "MapMessagesMissing file=text/english/game/map.msg";
+    QTest::newRow("an area without size")
+      << "no size"
+      << "AreaKeyMissing file=data/data/city.txt name=Area 01 key=size";
+    QTest::newRow("ddraw.ini names a config file that is not there")
+      << "config"
+      << "ConfigFileMissing name=mine.cfg";
 }
 
 void TestGameModel::brokenFoldersStillRead()
 {
     QFETCH(QString, fault);
-    QFETCH(QString, sentence);
+    QFETCH(QString, problem);
 
     FixtureGame game(Build::Sfall);
     game.write("data/data/maps.txt", FixtureGame::mapsTxt(3));
-    game.write("data/data/city.txt", FixtureGame::cityTxt(3));
+    QByteArray city = FixtureGame::cityTxt(3);
+    if (fault == u"no size")
+        city.replace("[Area 01]\narea_name=Area 01\nworld_pos=10,5\nstart_state=On\nsize=Small\n",
+                     "[Area 01]\narea_name=Area 01\nworld_pos=10,5\nstart_state=On\n");
+    game.write("data/data/city.txt", city);
+    if (fault == u"config")
+        game.write("ddraw.ini", "[Misc]\nConfigFile=mine.cfg\n");
     game.writeDat("critter.dat", DatWriter());
     DatWriter master;
     if (fault == u"unsorted") {
         for (const char* name : { "maps\\b.map", "maps\\a.map", "maps\\c.map", "maps\\d.map" })
             master.add(name, "x", false);
     }
-    master.add("text\\english\\game\\map.msg",
-               fault == u"msg" ? "{1500}{}{Arroyo}\n}{1501}{}{Den}" : "{1500}{}{Arroyo}\n");
+    if (fault != u"no msg")
+        master.add("text\\english\\game\\map.msg",
+                   fault == u"msg" ? "{1500}{}{Arroyo}\n}{1501}{}{Den}" : "{1500}{}{Arroyo}\n");
     if (fault == u"folder") {
         game.mkdir("master.dat");
     } else if (fault == u"cut") {
@@ -387,7 +392,8 @@ void TestGameModel::brokenFoldersStillRead()
 
     const auto before = fault == u"pipe" ? QMap<QString, QByteArray>() : snapshot(game.path());
     const GameModel model = loadGame(game.path());
-    QVERIFY2(model.problems.contains(sentence), qPrintable(model.problems.join('\n')));
+    const QStringList found = factsOf(model.problems);
+    QVERIFY2(found.contains(problem), qPrintable(found.join('\n')));
     if (fault != u"pipe")
         QCOMPARE(snapshot(game.path()), before); // read-only: nothing made, nothing changed
     QCOMPARE(model.nextMapNumber(), 3);
@@ -399,10 +405,9 @@ void TestGameModel::notAGameFolder()
     QTemporaryDir folder;
     const GameModel model = loadGame(folder.path());
     QVERIFY(!model.isGame);
-    QCOMPARE(model.problems.size(), 1);
-    QVERIFY(model.problems[0].endsWith(
-      "holds no fallout2.exe, fallout2-ce, master.dat or fallout2.cfg: it is not a Fallout 2 "
-      "folder."));
+    QCOMPARE(factsOf(model.problems),
+             QStringList{ "NotAGame file=" + QDir::toNativeSeparators(QDir::cleanPath(
+                                               QFileInfo(folder.path()).absoluteFilePath())) });
     QVERIFY(!looksLikeGameFolder(folder.path()));
 }
 

@@ -66,7 +66,7 @@ void TestMessageFile::loadsAsTheEngine()
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(messageText(file.messages, it.key()).value_or("(none)"), it.value());
     QVERIFY(!messageText(file.messages, -1000));
-    QCOMPARE(!file.stoppedBecause.isEmpty(), stops);
+    QCOMPARE(file.stop != MessageFile::Stop::None, stops);
 }
 
 QTEST_GUILESS_MAIN(TestMessageFile)

@@ -5,6 +5,7 @@
 // claim that hangs (opening a pipe waits for a writer) fails its row.
 
 #include "childpipe.h"
+#include "sentences.h"
 #include "singlecopy.h"
 
 #include <QDataStream>
@@ -180,7 +181,9 @@ ChildClaim claimInChild(const Environment& environment, int holdFd = -1, int* re
         ::alarm(0);
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << int(claim.state) << claim.lockPath << claim.reason;
+        // Why it runs unguarded, as the modder is told.
+        out << int(claim.state) << claim.lockPath
+            << (claim.state == State::Unguarded ? Sentences::startsUnguarded(claim) : QString());
         if (!ChildPipe::writeAll(channel[1], bytes))
             ::_exit(5);
         ::close(channel[1]);

@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -20,6 +21,9 @@
 namespace Platform {
 
 namespace {
+
+using Core::UnguardedReason;
+using Kind = Core::UnguardedReason::Kind;
 
 #ifdef Q_OS_UNIX
 
@@ -37,48 +41,48 @@ bool isPrivateFolder(const QByteArray& path)
 }
 
 // Why `folder`, as lstat sees it in `info`, is not a folder of this user's
-// (a link, something else, another user's); an empty string when it is.
-QString whyNotOwnFolder(const QString& folder, struct stat& info)
+// (a link, something else, another user's); nothing when it is.
+std::optional<UnguardedReason> whyNotOwnFolder(const QString& folder, struct stat& info)
 {
     const QString shown = QDir::toNativeSeparators(folder);
     if (::lstat(QFile::encodeName(folder).constData(), &info) != 0)
-        return QStringLiteral("the folder %1 cannot be looked at (%2)")
-          .arg(shown, systemReason(errno));
+        return UnguardedReason::of(Kind::FolderNotLookedAt, shown, systemReason(errno));
     if (S_ISLNK(info.st_mode))
-        return QStringLiteral("%1 is a link, not a folder").arg(shown);
+        return UnguardedReason::of(Kind::FolderIsLink, shown);
     if (!S_ISDIR(info.st_mode))
-        return QStringLiteral("%1 is not a folder").arg(shown);
+        return UnguardedReason::of(Kind::NotAFolder, shown);
     if (info.st_uid != ::geteuid())
-        return QStringLiteral("the folder %1 belongs to another user").arg(shown);
-    return {};
+        return UnguardedReason::of(Kind::OthersFolder, shown);
+    return std::nullopt;
 }
 
 // The program's folder in the user's cache, made only for this user; an
 // empty string with `problem` set where there is none.
-QString cacheFolder(QString& problem)
+QString cacheFolder(UnguardedReason& problem)
 {
     // Without HOME, Qt puts the cache under "//.cache".
     const QString cache =
       QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
     if (cache.isEmpty()) {
-        problem = QStringLiteral("no cache folder of this user could be found");
+        problem = UnguardedReason::of(Kind::NoCacheFolder);
         return {};
     }
     const QString folder = cache + QStringLiteral("/kestrelmark");
     const QByteArray name = QFile::encodeName(folder);
     QDir().mkpath(cache);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
-        problem = QStringLiteral("the folder %1 could not be made (%2)")
-                    .arg(QDir::toNativeSeparators(folder), systemReason(errno));
+        problem = UnguardedReason::of(
+          Kind::FolderNotMade, QDir::toNativeSeparators(folder), systemReason(errno));
         return {};
     }
     struct stat info = {};
-    problem = whyNotOwnFolder(folder, info);
-    if (!problem.isEmpty())
+    if (const std::optional<UnguardedReason> notOwn = whyNotOwnFolder(folder, info)) {
+        problem = *notOwn;
         return {};
+    }
     if ((info.st_mode & 0777) != 0700 && ::chmod(name.constData(), 0700) != 0) {
-        problem = QStringLiteral("the folder %1 cannot be closed to other users (%2)")
-                    .arg(QDir::toNativeSeparators(folder), systemReason(errno));
+        problem = UnguardedReason::of(
+          Kind::FolderNotClosed, QDir::toNativeSeparators(folder), systemReason(errno));
         return {};
     }
     return folder;
@@ -101,14 +105,13 @@ bool keepsOthersOut(const QByteArray& folder)
 // a link, mode 0700. Anything else found at its name (another user's folder,
 // a link, one open to others) is refused and left as it is; an empty string
 // with `problem` set then.
-QString temporaryFolder(QString& problem)
+QString temporaryFolder(UnguardedReason& problem)
 {
     QString temp = QDir::tempPath();
     if (!temp.startsWith(QLatin1Char('/')))
         temp = QStringLiteral("/tmp");
     if (!keepsOthersOut(QFile::encodeName(temp))) {
-        problem = QStringLiteral("other users can replace what the temporary folder %1 holds")
-                    .arg(QDir::toNativeSeparators(temp));
+        problem = UnguardedReason::of(Kind::TemporaryFolderOpen, QDir::toNativeSeparators(temp));
         return {};
     }
     const QString folder =
@@ -118,49 +121,49 @@ QString temporaryFolder(QString& problem)
         // Made just now, so this user's: what the umask took away is given
         // back. No one else can have put anything in its place meanwhile.
         if (::chmod(name.constData(), 0700) != 0) {
-            problem = QStringLiteral("the folder %1 cannot be closed to other users (%2)")
-                        .arg(QDir::toNativeSeparators(folder), systemReason(errno));
+            problem = UnguardedReason::of(
+              Kind::FolderNotClosed, QDir::toNativeSeparators(folder), systemReason(errno));
             return {};
         }
     } else if (errno != EEXIST) {
-        problem = QStringLiteral("the folder %1 could not be made (%2)")
-                    .arg(QDir::toNativeSeparators(folder), systemReason(errno));
+        problem = UnguardedReason::of(
+          Kind::FolderNotMade, QDir::toNativeSeparators(folder), systemReason(errno));
         return {};
     }
     struct stat info = {};
-    problem = whyNotOwnFolder(folder, info);
-    if (!problem.isEmpty())
+    if (const std::optional<UnguardedReason> notOwn = whyNotOwnFolder(folder, info)) {
+        problem = *notOwn;
         return {};
+    }
     if ((info.st_mode & 0777) != 0700) {
-        problem = QStringLiteral("the folder %1 has mode %2, not 0700")
-                    .arg(QDir::toNativeSeparators(folder))
-                    .arg(uint(info.st_mode & 0777), 4, 8, QLatin1Char('0'));
+        problem = UnguardedReason::of(Kind::FolderMode, QDir::toNativeSeparators(folder));
+        problem.mode = uint(info.st_mode & 0777);
         return {};
     }
     return folder;
 }
 
-// The folder for the lock, or an empty string with `problem` set. The user's
+// The folder for the lock, or an empty string with why in `problems`. The user's
 // runtime folder serves when it is theirs alone; one that is missing, set
 // relative, not theirs or open to others (where another user could leave a
 // file at the lock's name) is passed over for the program's folder in the
 // user's cache, and that, where the user has no home folder for it, for
 // their own folder in the system's temporary folder.
-QString lockFolder(QString& problem)
+QString lockFolder(QList<UnguardedReason>& problems)
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (runtime.startsWith('/') && isPrivateFolder(runtime))
         return QFile::decodeName(runtime);
 
-    QString cacheProblem;
+    UnguardedReason cacheProblem;
     const QString cache = cacheFolder(cacheProblem);
     if (!cache.isEmpty())
         return cache;
-    QString tempProblem;
+    UnguardedReason tempProblem;
     const QString temp = temporaryFolder(tempProblem);
     if (!temp.isEmpty())
         return temp;
-    problem = cacheProblem + QStringLiteral(", and ") + tempProblem;
+    problems = { cacheProblem, tempProblem };
     return {};
 }
 
@@ -169,15 +172,15 @@ QString lockFolder(QString& problem)
 // for a writer), a socket or device, a file of another user or one this user
 // cannot read and write. A regular file of this user is left for the lock to
 // judge. False, with `problem` set, when such a thing cannot be removed.
-bool clearLockName(const QString& path, QString& problem)
+bool clearLockName(const QString& path, UnguardedReason& problem)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat info = {};
     if (::lstat(name.constData(), &info) != 0) {
         if (errno == ENOENT)
             return true;
-        problem = QStringLiteral("the lock file %1 cannot be looked at (%2)")
-                    .arg(QDir::toNativeSeparators(path), systemReason(errno));
+        problem = UnguardedReason::of(
+          Kind::LockNotLookedAt, QDir::toNativeSeparators(path), systemReason(errno));
         return false;
     }
     const mode_t readWrite = S_IRUSR | S_IWUSR;
@@ -187,8 +190,7 @@ bool clearLockName(const QString& path, QString& problem)
     const bool removed =
       S_ISDIR(info.st_mode) ? QDir(path).removeRecursively() : ::unlink(name.constData()) == 0;
     if (!removed) {
-        problem = QStringLiteral("%1 is in the way of the lock file and cannot be removed")
-                    .arg(QDir::toNativeSeparators(path));
+        problem = UnguardedReason::of(Kind::InTheWayOfLock, QDir::toNativeSeparators(path));
         return false;
     }
     return true;
@@ -207,18 +209,18 @@ bool holderIsGone(const QLockFile& lock)
 
 #else
 
-QString lockFolder(QString& problem)
+QString lockFolder(QList<UnguardedReason>& problems)
 {
     // The user's own temporary folder, which other users cannot write to.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
     if (folder.isEmpty())
-        problem = QStringLiteral("no folder of this user was found for it");
+        problems = { UnguardedReason::of(Kind::NoFolderFound) };
     return folder;
 }
 
-bool clearLockName(const QString&, QString&)
+bool clearLockName(const QString&, UnguardedReason&)
 {
     return true;
 }
