@@ -143,10 +143,12 @@ void readAreas(GameModel& model, const ConfigFile& cityTxt)
         area.size = keys.view("size").value_or(QByteArrayView());
         area.startState = keys.view("start_state").value_or(QByteArrayView());
 
+        // The loader reads entrance_0, entrance_1, ... and stops at the first
+        // one missing: a gap hides every entrance after it.
         for (int e = 0; e < EngineBuild::entrancesPerArea; ++e) {
             const auto value = keys.view(entranceKeys[e]);
             if (!value)
-                continue;
+                break;
             GameEntrance entrance;
             entrance.index = e;
             entrance.lookupName = entranceLookupName(*value);

@@ -452,17 +452,19 @@ class Checker
                     break;
                 }
             }
-            for (const GameEntrance& entrance : area.entrances) {
-                const int line = city.lines.line(entrance.lookupName, header);
-                const QString index = QString::number(entrance.index);
-                if (entrance.index > gap) {
+            // The model holds only the entrances read; those after the gap
+            // are found in the section itself.
+            for (int e = gap + 1; e < EngineBuild::entrancesPerArea; ++e) {
+                if (const auto value = keys.view("entrance_" + QByteArray::number(e)))
                     add(Kind::EntranceAfterGap,
                         Severity::Fails,
                         city.file,
-                        line,
-                        { number, index, QString::number(gap) });
-                    continue;
-                }
+                        city.lines.line(*value, header),
+                        { number, QString::number(e), QString::number(gap) });
+            }
+            for (const GameEntrance& entrance : area.entrances) {
+                const int line = city.lines.line(entrance.lookupName, header);
+                const QString index = QString::number(entrance.index);
                 if (entrance.mapNumber < 0) {
                     add(Kind::EntranceNamesNoMap,
                         Severity::Fails,
