@@ -515,11 +515,10 @@ class Checker
         }
         if (!unnamed)
             return;
-        const auto levels = levelsOf(mapName);
-        if (!levels)
-            return;
+        // A map file whose header cannot be read still has its first level.
+        const int levels = levelsOf(mapName).value_or(1);
         for (int level = 0; level < 3; ++level) {
-            if (!(*levels & unnamed & (1 << level)))
+            if (!(levels & unnamed & (1 << level)))
                 continue;
             add(Kind::LevelWithoutName,
                 Severity::Note,

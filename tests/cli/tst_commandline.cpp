@@ -204,6 +204,7 @@ class CommandLineTest : public QObject
 
     void findingOfEachKind_data();
     void findingOfEachKind();
+    void levelsOfAMapWhoseHeaderCannotBeRead();
     void cleanGameHasNoFinding_data();
     void cleanGameHasNoFinding();
     void exitStatuses();
@@ -401,6 +402,27 @@ void CommandLineTest::findingOfEachKind_data()
       << QByteArray(messages).replace("{1510}{}{Area 10}", "{1510}{}{Area}10}") << mapMsg
       << lineCount(messages) - 49 + 10 + 1 << "messages-stop"
       << "differs" << true;
+}
+
+// A map file too short for its header: its levels are not known, but it has
+// at least level 0, whose missing name is said; levels 1 and 2 are not.
+void CommandLineTest::levelsOfAMapWhoseHeaderCannotBeRead()
+{
+    FixtureGame game(Build::Stock);
+    makeGame(game,
+             mapsText(3) + "[Map 003]\nlookup_name=Map 003\nmap_name=damaged\n",
+             cityText(49) + "[Area 05]\nentrance_1=On,1,1,Map 003,-1,-1,0\n",
+             messagesText(49, 3));
+    game.write("data/maps/damaged.map", QByteArray(10, '\0'));
+    const Run check = run({ "check", game.path(), "--json" }, m_home.path());
+    QList<Finding> levels;
+    for (const Finding& f : findingsOf(check.out))
+        if (f.kind == "level-without-name")
+            levels.append(f);
+    QCOMPARE(levels.size(), 1);
+    QCOMPARE(levels[0].line, lineCount(mapsText(3)) + 1);
+    // Map 3, level 0, message 200 + 3 x 3 + 0, which map.msg lacks.
+    QVERIFY2(check.out.contains(R"(["3","0","209","missing"])"), check.out.constData());
 }
 
 void CommandLineTest::findingOfEachKind()
