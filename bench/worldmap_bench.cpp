@@ -114,7 +114,7 @@ void BM_Cold(benchmark::State& state)
     for (auto _ : state) {
         const WorldMapArt art = loadWorldMapArt(layout(), read);
         if (!art.isValid()) {
-            state.SkipWithError(qPrintable(art.problem));
+            state.SkipWithError(fixture::describe(art.problem).constData());
             return;
         }
         const IndexedPicture map = drawWorldMap(art, list);
@@ -128,7 +128,7 @@ void BM_Warm(benchmark::State& state)
     const QList<MapTown> list = gameTowns();
     const WorldMapArt art = loadWorldMapArt(layout(), game().reader());
     if (!art.isValid()) {
-        state.SkipWithError(qPrintable(art.problem));
+        state.SkipWithError(fixture::describe(art.problem).constData());
         return;
     }
     for (auto _ : state) {

@@ -780,6 +780,125 @@ QString gameProblem(const GameProblem& problem)
                                                "%1: %2 is damaged: its compressed data ends before "
                                                "the %3 its index says.")
               .arg(problem.archive, problem.file, bytes(problem.total));
+        case Kind::FrmShorterThanHeader:
+            return plural(QCoreApplication::translate(
+                            "GameProblem",
+                            "%1 is %Ln byte(s) long, shorter than the %L2-byte header every "
+                            "picture starts with.",
+                            nullptr,
+                            int(problem.number)),
+                          int(problem.number))
+              .arg(problem.file)
+              .arg(problem.limit);
+        case Kind::FrmNoFrames:
+            return QCoreApplication::translate("GameProblem",
+                                               "The header of %1 says the picture has no frames.")
+              .arg(problem.file);
+        case Kind::FrmFramesCutShort:
+            return plural(QCoreApplication::translate(
+                            "GameProblem",
+                            "The header of %1 promises %Ln byte(s) of frames, but the file holds "
+                            "only %L2: it is cut short.",
+                            nullptr,
+                            int(problem.total)),
+                          int(problem.total))
+              .arg(problem.file)
+              .arg(problem.number);
+        case Kind::FrmFrameTooLate:
+            return plural(QCoreApplication::translate(
+                            "GameProblem",
+                            "The first frame of %1 would start at byte %L2 of %Ln byte(s) of "
+                            "frames, too late to hold its own header.",
+                            nullptr,
+                            int(problem.total)),
+                          int(problem.total))
+              .arg(problem.file)
+              .arg(problem.at);
+        case Kind::FrmFrameSizeInvalid:
+            return QCoreApplication::translate(
+                     "GameProblem", "The first frame of %1 claims a size of %2 x %3 pixels.")
+              .arg(problem.file)
+              .arg(problem.width)
+              .arg(problem.height);
+        case Kind::FrmPixelCountWrong:
+            return plural(QCoreApplication::translate(
+                            "GameProblem",
+                            "The first frame of %1 is %2 x %3 pixels, but says it holds %Ln "
+                            "byte(s) of them in place of %L4.",
+                            nullptr,
+                            int(problem.number)),
+                          int(problem.number))
+              .arg(problem.file)
+              .arg(problem.width)
+              .arg(problem.height)
+              .arg(problem.total);
+        case Kind::FrmPixelsCutShort:
+            return plural(QCoreApplication::translate(
+                            "GameProblem",
+                            "The first frame of %1 needs %Ln byte(s) of pixels, but only %L2 "
+                            "follow its header: the file is cut short.",
+                            nullptr,
+                            int(problem.total)),
+                          int(problem.total))
+              .arg(problem.file)
+              .arg(problem.number);
+        case Kind::PaletteTooShort:
+            return plural(QCoreApplication::translate(
+                            "GameProblem",
+                            "The palette %1 is %Ln byte(s) long; it needs %L2 for its colours and "
+                            "its colour table.",
+                            nullptr,
+                            int(problem.number)),
+                          int(problem.number))
+              .arg(problem.file)
+              .arg(problem.total);
+        case Kind::TilesPerRowMissing:
+            return QCoreApplication::translate("GameProblem",
+                                               "%1 gives no number of tiles to a row ([Tile Data] "
+                                               "num_horizontal_tiles).")
+              .arg(problem.file);
+        case Kind::TilesPerRowInvalid:
+            return plural(QCoreApplication::translate("GameProblem",
+                                                      "%1 gives %Ln tile(s) to a row.",
+                                                      nullptr,
+                                                      int(problem.number)),
+                          int(problem.number))
+              .arg(problem.file);
+        case Kind::TilesLessThanRow:
+            return plural(
+                     QCoreApplication::translate("GameProblem",
+                                                 "%1 has %Ln tile(s), less than one row of %L2.",
+                                                 nullptr,
+                                                 int(problem.number)),
+                     int(problem.number))
+              .arg(problem.file)
+              .arg(problem.total);
+        case Kind::TooManyTiles:
+            return plural(QCoreApplication::translate(
+                            "GameProblem",
+                            "%1 lays out %Ln tile(s); the world map window draws at most %L2.",
+                            nullptr,
+                            int(problem.number)),
+                          int(problem.number))
+              .arg(problem.file)
+              .arg(problem.limit);
+        case Kind::ArtListLineEmpty:
+            return plural(QCoreApplication::translate(
+                            "GameProblem",
+                            "Line %2 of %1 names no picture (the list has %Ln line(s)).",
+                            nullptr,
+                            int(problem.total)),
+                          int(problem.total))
+              .arg(problem.file)
+              .arg(problem.number);
+        case Kind::MapTileWrongSize:
+            return QCoreApplication::translate(
+                     "GameProblem", "%1 is %2 x %3 pixels, but a map tile must be %4 x %5.")
+              .arg(problem.file)
+              .arg(problem.width)
+              .arg(problem.height)
+              .arg(problem.number)
+              .arg(problem.total);
         case Kind::NotInChain:
             return QCoreApplication::translate("GameProblem",
                                                "%1 is in none of the game's folders and archives.")

@@ -55,6 +55,22 @@ struct GameProblem
         EntranceMapUnknown,  // `file`: [`name`] entrance_`number` names the map `key`
         WrongAreaCount,      // `file` has `number` areas; the build `name` reads exactly `total`
         MessagesStop, // `file` stops loading at byte `at` (from 1), at `stop` (`key`: the number)
+        // The world map's art; `file` as the game names it ("art\intrface\WRLDMP00.FRM").
+        FrmShorterThanHeader, // `file` is `number` bytes, shorter than the `limit`-byte header
+        FrmNoFrames,          // the header of `file` says it has no frames
+        FrmFramesCutShort,    // its header promises `total` bytes of frames, `number` are there
+        FrmFrameTooLate,      // its first frame starts at byte `at` of `total` bytes of frames
+        FrmFrameSizeInvalid,  // its first frame claims `width` x `height` pixels
+        FrmPixelCountWrong,   // its `width` x `height` frame says it holds `number` bytes, not
+                              // `total`
+        FrmPixelsCutShort,    // its first frame needs `total` bytes of pixels, `number` follow
+        PaletteTooShort,      // `file` is `number` bytes, short of the `total` a palette needs
+        TilesPerRowMissing,   // `file` (worldmap.txt) has no [Tile Data] num_horizontal_tiles
+        TilesPerRowInvalid,   // `file` gives `number` tiles to a row
+        TilesLessThanRow,     // `file` has `number` tiles, less than one row of `total`
+        TooManyTiles,         // `file` lays out `number` tiles, more than the `limit` drawn
+        ArtListLineEmpty,     // line `number` of the art list `file` (of `total` lines) is empty
+        MapTileWrongSize,     // `file` is `width` x `height`; a map tile is `number` x `total`
     };
     Q_ENUM(Kind)
 
@@ -67,6 +83,8 @@ struct GameProblem
     qint64 total = 0;
     qint64 limit = 0;
     qint64 at = 0;
+    int width = 0; // a picture's size, in pixels
+    int height = 0;
     QStringList names;
     UntrustedFile::ReadFailure read;                  // Unreadable, ModsOrderUnreadable
     MessageFile::Stop stop = MessageFile::Stop::None; // MessagesStop

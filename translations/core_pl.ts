@@ -715,6 +715,102 @@ Jeśli któryś z nich zmienił się od tamtej pory, nic nie zostanie cofnięte.
             <numerusform>%1 ma %Ln lokacji; silnik %2 czyta dokładnie %3 i kończy pracę z błędem „Error loading Cities!”.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 is %Ln byte(s) long, shorter than the %L2-byte header every picture starts with.</source>
+        <translation>
+            <numerusform>%1 ma %Ln bajt, mniej niż %L2-bajtowy nagłówek, od którego zaczyna się każdy obraz.</numerusform>
+            <numerusform>%1 ma %Ln bajty, mniej niż %L2-bajtowy nagłówek, od którego zaczyna się każdy obraz.</numerusform>
+            <numerusform>%1 ma %Ln bajtów, mniej niż %L2-bajtowy nagłówek, od którego zaczyna się każdy obraz.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The header of %1 says the picture has no frames.</source>
+        <translation>Według nagłówka %1 obraz nie ma ani jednej klatki.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The header of %1 promises %Ln byte(s) of frames, but the file holds only %L2: it is cut short.</source>
+        <translation>
+            <numerusform>Nagłówek %1 zapowiada %Ln bajt klatek, ale plik zawiera tylko %L2: jest ucięty.</numerusform>
+            <numerusform>Nagłówek %1 zapowiada %Ln bajty klatek, ale plik zawiera tylko %L2: jest ucięty.</numerusform>
+            <numerusform>Nagłówek %1 zapowiada %Ln bajtów klatek, ale plik zawiera tylko %L2: jest ucięty.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first frame of %1 would start at byte %L2 of %Ln byte(s) of frames, too late to hold its own header.</source>
+        <translation>
+            <numerusform>Pierwsza klatka %1 zaczynałaby się od bajtu %L2 z %Ln bajtu klatek — za późno, by zmieścić choćby własny nagłówek.</numerusform>
+            <numerusform>Pierwsza klatka %1 zaczynałaby się od bajtu %L2 z %Ln bajtów klatek — za późno, by zmieścić choćby własny nagłówek.</numerusform>
+            <numerusform>Pierwsza klatka %1 zaczynałaby się od bajtu %L2 z %Ln bajtów klatek — za późno, by zmieścić choćby własny nagłówek.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first frame of %1 claims a size of %2 x %3 pixels.</source>
+        <translation>Pierwsza klatka %1 podaje rozmiar %2 x %3 px.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first frame of %1 is %2 x %3 pixels, but says it holds %Ln byte(s) of them in place of %L4.</source>
+        <translation>
+            <numerusform>Pierwsza klatka %1 ma %2 x %3 px, ale podaje %Ln bajt pikseli zamiast %L4.</numerusform>
+            <numerusform>Pierwsza klatka %1 ma %2 x %3 px, ale podaje %Ln bajty pikseli zamiast %L4.</numerusform>
+            <numerusform>Pierwsza klatka %1 ma %2 x %3 px, ale podaje %Ln bajtów pikseli zamiast %L4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first frame of %1 needs %Ln byte(s) of pixels, but only %L2 follow its header: the file is cut short.</source>
+        <translation>
+            <numerusform>Pierwsza klatka %1 potrzebuje %Ln bajtu pikseli, ale po jej nagłówku jest tylko %L2: plik jest ucięty.</numerusform>
+            <numerusform>Pierwsza klatka %1 potrzebuje %Ln bajtów pikseli, ale po jej nagłówku jest tylko %L2: plik jest ucięty.</numerusform>
+            <numerusform>Pierwsza klatka %1 potrzebuje %Ln bajtów pikseli, ale po jej nagłówku jest tylko %L2: plik jest ucięty.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The palette %1 is %Ln byte(s) long; it needs %L2 for its colours and its colour table.</source>
+        <translation>
+            <numerusform>Paleta %1 ma %Ln bajt, a na jej kolory i tablicę kolorów potrzeba %L2.</numerusform>
+            <numerusform>Paleta %1 ma %Ln bajty, a na jej kolory i tablicę kolorów potrzeba %L2.</numerusform>
+            <numerusform>Paleta %1 ma %Ln bajtów, a na jej kolory i tablicę kolorów potrzeba %L2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 gives no number of tiles to a row ([Tile Data] num_horizontal_tiles).</source>
+        <translation>%1 nie podaje liczby kafli w rzędzie ([Tile Data] num_horizontal_tiles).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %Ln tile(s) to a row.</source>
+        <translation>
+            <numerusform>%1 podaje %Ln kafel na rząd.</numerusform>
+            <numerusform>%1 podaje %Ln kafle na rząd.</numerusform>
+            <numerusform>%1 podaje %Ln kafli na rząd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %Ln tile(s), less than one row of %L2.</source>
+        <translation>
+            <numerusform>%1 ma %Ln kafel, mniej niż jeden pełny rząd (%L2).</numerusform>
+            <numerusform>%1 ma %Ln kafle, mniej niż jeden pełny rząd (%L2).</numerusform>
+            <numerusform>%1 ma %Ln kafli, mniej niż jeden pełny rząd (%L2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lays out %Ln tile(s); the world map window draws at most %L2.</source>
+        <translation>
+            <numerusform>%1 układa %Ln kafel, a okno mapy świata rysuje najwyżej %L2.</numerusform>
+            <numerusform>%1 układa %Ln kafle, a okno mapy świata rysuje najwyżej %L2.</numerusform>
+            <numerusform>%1 układa %Ln kafli, a okno mapy świata rysuje najwyżej %L2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %2 of %1 names no picture (the list has %Ln line(s)).</source>
+        <translation>
+            <numerusform>Wiersz %2 w %1 nie wskazuje żadnego obrazu (lista ma %Ln wiersz).</numerusform>
+            <numerusform>Wiersz %2 w %1 nie wskazuje żadnego obrazu (lista ma %Ln wiersze).</numerusform>
+            <numerusform>Wiersz %2 w %1 nie wskazuje żadnego obrazu (lista ma %Ln wierszy).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but a map tile must be %4 x %5.</source>
+        <translation>%1 ma %2 x %3 px, a kafel mapy świata musi mieć %4 x %5.</translation>
+    </message>
 </context>
 <context>
     <name>ReadFailure</name>

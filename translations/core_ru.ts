@@ -715,6 +715,102 @@ If one of them has changed since, nothing is undone.</source>
             <numerusform>В %1 — %Ln локаций; движок %2 читает ровно %3 и закрывается с ошибкой «Error loading Cities!».</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 is %Ln byte(s) long, shorter than the %L2-byte header every picture starts with.</source>
+        <translation>
+            <numerusform>%1 короче заголовка, с которого начинается любое изображение: в файле %Ln байт, а заголовок занимает %L2.</numerusform>
+            <numerusform>%1 короче заголовка, с которого начинается любое изображение: в файле %Ln байта, а заголовок занимает %L2.</numerusform>
+            <numerusform>%1 короче заголовка, с которого начинается любое изображение: в файле %Ln байт, а заголовок занимает %L2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The header of %1 says the picture has no frames.</source>
+        <translation>Судя по заголовку %1, в изображении нет ни одного кадра.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The header of %1 promises %Ln byte(s) of frames, but the file holds only %L2: it is cut short.</source>
+        <translation>
+            <numerusform>Заголовок %1 обещает %Ln байт кадров, но в файле их только %L2: файл обрезан.</numerusform>
+            <numerusform>Заголовок %1 обещает %Ln байта кадров, но в файле их только %L2: файл обрезан.</numerusform>
+            <numerusform>Заголовок %1 обещает %Ln байт кадров, но в файле их только %L2: файл обрезан.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first frame of %1 would start at byte %L2 of %Ln byte(s) of frames, too late to hold its own header.</source>
+        <translation>
+            <numerusform>Первый кадр %1 начинался бы с байта %L2 из %Ln байта кадров — слишком поздно, чтобы уместить хотя бы собственный заголовок.</numerusform>
+            <numerusform>Первый кадр %1 начинался бы с байта %L2 из %Ln байт кадров — слишком поздно, чтобы уместить хотя бы собственный заголовок.</numerusform>
+            <numerusform>Первый кадр %1 начинался бы с байта %L2 из %Ln байт кадров — слишком поздно, чтобы уместить хотя бы собственный заголовок.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The first frame of %1 claims a size of %2 x %3 pixels.</source>
+        <translation>Первый кадр %1 указывает размер %2 x %3 пикс.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first frame of %1 is %2 x %3 pixels, but says it holds %Ln byte(s) of them in place of %L4.</source>
+        <translation>
+            <numerusform>Первый кадр %1 имеет размер %2 x %3 пикс., но называет %Ln байт пикселей вместо %L4.</numerusform>
+            <numerusform>Первый кадр %1 имеет размер %2 x %3 пикс., но называет %Ln байта пикселей вместо %L4.</numerusform>
+            <numerusform>Первый кадр %1 имеет размер %2 x %3 пикс., но называет %Ln байт пикселей вместо %L4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first frame of %1 needs %Ln byte(s) of pixels, but only %L2 follow its header: the file is cut short.</source>
+        <translation>
+            <numerusform>Первому кадру %1 нужен %Ln байт пикселей, но после его заголовка идёт только %L2: файл обрезан.</numerusform>
+            <numerusform>Первому кадру %1 нужно %Ln байта пикселей, но после его заголовка идёт только %L2: файл обрезан.</numerusform>
+            <numerusform>Первому кадру %1 нужно %Ln байт пикселей, но после его заголовка идёт только %L2: файл обрезан.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The palette %1 is %Ln byte(s) long; it needs %L2 for its colours and its colour table.</source>
+        <translation>
+            <numerusform>Размер палитры %1 — %Ln байт, а для её цветов и таблицы цветов нужно %L2.</numerusform>
+            <numerusform>Размер палитры %1 — %Ln байта, а для её цветов и таблицы цветов нужно %L2.</numerusform>
+            <numerusform>Размер палитры %1 — %Ln байт, а для её цветов и таблицы цветов нужно %L2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 gives no number of tiles to a row ([Tile Data] num_horizontal_tiles).</source>
+        <translation>В %1 не указано, сколько тайлов в ряду ([Tile Data] num_horizontal_tiles).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gives %Ln tile(s) to a row.</source>
+        <translation>
+            <numerusform>%1 отводит на ряд %Ln тайл.</numerusform>
+            <numerusform>%1 отводит на ряд %Ln тайла.</numerusform>
+            <numerusform>%1 отводит на ряд %Ln тайлов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %Ln tile(s), less than one row of %L2.</source>
+        <translation>
+            <numerusform>В %1 %Ln тайл — меньше одного ряда из %L2.</numerusform>
+            <numerusform>В %1 %Ln тайла — меньше одного ряда из %L2.</numerusform>
+            <numerusform>В %1 %Ln тайлов — меньше одного ряда из %L2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lays out %Ln tile(s); the world map window draws at most %L2.</source>
+        <translation>
+            <numerusform>%1 задаёт %Ln тайл, а окно глобальной карты рисует не больше %L2.</numerusform>
+            <numerusform>%1 задаёт %Ln тайла, а окно глобальной карты рисует не больше %L2.</numerusform>
+            <numerusform>%1 задаёт %Ln тайлов, а окно глобальной карты рисует не больше %L2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %2 of %1 names no picture (the list has %Ln line(s)).</source>
+        <translation>
+            <numerusform>Строка %2 в %1 не называет никакого изображения (в списке %Ln строка).</numerusform>
+            <numerusform>Строка %2 в %1 не называет никакого изображения (в списке %Ln строки).</numerusform>
+            <numerusform>Строка %2 в %1 не называет никакого изображения (в списке %Ln строк).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, but a map tile must be %4 x %5.</source>
+        <translation>Размер %1 — %2 x %3 пикс., а тайл глобальной карты должен быть %4 x %5.</translation>
+    </message>
 </context>
 <context>
     <name>ReadFailure</name>

@@ -107,12 +107,8 @@ std::shared_ptr<const WorldMapArt> artFor(const QString& folder,
             return kept->art;
     }
     auto art = std::make_shared<const WorldMapArt>(
-      loadWorldMapArt(layout, [&chain](const QString& name, QString* problem) {
-          GameProblem unread;
-          std::optional<QByteArray> bytes = chain.read(name, maxFileBytes, &unread);
-          if (!bytes && problem && !unread.file.isEmpty())
-              *problem = Sentences::gameProblem(unread);
-          return bytes;
+      loadWorldMapArt(layout, [&chain](const QString& name, GameProblem* problem) {
+          return chain.read(name, maxFileBytes, problem);
       }));
     QMutexLocker lock(&keptLock);
     keptArt().insert(folder, { stamps, art });
@@ -214,7 +210,7 @@ std::shared_ptr<const WorldMapScene> makeWorldMapScene(std::shared_ptr<const Gam
       game->build.readsHeadersAnywhereInLine() ? ConfigFile::HeaderRule::AnyBracketPair
                                                : ConfigFile::HeaderRule::LineStartsWithBracket));
     if (!layout.isValid()) {
-        scene->reason = gridInstead(layout.problem);
+        scene->reason = gridInstead(Sentences::gameProblem(*layout.problem));
         return scene;
     }
     scene->mapSize = layout.mapSize();
@@ -230,12 +226,13 @@ std::shared_ptr<const WorldMapScene> makeWorldMapScene(std::shared_ptr<const Gam
         }
     }
     if (!art->isValid()) {
+        const QString problem = Sentences::gameProblem(*art->problem);
         scene->reason = scene->circlesKnown
-                          ? art->problem
+                          ? problem
                           : QCoreApplication::translate("WorldMapScene",
                                                         "%1 Circles of assumed size.",
                                                         "%1 is a sentence on what is wrong")
-                              .arg(art->problem);
+                              .arg(problem);
         return scene;
     }
 

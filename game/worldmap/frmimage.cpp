@@ -10,10 +10,12 @@ T readBig(QByteArrayView bytes, qsizetype at)
     return qFromBigEndian<T>(bytes.data() + at);
 }
 
-FrmFrame failed(const QString& problem)
+FrmFrame failed(GameProblem::Kind kind, qint64 number = 0, qint64 total = 0)
 {
     FrmFrame frame;
-    frame.problem = problem;
+    frame.problem = GameProblem::of(kind);
+    frame.problem->number = number;
+    frame.problem->total = total;
     return frame;
 }
 
@@ -39,54 +41,47 @@ std::optional<FrmHeader> readFrmHeader(QByteArrayView file)
 
 FrmFrame decodeFirstFrame(QByteArrayView file)
 {
+    using Kind = GameProblem::Kind;
     const std::optional<FrmHeader> header = readFrmHeader(file);
-    if (!header)
-        return failed(QStringLiteral("The file is %1 bytes long, shorter than the %2-byte header "
-                                     "every picture starts with.")
-                        .arg(file.size())
-                        .arg(frmHeaderBytes));
+    if (!header) {
+        FrmFrame frame = failed(Kind::FrmShorterThanHeader, file.size());
+        frame.problem->limit = frmHeaderBytes;
+        return frame;
+    }
     if (header->framesPerDirection == 0)
-        return failed(QStringLiteral("The header says the picture has no frames."));
+        return failed(Kind::FrmNoFrames);
 
     // The game reads as many bytes of frames as the header says, except that
     // a size of 0 stands for the rest of the file.
     const qint64 present = file.size() - frmHeaderBytes;
     const qint64 frameData = header->frameDataBytes == 0 ? present : header->frameDataBytes;
     if (frameData > present)
-        return failed(QStringLiteral("The header promises %1 bytes of frames, but the file holds "
-                                     "only %2: it is cut short.")
-                        .arg(frameData)
-                        .arg(present));
+        return failed(Kind::FrmFramesCutShort, present, frameData);
 
     const qint64 start = header->directionOffsets[0];
-    if (start + frmFrameHeaderBytes > frameData)
-        return failed(QStringLiteral("The first frame would start at byte %1 of %2 bytes of "
-                                     "frames, too late to hold its own header.")
-                        .arg(start)
-                        .arg(frameData));
+    if (start + frmFrameHeaderBytes > frameData) {
+        FrmFrame frame = failed(Kind::FrmFrameTooLate, 0, frameData);
+        frame.problem->at = start;
+        return frame;
+    }
 
     const QByteArrayView frames = file.sliced(frmHeaderBytes, frameData);
     const int width = readBig<qint16>(frames, start);
     const int height = readBig<qint16>(frames, start + 2);
     const quint32 pixelBytes = readBig<quint32>(frames, start + 4);
+    const auto sized = [width, height](FrmFrame frame) {
+        frame.problem->width = width;
+        frame.problem->height = height;
+        return frame;
+    };
     if (width <= 0 || height <= 0)
-        return failed(QStringLiteral("The first frame claims a size of %1 x %2 pixels.")
-                        .arg(width)
-                        .arg(height));
+        return sized(failed(Kind::FrmFrameSizeInvalid));
     const qint64 pixels = qint64(width) * height;
     if (pixelBytes != pixels)
-        return failed(QStringLiteral("The first frame is %1 x %2 pixels, but says it holds %3 "
-                                     "bytes of them in place of %4.")
-                        .arg(width)
-                        .arg(height)
-                        .arg(pixelBytes)
-                        .arg(pixels));
+        return sized(failed(Kind::FrmPixelCountWrong, pixelBytes, pixels));
     const qint64 first = start + frmFrameHeaderBytes;
     if (first + pixels > frameData)
-        return failed(QStringLiteral("The first frame needs %1 bytes of pixels, but only %2 "
-                                     "follow its header: the file is cut short.")
-                        .arg(pixels)
-                        .arg(frameData - first));
+        return sized(failed(Kind::FrmPixelsCutShort, frameData - first, pixels));
 
     FrmFrame frame;
     frame.width = width;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gameproblem.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -38,19 +40,20 @@ struct FrmHeader
 // The header, or nothing when the file is shorter than one.
 std::optional<FrmHeader> readFrmHeader(QByteArrayView file);
 
-// One frame as palette indices. An empty `problem` means the frame is whole.
+// One frame as palette indices. No `problem` means the frame is whole.
 struct FrmFrame
 {
     int width = 0;
     int height = 0;
     QByteArray indices; // width x height, row by row
-    QString problem;    // why the frame could not be read, as a sentence
+    // Why the frame could not be read; its `file` is left for the caller to name.
+    std::optional<GameProblem> problem;
 
-    bool isValid() const { return problem.isEmpty(); }
+    bool isValid() const { return !problem; }
     uchar at(int x, int y) const { return uchar(indices.at(qsizetype(y) * width + x)); }
 };
 
 // Frame 0 of direction 0. Every size the file gives is checked against the
-// bytes it holds, so a damaged file gives a problem sentence, and memory is
+// bytes it holds, so a damaged file gives a problem, and memory is
 // only ever asked for pixels the file really contains.
 FrmFrame decodeFirstFrame(QByteArrayView file);

@@ -20,10 +20,9 @@ Palette readPalette(QByteArrayView file)
 {
     Palette palette;
     if (file.size() < paletteColourBytes + paletteLookupBytes) {
-        palette.problem = QStringLiteral("The palette is %1 bytes long; it needs %2 for its "
-                                         "colours and its colour table.")
-                            .arg(file.size())
-                            .arg(paletteColourBytes + paletteLookupBytes);
+        palette.problem = GameProblem::of(GameProblem::Kind::PaletteTooShort);
+        palette.problem->number = file.size();
+        palette.problem->total = paletteColourBytes + paletteLookupBytes;
         return palette;
     }
     for (int i = 0; i < paletteColours; ++i) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "gameproblem.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The game's palette file (color.pal): 256 colours of three bytes, red, green
 // and blue on a 0-63 scale, then a table of 32768 palette indices, one for
@@ -22,9 +25,10 @@ struct Palette
     std::array<std::array<quint8, 3>, paletteColours> colours{};
     // The 15-bit colour to palette index table.
     QByteArray lookup;
-    QString problem; // why the file could not be read, as a sentence
+    // Why the file could not be read; its `file` is left for the caller to name.
+    std::optional<GameProblem> problem;
 
-    bool isValid() const { return problem.isEmpty(); }
+    bool isValid() const { return !problem; }
 
     // The colour as the screen shows it at the game's default brightness:
     // each value times 4 (63 gives 252), fully opaque.

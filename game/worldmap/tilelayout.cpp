@@ -14,27 +14,32 @@ std::optional<int> readInt(const ConfigFile& file, const QByteArray& section, QB
     return ok ? std::optional<int>(number) : std::nullopt;
 }
 
+GameProblem layoutProblem(GameProblem::Kind kind, qint64 number = 0, qint64 total = 0)
+{
+    GameProblem problem = GameProblem::of(kind, QStringLiteral("worldmap.txt"));
+    problem.number = number;
+    problem.total = total;
+    return problem;
+}
+
 } // namespace
 
 TileLayout makeTileLayout(int tilesPerRow, const QList<int>& tileArtIndices)
 {
     TileLayout layout;
     if (tilesPerRow <= 0) {
-        layout.problem = QStringLiteral("worldmap.txt gives %1 tiles to a row.").arg(tilesPerRow);
+        layout.problem = layoutProblem(GameProblem::Kind::TilesPerRowInvalid, tilesPerRow);
         return layout;
     }
     const qsizetype rows = tileArtIndices.size() / tilesPerRow;
     if (rows == 0) {
-        layout.problem = QStringLiteral("worldmap.txt has %1 tiles, less than one row of %2.")
-                           .arg(tileArtIndices.size())
-                           .arg(tilesPerRow);
+        layout.problem =
+          layoutProblem(GameProblem::Kind::TilesLessThanRow, tileArtIndices.size(), tilesPerRow);
         return layout;
     }
     if (rows * tilesPerRow > mostTiles) {
-        layout.problem =
-          QStringLiteral("worldmap.txt lays out %1 tiles; this view draws at most %2.")
-            .arg(rows * tilesPerRow)
-            .arg(mostTiles);
+        layout.problem = layoutProblem(GameProblem::Kind::TooManyTiles, rows * tilesPerRow);
+        layout.problem->limit = mostTiles;
         return layout;
     }
     layout.columns = tilesPerRow;
@@ -49,8 +54,7 @@ TileLayout readTileLayout(const ConfigFile& worldmap)
       readInt(worldmap, QByteArrayLiteral("Tile Data"), "num_horizontal_tiles");
     if (!tilesPerRow) {
         TileLayout layout;
-        layout.problem = QStringLiteral("worldmap.txt gives no number of tiles to a row "
-                                        "([Tile Data] num_horizontal_tiles).");
+        layout.problem = layoutProblem(GameProblem::Kind::TilesPerRowMissing);
         return layout;
     }
     QList<int> artIndices;

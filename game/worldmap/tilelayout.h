@@ -1,11 +1,15 @@
 #pragma once
 
-#include <QList>
+#include "gameproblem.h"
 
-class ConfigFile;
+#include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QString>
+
+#include <optional>
+
+class ConfigFile;
 
 // How worldmap.txt lays the map out: tiles of 350 x 300 pixels, row by row,
 // left to right, top to bottom, `[Tile Data] num_horizontal_tiles` to a row.
@@ -20,10 +24,10 @@ struct TileLayout
 {
     int columns = 0;
     int rows = 0;
-    QList<int> artIndices; // columns x rows, row by row
-    QString problem;       // why there is no map, as a sentence
+    QList<int> artIndices;              // columns x rows, row by row
+    std::optional<GameProblem> problem; // why there is no map
 
-    bool isValid() const { return problem.isEmpty(); }
+    bool isValid() const { return !problem; }
     QSize mapSize() const { return { tileWidth * columns, tileHeight * rows }; }
     // The tile holding a map pixel, and the pixel's place inside it.
     int tileAt(QPoint mapPixel) const

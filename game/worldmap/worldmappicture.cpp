@@ -11,22 +11,15 @@ namespace {
 const QString paletteName = QStringLiteral("color.pal");
 const QString artListName = QStringLiteral("art\\intrface\\intrface.lst");
 
-// A problem with a file, naming the file the way the game does.
-QString fileProblem(const QString& name, const QString& sentence)
-{
-    return QStringLiteral("%1: %2").arg(name, sentence);
-}
-
 // Reads a file, or says why it could not.
-std::optional<QByteArray> readFile(const ReadGameFile& read, const QString& name, QString* problem)
+std::optional<QByteArray> readFile(const ReadGameFile& read,
+                                   const QString& name,
+                                   std::optional<GameProblem>* problem)
 {
-    QString why;
+    GameProblem why = GameProblem::of(GameProblem::Kind::NotInChain, name);
     std::optional<QByteArray> bytes = read(name, &why);
     if (!bytes)
-        *problem =
-          why.isEmpty()
-            ? fileProblem(name, QStringLiteral("no archive or folder of the game holds it."))
-            : why;
+        *problem = why;
     return bytes;
 }
 
@@ -35,11 +28,9 @@ FrmFrame readArt(const QStringList& artList, int index, const ReadGameFile& read
 {
     FrmFrame frame;
     if (index < 0 || index >= artList.size() || artList[index].isEmpty()) {
-        frame.problem =
-          fileProblem(artListName,
-                      QStringLiteral("line %1 names no picture (the list has %2 lines).")
-                        .arg(index)
-                        .arg(artList.size()));
+        frame.problem = GameProblem::of(GameProblem::Kind::ArtListLineEmpty, artListName);
+        frame.problem->number = index;
+        frame.problem->total = artList.size();
         return frame;
     }
     const QString path = interfaceArtPath(artList[index]);
@@ -48,7 +39,7 @@ FrmFrame readArt(const QStringList& artList, int index, const ReadGameFile& read
         return frame;
     frame = decodeFirstFrame(*file);
     if (!frame.isValid())
-        frame.problem = fileProblem(path, frame.problem);
+        frame.problem->file = path;
     return frame;
 }
 
@@ -68,7 +59,8 @@ WorldMapArt loadWorldMapArt(const TileLayout& layout, const ReadGameFile& read)
         return art;
     art.palette = readPalette(*paletteFile);
     if (!art.palette.isValid()) {
-        art.problem = fileProblem(paletteName, art.palette.problem);
+        art.problem = art.palette.problem;
+        art.problem->file = paletteName;
         return art;
     }
 
@@ -93,14 +85,14 @@ WorldMapArt loadWorldMapArt(const TileLayout& layout, const ReadGameFile& read)
             FrmFrame tile = readArt(artList, index, read);
             // The game copies a tile as 300 rows of 350 bytes whatever its
             // size; any other size would show another picture's bytes.
-            if (tile.isValid() && (tile.width != tileWidth || tile.height != tileHeight))
-                tile.problem = fileProblem(interfaceArtPath(artList[index]),
-                                           QStringLiteral("a map tile must be %1 x %2 pixels, "
-                                                          "this one is %3 x %4.")
-                                             .arg(tileWidth)
-                                             .arg(tileHeight)
-                                             .arg(tile.width)
-                                             .arg(tile.height));
+            if (tile.isValid() && (tile.width != tileWidth || tile.height != tileHeight)) {
+                tile.problem = GameProblem::of(GameProblem::Kind::MapTileWrongSize,
+                                               interfaceArtPath(artList[index]));
+                tile.problem->width = tile.width;
+                tile.problem->height = tile.height;
+                tile.problem->number = tileWidth;
+                tile.problem->total = tileHeight;
+            }
             if (!tile.isValid()) {
                 art.problem = tile.problem;
                 art.tiles.clear();

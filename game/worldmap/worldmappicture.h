@@ -22,9 +22,9 @@ struct WorldMapArt
     Palette palette;
     QList<FrmFrame> tiles;                   // one per layout position
     std::array<FrmFrame, townSizes> circles; // small, medium, large
-    QString problem; // the first thing that kept the art from being read, as a sentence
+    std::optional<GameProblem> problem;      // the first thing that kept the art from being read
 
-    bool isValid() const { return problem.isEmpty(); }
+    bool isValid() const { return !problem; }
     // Whether all three circles were read, even if a tile was not.
     bool hasCircles() const
     {
@@ -36,10 +36,10 @@ struct WorldMapArt
 
 // Reads a file the way the game finds it, by its name inside the game's data
 // (e.g. "color.pal", "art\intrface\intrface.lst"); nothing when no archive or
-// folder has it or it cannot be read, with a sentence saying so in `problem`
-// where the reader has one.
+// folder has it or it cannot be read, saying why in `problem` where the reader
+// knows; left as it is, `problem` says no archive or folder holds the file.
 using ReadGameFile =
-  std::function<std::optional<QByteArray>(const QString& name, QString* problem)>;
+  std::function<std::optional<QByteArray>(const QString& name, GameProblem* problem)>;
 
 // Reads the palette, the interface art list, the three circles and every tile
 // of the layout (each picture decoded once, however many tiles show it).

@@ -172,6 +172,23 @@ void TestSentences::gameProblemsAreWholeSentences_data()
       "fallout2.cfg", { UntrustedFile::ReadFailure::Kind::System, "Permission denied", 0 });
     QTest::newRow("the system's words")
       << denied << QStringLiteral("fallout2.cfg cannot be read (Permission denied).");
+
+    GameProblem tile = GameProblem::of(GameProblem::Kind::FrmPixelsCutShort,
+                                       QStringLiteral("art\\intrface\\WRLDMP01.FRM"));
+    tile.number = 4926;
+    tile.total = 105000;
+    QTest::newRow("a map tile cut short")
+      << tile
+      << QStringLiteral("The first frame of art\\intrface\\WRLDMP01.FRM needs 105,000 bytes of "
+                        "pixels, but only 4,926 follow its header: the file is cut short.");
+    GameProblem line = GameProblem::of(GameProblem::Kind::ArtListLineEmpty,
+                                       QStringLiteral("art\\intrface\\intrface.lst"));
+    line.number = 341;
+    line.total = 1;
+    QTest::newRow("one line in the art list")
+      << line
+      << QStringLiteral("Line 341 of art\\intrface\\intrface.lst names no picture (the list "
+                        "has 1 line).");
 }
 
 void TestSentences::gameProblemsAreWholeSentences()

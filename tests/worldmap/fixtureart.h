@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMetaEnum>
 #include <QString>
 #include <QtEndian>
 
@@ -15,6 +16,15 @@
 #include <functional>
 
 namespace fixture {
+
+// A problem as a test's failure message shows it: its kind and its file.
+inline QByteArray describe(const std::optional<GameProblem>& problem)
+{
+    if (!problem)
+        return "no problem";
+    return QByteArray(QMetaEnum::fromType<GameProblem::Kind>().valueToKey(int(problem->kind))) +
+           ' ' + problem->file.toUtf8();
+}
 
 inline void appendBig16(QByteArray& bytes, int value)
 {
@@ -119,7 +129,7 @@ struct Files
 
     ReadGameFile reader() const
     {
-        return [this](const QString& name, QString*) -> std::optional<QByteArray> {
+        return [this](const QString& name, GameProblem*) -> std::optional<QByteArray> {
             ++reads[name];
             const auto found = files.constFind(name);
             if (found == files.cend())

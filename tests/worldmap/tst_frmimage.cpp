@@ -4,7 +4,7 @@
 #include <QTest>
 
 // FRM files made byte by byte: the header's fields, big-endian; which frame
-// the world map takes; and damaged files, each of which must give a sentence
+// the world map takes; and damaged files, each of which must give its problem
 // and no pixels.
 
 class TestFrmImage : public QObject
@@ -62,7 +62,7 @@ void TestFrmImage::firstFrame()
     QCOMPARE(file.size(), 62 + 12 + 258 * 3);
 
     const FrmFrame frame = decodeFirstFrame(file);
-    QVERIFY2(frame.isValid(), qPrintable(frame.problem));
+    QVERIFY2(frame.isValid(), fixture::describe(frame.problem).constData());
     QCOMPARE(frame.width, 258);
     QCOMPARE(frame.height, 3);
     QCOMPARE(frame.indices, pixels);
@@ -95,7 +95,7 @@ void TestFrmImage::firstFrameOfDirectionZero()
     file += data;
 
     const FrmFrame frame = decodeFirstFrame(file);
-    QVERIFY2(frame.isValid(), qPrintable(frame.problem));
+    QVERIFY2(frame.isValid(), fixture::describe(frame.problem).constData());
     QCOMPARE(frame.width, 2);
     QCOMPARE(frame.height, 2);
     QCOMPARE(frame.indices, fixture::filled(2, 2, 7));
@@ -106,13 +106,17 @@ void TestFrmImage::frameDataSizeZeroMeansRestOfFile()
     // The game repairs a frame data size of 0 by taking the rest of the file.
     const QByteArray file = fixture::header(0) + fixture::frame(2, 1, "\x01\x02");
     const FrmFrame frame = decodeFirstFrame(file);
-    QVERIFY2(frame.isValid(), qPrintable(frame.problem));
+    QVERIFY2(frame.isValid(), fixture::describe(frame.problem).constData());
     QCOMPARE(frame.indices, QByteArray("\x01\x02"));
 }
 
 void TestFrmImage::damaged_data()
 {
+    using Kind = GameProblem::Kind;
     QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<GameProblem::Kind>("kind");
+    QTest::addColumn<qint64>("number"); // the problem's two byte counts
+    QTest::addColumn<qint64>("total");
 
     const QByteArray good = fixture::frm(4, 3, fixture::filled(4, 3, 1));
     const auto withFrame = [](int width, int height, quint32 pixelBytes, qsizetype pixelsPresent) {
@@ -131,27 +135,43 @@ void TestFrmImage::damaged_data()
     QByteArray offsetHuge = good;
     offsetHuge[34] = char(0xff);
 
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("header cut short") << good.first(61);
-    QTest::newRow("no frames") << noFrames;
-    QTest::newRow("frame data size past the end") << good.first(good.size() - 1);
-    QTest::newRow("frame header cut short") << fixture::header(6) + good.sliced(62, 6);
-    QTest::newRow("direction 0 at a wrong offset") << offsetPastData;
-    QTest::newRow("direction 0 offset far past the file") << offsetHuge;
-    QTest::newRow("zero width") << withFrame(0, 3, 0, 0);
-    QTest::newRow("negative height") << withFrame(4, -3, 12, 12);
-    QTest::newRow("pixel bytes fewer than width x height") << withFrame(4, 3, 11, 12);
-    QTest::newRow("pixel bytes more than width x height") << withFrame(4, 3, 13, 13);
-    QTest::newRow("pixels cut short") << withFrame(4, 3, 12, 11);
-    QTest::newRow("absurd size, pixels missing") << withFrame(32767, 32767, 32767u * 32767u, 16);
+    QTest::newRow("empty") << QByteArray() << Kind::FrmShorterThanHeader << 0ll << 0ll;
+    QTest::newRow("header cut short")
+      << good.first(61) << Kind::FrmShorterThanHeader << 61ll << 0ll;
+    QTest::newRow("no frames") << noFrames << Kind::FrmNoFrames << 0ll << 0ll;
+    QTest::newRow("frame data size past the end")
+      << good.first(good.size() - 1) << Kind::FrmFramesCutShort << 23ll << 24ll;
+    QTest::newRow("frame header cut short")
+      << fixture::header(6) + good.sliced(62, 6) << Kind::FrmFrameTooLate << 0ll << 6ll;
+    QTest::newRow("direction 0 at a wrong offset")
+      << offsetPastData << Kind::FrmPixelCountWrong << 3072ll << 786432ll;
+    QTest::newRow("direction 0 offset far past the file")
+      << offsetHuge << Kind::FrmFrameTooLate << 0ll << 24ll;
+    QTest::newRow("zero width") << withFrame(0, 3, 0, 0) << Kind::FrmFrameSizeInvalid << 0ll << 0ll;
+    QTest::newRow("negative height")
+      << withFrame(4, -3, 12, 12) << Kind::FrmFrameSizeInvalid << 0ll << 0ll;
+    QTest::newRow("pixel bytes fewer than width x height")
+      << withFrame(4, 3, 11, 12) << Kind::FrmPixelCountWrong << 11ll << 12ll;
+    QTest::newRow("pixel bytes more than width x height")
+      << withFrame(4, 3, 13, 13) << Kind::FrmPixelCountWrong << 13ll << 12ll;
+    QTest::newRow("pixels cut short")
+      << withFrame(4, 3, 12, 11) << Kind::FrmPixelsCutShort << 11ll << 12ll;
+    QTest::newRow("absurd size, pixels missing")
+      << withFrame(32767, 32767, 32767u * 32767u, 16) << Kind::FrmPixelsCutShort << 16ll
+      << 32767ll * 32767;
 }
 
 void TestFrmImage::damaged()
 {
     QFETCH(QByteArray, file);
+    QFETCH(GameProblem::Kind, kind);
+    QFETCH(qint64, number);
+    QFETCH(qint64, total);
     const FrmFrame frame = decodeFirstFrame(file);
     QVERIFY(!frame.isValid());
-    QVERIFY(frame.problem.endsWith(u'.'));
+    QCOMPARE(frame.problem->kind, kind);
+    QCOMPARE(frame.problem->number, number);
+    QCOMPARE(frame.problem->total, total);
     QVERIFY(frame.indices.isEmpty());
 }
 

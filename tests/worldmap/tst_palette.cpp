@@ -42,7 +42,7 @@ void TestPalette::screenColours()
     QFETCH(uint, argb);
     const std::array<quint8, 3> colour{ quint8(red), quint8(green), quint8(blue) };
     const Palette palette = readPalette(fixture::palette({ { 0, 0, 0 }, colour }, 0));
-    QVERIFY2(palette.isValid(), qPrintable(palette.problem));
+    QVERIFY2(palette.isValid(), fixture::describe(palette.problem).constData());
     QCOMPARE(palette.argb(1), argb);
     // The blending channels are the 0-63 values halved; an unused entry blends as black.
     QCOMPARE(palette.red5(1), int(argb >> 16 & 0xff) / 8);
@@ -95,7 +95,12 @@ void TestPalette::sizes()
     file.resize(size, '\x05');
     const Palette palette = readPalette(file);
     QCOMPARE(palette.isValid(), valid);
-    QCOMPARE(palette.problem.isEmpty(), valid);
+    QCOMPARE(palette.problem.has_value(), !valid);
+    if (!valid) {
+        QCOMPARE(palette.problem->kind, GameProblem::Kind::PaletteTooShort);
+        QCOMPARE(palette.problem->number, size);
+        QCOMPARE(palette.problem->total, 768 + 32768);
+    }
     if (valid) {
         QCOMPARE(palette.argb(0), 0xff04080cu);
         QCOMPARE(palette.indexOf(31, 31, 31), 7);

@@ -77,15 +77,19 @@ void TestWorldMapPicture::layout_data()
     QTest::addColumn<int>("tilesPerRow");
     QTest::addColumn<int>("tiles");
     QTest::addColumn<QSize>("mapSize"); // empty when the layout is refused
+    QTest::addColumn<GameProblem::Kind>("refusal");
+    const auto none = GameProblem::Kind::NotAFolder; // unused: the layout is made
 
-    QTest::newRow("the game's 20 tiles, 4 to a row") << 4 << 20 << QSize(1400, 1500);
-    QTest::newRow("2 x 2") << 2 << 4 << QSize(700, 600);
-    QTest::newRow("a part row is dropped") << 2 << 5 << QSize(700, 600);
-    QTest::newRow("one tile") << 1 << 1 << QSize(350, 300);
-    QTest::newRow("no tiles per row") << 0 << 4 << QSize();
-    QTest::newRow("negative tiles per row") << -4 << 20 << QSize();
-    QTest::newRow("not a whole row") << 4 << 3 << QSize();
-    QTest::newRow("more tiles than any map") << 1000 << 1000 << QSize();
+    QTest::newRow("the game's 20 tiles, 4 to a row") << 4 << 20 << QSize(1400, 1500) << none;
+    QTest::newRow("2 x 2") << 2 << 4 << QSize(700, 600) << none;
+    QTest::newRow("a part row is dropped") << 2 << 5 << QSize(700, 600) << none;
+    QTest::newRow("one tile") << 1 << 1 << QSize(350, 300) << none;
+    QTest::newRow("no tiles per row") << 0 << 4 << QSize() << GameProblem::Kind::TilesPerRowInvalid;
+    QTest::newRow("negative tiles per row")
+      << -4 << 20 << QSize() << GameProblem::Kind::TilesPerRowInvalid;
+    QTest::newRow("not a whole row") << 4 << 3 << QSize() << GameProblem::Kind::TilesLessThanRow;
+    QTest::newRow("more tiles than any map")
+      << 1000 << 1000 << QSize() << GameProblem::Kind::TooManyTiles;
 }
 
 void TestWorldMapPicture::layout()
@@ -93,10 +97,14 @@ void TestWorldMapPicture::layout()
     QFETCH(int, tilesPerRow);
     QFETCH(int, tiles);
     QFETCH(QSize, mapSize);
+    QFETCH(GameProblem::Kind, refusal);
     const TileLayout layout = makeTileLayout(tilesPerRow, fixture::tileArtIndices(tiles));
     QCOMPARE(layout.isValid(), !mapSize.isEmpty());
-    if (mapSize.isEmpty())
+    if (mapSize.isEmpty()) {
+        QCOMPARE(layout.problem->kind, refusal);
+        QCOMPARE(layout.problem->file, QString("worldmap.txt"));
         return;
+    }
     QCOMPARE(layout.mapSize(), mapSize);
     QCOMPARE(layout.artIndices, fixture::tileArtIndices(tiles).first(layout.artIndices.size()));
     QCOMPARE(layout.artIndices.size(), layout.columns * layout.rows);
@@ -163,7 +171,7 @@ void TestWorldMapPicture::tilesAtTheirPlaces()
     const TileLayout layout = makeTileLayout(2, artIndices);
 
     const WorldMapArt art = loadWorldMapArt(layout, game.reader());
-    QVERIFY2(art.isValid(), qPrintable(art.problem));
+    QVERIFY2(art.isValid(), fixture::describe(art.problem).constData());
     const IndexedPicture map = drawWorldMap(art, {});
     QCOMPARE(map.width, 700);
     QCOMPARE(map.height, 600);
@@ -190,7 +198,7 @@ void TestWorldMapPicture::eachPictureReadOnce()
     const int first = fixture::firstTileArt;
     const WorldMapArt art =
       loadWorldMapArt(makeTileLayout(2, { first, first + 1, first, first }), game.reader());
-    QVERIFY2(art.isValid(), qPrintable(art.problem));
+    QVERIFY2(art.isValid(), fixture::describe(art.problem).constData());
     QCOMPARE(art.tiles.size(), 4);
     QCOMPARE(game.reads.value("art\\intrface\\WRLDMP00.FRM"), 1);
     QCOMPARE(game.reads.value("art\\intrface\\WRLDMP01.FRM"), 1);
@@ -198,47 +206,58 @@ void TestWorldMapPicture::eachPictureReadOnce()
 
 void TestWorldMapPicture::missingOrDamagedArt_data()
 {
+    using Kind = GameProblem::Kind;
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content"); // null: the file is missing
-    QTest::addColumn<QString>("named");      // what the problem must name
-    QTest::addColumn<bool>("circlesKept");   // only a tile failed
+    QTest::addColumn<GameProblem::Kind>("kind");
+    QTest::addColumn<QString>("named"); // the file the problem names
+    QTest::addColumn<qint64>("number");
+    QTest::addColumn<bool>("circlesKept"); // only a tile failed
 
     const QString art = "art\\intrface\\";
     QByteArray lyingCircle = fixture::frm(26, 24, fixture::disk(26, 24, white));
     lyingCircle[62 + 7] = char(lyingCircle[62 + 7] + 1);
 
-    QTest::newRow("no palette") << "color.pal" << QByteArray() << "color.pal" << false;
-    QTest::newRow("palette cut short")
-      << "color.pal" << QByteArray(800, '\0') << "color.pal" << false;
-    QTest::newRow("no art list") << art + "intrface.lst" << QByteArray() << "intrface.lst" << false;
-    QTest::newRow("art list short of the tiles") << art + "intrface.lst"
-                                                 << fixture::artList({ { 336, "WRLDSPR0.FRM" },
-                                                                       { 337, "WRLDSPR1.FRM" },
-                                                                       { 338, "WRLDSPR2.FRM" },
-                                                                       { 339, "WRLDMP00.FRM" },
-                                                                       { 340, "WRLDMP01.FRM" } },
-                                                                     341)
-                                                 << "line 341" << true;
+    QTest::newRow("no palette") << "color.pal" << QByteArray() << Kind::NotInChain << "color.pal"
+                                << 0ll << false;
+    QTest::newRow("palette cut short") << "color.pal" << QByteArray(800, '\0')
+                                       << Kind::PaletteTooShort << "color.pal" << 800ll << false;
+    QTest::newRow("no art list") << art + "intrface.lst" << QByteArray() << Kind::NotInChain
+                                 << art + "intrface.lst" << 0ll << false;
+    QTest::newRow("art list short of the tiles")
+      << art + "intrface.lst"
+      << fixture::artList({ { 336, "WRLDSPR0.FRM" },
+                            { 337, "WRLDSPR1.FRM" },
+                            { 338, "WRLDSPR2.FRM" },
+                            { 339, "WRLDMP00.FRM" },
+                            { 340, "WRLDMP01.FRM" } },
+                          341)
+      << Kind::ArtListLineEmpty << art + "intrface.lst" << 341ll << true;
     QTest::newRow("art list short of the circles")
-      << art + "intrface.lst" << fixture::artList({}, 300) << "line 336" << false;
-    QTest::newRow("tile missing") << art + "WRLDMP02.FRM" << QByteArray() << "WRLDMP02.FRM" << true;
+      << art + "intrface.lst" << fixture::artList({}, 300) << Kind::ArtListLineEmpty
+      << art + "intrface.lst" << 336ll << false;
+    QTest::newRow("tile missing") << art + "WRLDMP02.FRM" << QByteArray() << Kind::NotInChain
+                                  << art + "WRLDMP02.FRM" << 0ll << true;
     QTest::newRow("tile cut short")
       << art + "WRLDMP01.FRM" << fixture::frm(350, 300, QByteArray(350 * 300, red)).first(5000)
-      << "WRLDMP01.FRM" << true;
+      << Kind::FrmFramesCutShort << art + "WRLDMP01.FRM" << 5000ll - 62 << true;
     QTest::newRow("tile of another size")
       << art + "WRLDMP03.FRM" << fixture::frm(300, 350, QByteArray(350 * 300, red))
-      << "WRLDMP03.FRM" << true;
-    QTest::newRow("circle missing")
-      << art + "WRLDSPR1.FRM" << QByteArray() << "WRLDSPR1.FRM" << false;
+      << Kind::MapTileWrongSize << art + "WRLDMP03.FRM" << 350ll << true;
+    QTest::newRow("circle missing") << art + "WRLDSPR1.FRM" << QByteArray() << Kind::NotInChain
+                                    << art + "WRLDSPR1.FRM" << 0ll << false;
     QTest::newRow("circle with a lying size")
-      << art + "WRLDSPR1.FRM" << lyingCircle << "WRLDSPR1.FRM" << false;
+      << art + "WRLDSPR1.FRM" << lyingCircle << Kind::FrmPixelCountWrong << art + "WRLDSPR1.FRM"
+      << 26ll * 24 + 1 << false;
 }
 
 void TestWorldMapPicture::missingOrDamagedArt()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
+    QFETCH(GameProblem::Kind, kind);
     QFETCH(QString, named);
+    QFETCH(qint64, number);
     QFETCH(bool, circlesKept);
     fixture::Files game = fixture::worldMapFiles(
       4, [](int) { return fixture::filled(350, 300, red); }, fixturePalette(), circleSizes, white);
@@ -251,8 +270,9 @@ void TestWorldMapPicture::missingOrDamagedArt()
     const WorldMapArt art =
       loadWorldMapArt(makeTileLayout(2, fixture::tileArtIndices(4)), game.reader());
     QVERIFY(!art.isValid());
-    QVERIFY2(art.problem.contains(named), qPrintable(art.problem));
-    QVERIFY(art.problem.endsWith(u'.'));
+    QCOMPARE(art.problem->kind, kind);
+    QCOMPARE(art.problem->file, named);
+    QCOMPARE(art.problem->number, number);
     QCOMPARE(art.hasCircles(), circlesKept);
     QCOMPARE(drawWorldMap(art, { { { 100, 100 }, TownSize::Large } }).width, 0);
 }
@@ -314,7 +334,7 @@ void TestWorldMapPicture::clickPlacesTheCircleUnderThePointer()
       4, [](int) { return fixture::filled(350, 300, red); }, fixturePalette(), circleSizes, white);
     const WorldMapArt art =
       loadWorldMapArt(makeTileLayout(2, fixture::tileArtIndices(4)), game.reader());
-    QVERIFY2(art.isValid(), qPrintable(art.problem));
+    QVERIFY2(art.isValid(), fixture::describe(art.problem).constData());
     const QSize circle(art.circle(size).width, art.circle(size).height);
     QCOMPARE(circle, circleSizes[int(size)]);
 
