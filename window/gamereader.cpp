@@ -70,7 +70,7 @@ void GameReader::refreshIfChanged()
     // A model without a folder only says why no game was read.
     if (!m_model || m_folder.isEmpty())
         return;
-    if (m_watcher.isRunning()) {
+    if (m_reading) {
         m_queuedRefresh = true;
         return;
     }
@@ -82,10 +82,11 @@ void GameReader::refreshIfChanged()
 void GameReader::read(const QString& folder, std::shared_ptr<const GameModel> unlessUnchanged)
 {
     m_folder = folder;
-    if (m_watcher.isRunning()) {
+    if (m_reading) {
         m_queued = folder;
         return;
     }
+    m_reading = true;
     m_watcher.setFuture(QtConcurrent::run([folder, unlessUnchanged]() -> Core::GameReading {
         if (!unlessUnchanged)
             return Core::recoverThenRead(folder);
@@ -97,6 +98,7 @@ void GameReader::read(const QString& folder, std::shared_ptr<const GameModel> un
 
 void GameReader::finished()
 {
+    m_reading = false;
     Core::GameReading reading = m_watcher.result();
     const QString folder = reading.model ? reading.model->folder : QString();
     const bool forgotten = m_folder.isEmpty();

@@ -42,7 +42,9 @@ class GameReader : public QObject
     // reading ends).
     std::shared_ptr<const GameModel> model() const { return m_model; }
     QString folder() const { return m_folder; }
-    bool isReading() const { return m_watcher.isRunning(); }
+    // True from the start of a reading until its model has arrived here:
+    // the worker may be done a moment before its result is delivered.
+    bool isReading() const { return m_reading; }
 
   signals:
     // A reading ended with a new model, or the game was forgotten.
@@ -63,4 +65,5 @@ class GameReader : public QObject
     QFutureWatcher<Core::GameReading> m_watcher;
     QString m_queued; // a folder chosen while a reading ran
     bool m_queuedRefresh = false;
+    bool m_reading = false;
 };
