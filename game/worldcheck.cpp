@@ -329,12 +329,13 @@ class Checker
                         bool ok = false;
                         const int index = piece.name.sliced(9).toByteArray().toInt(&ok);
                         if (ok && index >= 10)
-                            pastLimit->append(WorldFinding{
-                              Kind::EntrancePastLimit,
-                              Severity::Fails,
-                              file.file,
-                              line,
-                              { text(piece.name), QString::number(sectionNumberNow) } });
+                            pastLimit->append(
+                              WorldFinding{ Kind::EntrancePastLimit,
+                                            Severity::Fails,
+                                            file.file,
+                                            line,
+                                            { text(piece.name), QString::number(sectionNumberNow) },
+                                            {} });
                     }
                     if (startsWithBracket)
                         headerCut(file, piece, raw, line);
