@@ -201,9 +201,16 @@ int check(const QStringList& arguments)
     return counts[int(WorldFinding::Severity::Fails)] > 0 ? Refused : Done;
 }
 
-// The game read after finishing an interrupted change, as the window reads it.
-std::shared_ptr<const GameModel> recoveredGame(const QString& folder)
+// The game read after finishing an interrupted change, as the window reads
+// it; without `write` (no --yes) nothing is finished, and the game is read as
+// it stands.
+std::shared_ptr<const GameModel> recoveredGame(const QString& folder, bool write)
 {
+    if (!write) {
+        if (GameJournal::existsIn(gameLooseFolder(folder)))
+            err(CheckWords::interruptedChange());
+        return std::make_shared<const GameModel>(loadGame(folder));
+    }
     const Core::GameReading reading = Core::recoverThenRead(folder);
     const QString recovery = Sentences::recoveryResult(reading.recovery, folder);
     if (!recovery.isEmpty())
@@ -260,7 +267,7 @@ int add(const QStringList& arguments)
     const QString folder = gameFolderOf(positional);
     if (folder.isEmpty())
         return Unreadable;
-    const std::shared_ptr<const GameModel> model = recoveredGame(folder);
+    const std::shared_ptr<const GameModel> model = recoveredGame(folder, parser.isSet(yes));
     if (!model || !model->isGame) {
         if (model)
             tellProblems(*model);
@@ -308,7 +315,7 @@ int undo(const QStringList& arguments)
     const QString folder = gameFolderOf(positional);
     if (folder.isEmpty())
         return Unreadable;
-    recoveredGame(folder);
+    recoveredGame(folder, parser.isSet(yes));
     const std::optional<RecordedAdd> last = Core::lastAddTo(folder);
     if (!last) {
         err(Sentences::nothingToUndo());

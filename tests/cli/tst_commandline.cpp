@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -213,6 +214,7 @@ class CommandLineTest : public QObject
     void archiveFileIsNamedWithItsEntry();
     void addAndUndo();
     void addRefusesControlCharacters();
+    void withoutYesAnInterruptedAddIsLeftAsItIs();
     void addWritesInTheGamesCodePage();
     void helpAndVersion();
 
@@ -631,6 +633,45 @@ void CommandLineTest::addAndUndo()
     QCOMPARE(readFile(city), cityBefore);
     QCOMPARE(readFile(messages), messagesBefore);
     QCOMPARE(run({ "undo", game.path(), "--yes" }, m_home.path()).status, 1);
+}
+
+// An add that a crash cut short: without --yes, add and undo only read, and
+// leave it for the run that may write; with --yes it is put back first.
+void CommandLineTest::withoutYesAnInterruptedAddIsLeftAsItIs()
+{
+    FixtureGame game(Build::Sfall);
+    makeGame(game, mapsText(3), cityText(49), messagesText(49, 3));
+    const QString maps = game.path() + "/data/data/maps.txt";
+    const QByteArray mapsBefore = mapsText(3);
+    const QByteArray appended = "[Map 003]\r\nlookup_name=Cut Short\r\n";
+    GameJournal journal;
+    journal.gameFolder = game.path();
+    journal.looseFolder = gameLooseFolder(game.path());
+    journal.backupFolder = GameJournal::backupRootIn(journal.looseFolder) + "/x";
+    GameJournal::FileState state;
+    state.path = maps;
+    state.existed = true;
+    state.size = mapsBefore.size();
+    state.sha256 = journalChecksum(mapsBefore);
+    state.appended = appended;
+    journal.files = { state };
+    QString error;
+    QVERIFY2(journal.write(&error), qPrintable(error));
+    game.write("data/data/maps.txt", mapsBefore + appended.first(12));
+
+    const QStringList before = snapshot(game.path());
+    const Run addPreview = run({ "add", game.path(), "--map-name", "Kestrel Pass" }, m_home.path());
+    QVERIFY2(addPreview.err.contains("interrupted"), addPreview.err.constData());
+    QCOMPARE(snapshot(game.path()), before);
+    const Run undoPreview = run({ "undo", game.path() }, m_home.path());
+    QVERIFY2(undoPreview.err.contains("interrupted"), undoPreview.err.constData());
+    QCOMPARE(snapshot(game.path()), before);
+
+    run({ "undo", game.path(), "--yes" }, m_home.path());
+    QVERIFY(!GameJournal::existsIn(journal.looseFolder));
+    QFile file(maps);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), mapsBefore);
 }
 
 void CommandLineTest::addRefusesControlCharacters()
