@@ -4,6 +4,7 @@
 #include "addtogame.h"
 #include "cityentry.h"
 #include "entrycheck.h"
+#include "gameaddition.h"
 
 #include <QList>
 #include <QString>
@@ -61,7 +62,11 @@ struct AddProposal
 {
     AddPlan plan; // what addToGame writes, its summary set
     CityEntry entry;
-    QString labelNumber; // the area's number with 15 before it, as the writer makes it
+    // The level names and, for a map joining an area, the entrance.
+    GameAddition addition;
+    QString joinedAreaName; // a join: the area's area_name, as the game reads it
+    QString joinedLabel;    // a join: the area's label in map.msg; empty: none
+    QString labelNumber;    // the area's number with 15 before it, as the writer makes it
     QString gameFolder;
     QString buildName; // the game's engine build, "sfall 4.5.0.1"
     int mapCount = 0;

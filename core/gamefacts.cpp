@@ -21,8 +21,20 @@ GameFacts gameFactsOf(const GameModel& model)
                 facts.entrances[entrance.mapNumber].append({ area.number, entrance.index });
     facts.encounterMaps = model.encounterMaps;
     facts.namedMaps = model.randomMaps;
-    for (const GameArea& area : model.areas)
+    for (const GameArea& area : model.areas) {
         facts.areaNames.insert(area.number, area.name.toByteArray());
+        facts.areas.insert(area.number,
+                           { int(area.entrances.size()),
+                             area.hiddenEntrance,
+                             area.worldPos.toByteArray(),
+                             area.startState.toByteArray(),
+                             area.size.toByteArray() });
+    }
+    // Read when asked: one header, for the map file typed.
+    if (model.chain)
+        facts.mapLevels = [chain = model.chain](const QByteArray& name) {
+            return mapFileLevels(*chain, name);
+        };
     for (const MessageFile::Message& message : model.mapMessages)
         facts.messages.insert(message.number, message.text.toByteArray());
     for (const QString& track : model.tracks)

@@ -204,6 +204,8 @@ AppendResult AppendCityEntry(const CityEntry& entry, const QString& directory, i
     // in it that no line holds, so the entry is refused before any file is
     // touched.
     for (const EntryField& field : entryFields()) {
+        if (field.gameOnly)
+            continue;
         const QString& text = entry.*field.member;
         if (const qsizetype at = controlCharacterIn(text); at >= 0) {
             AppendResult result;

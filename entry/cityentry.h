@@ -24,7 +24,18 @@ struct CityEntry
     QString StartState = QStringLiteral("On");
     QString Size = QStringLiteral("Small");
     QString Label;
+
+    // Only ADD TO GAME writes these; MAKE NEW CITY leaves them out.
+    // The names of the map's levels (map.msg 200 + 3 x map + level), up to
+    // three separated by levelNameSeparator; a level left empty is named
+    // after the lookup name.
+    QString LevelNames;
+    // For a map that joins an area the game has: the first three pieces of
+    // its entrance line, state and town-map position.
+    QString Entrance = QStringLiteral("Off,-1,-1");
 };
+
+inline constexpr char16_t levelNameSeparator = u'|';
 
 // The choices offered by the five drop-down boxes, in the order shown.
 // The boxes are editable, so a field may hold text outside its list.

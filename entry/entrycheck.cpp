@@ -4,6 +4,7 @@
 #include "codepage.h"
 #include "configfile.h"
 #include "entryfields.h"
+#include "gameaddition.h"
 #include "messagefile.h"
 #include "worldmap/tilelayout.h"
 
@@ -275,11 +276,16 @@ qsizetype indexOf(Field field)
 class Checker
 {
   public:
-    Checker(const CityEntry& entry, int codePage, const GameFacts& game)
+    Checker(const CityEntry& entry,
+            int codePage,
+            const GameFacts& game,
+            EntryPurpose purpose = EntryPurpose::NewCity)
       : m_entry(entry)
       , m_codePage(codePage)
       , m_game(game)
+      , m_purpose(purpose)
     {
+        m_bytes.resize(entryFields().size());
         for (const EntryField& f : entryFields())
             m_bytes[indexOf(f.member)] = encodeInCodePage(entry.*f.member, codePage);
     }
@@ -430,7 +436,7 @@ class Checker
             return {};
         CityEntry changed = m_entry;
         changed.*field = value;
-        return Checker(changed, m_codePage, m_game).clean(field) ? value : QString();
+        return Checker(changed, m_codePage, m_game, m_purpose).clean(field) ? value : QString();
     }
 
     // A coordinate box's text as the game reads it on its own: up to a
@@ -538,18 +544,7 @@ class Checker
     }
 
     // The area number the game reads from this entry's area NUMBER, if any.
-    std::optional<int> ownAreaNumber() const
-    {
-        const QByteArray& typed = bytes(&CityEntry::AreaNumber);
-        const QByteArrayView line = beforeComment(typed);
-        const qsizetype close = line.indexOf(']');
-        if (close < 0 && line.size() < typed.size())
-            return std::nullopt; // a header cut by ';' is no header
-        QByteArrayView digits = close < 0 ? line : line.first(close);
-        while (!digits.isEmpty() && isCSpace(digits.back()))
-            digits.chop(1);
-        return sectionNumber(digits, areaNumberDigits);
-    }
+    std::optional<int> ownAreaNumber() const { return areaNumberRead(m_entry); }
 
     // The game's entrance this entry's entrance_0 takes the place of: that
     // of the area it reuses.
@@ -597,13 +592,7 @@ class Checker
     }
 
     // The number the game reads from this entry's map NUMBER, if any.
-    std::optional<int> ownMapNumber() const
-    {
-        QByteArrayView digits = beforeComment(bytes(&CityEntry::MapNumber));
-        if (const qsizetype close = digits.indexOf(']'); close >= 0)
-            digits = digits.first(close);
-        return sectionNumber(digits.trimmed(), mapNumberDigits);
-    }
+    std::optional<int> ownMapNumber() const { return mapNumberRead(m_entry); }
 
     // The other maps' lookup names, as the loader reads them, with this
     // entry's map number taken out.
@@ -1174,7 +1163,8 @@ class Checker
     const CityEntry& m_entry;
     const int m_codePage;
     const GameFacts& m_game;
-    QByteArray m_bytes[13];
+    const EntryPurpose m_purpose;
+    QList<QByteArray> m_bytes; // by the field's place in entryFields()
     QList<EntryFinding> m_pending;
 };
 
@@ -1199,7 +1189,46 @@ const GameFacts& unmoddedGame()
     return facts;
 }
 
-QList<EntryFinding> checkCityEntry(const CityEntry& entry, int codePage, const GameFacts& game)
+QList<EntryFinding> checkCityEntry(const CityEntry& entry,
+                                   int codePage,
+                                   const GameFacts& game,
+                                   EntryPurpose purpose)
 {
-    return Checker(entry, codePage, game).run();
+    return Checker(entry, codePage, game, purpose).run();
+}
+
+std::optional<int> mapNumberRead(const CityEntry& entry)
+{
+    const QByteArray typed = entry.MapNumber.toLatin1();
+    QByteArrayView digits = beforeComment(typed);
+    if (const qsizetype close = digits.indexOf(']'); close >= 0)
+        digits = digits.first(close);
+    return sectionNumber(digits.trimmed(), mapNumberDigits);
+}
+
+std::optional<int> areaNumberRead(const CityEntry& entry)
+{
+    const QByteArray typed = entry.AreaNumber.toLatin1();
+    const QByteArrayView line = beforeComment(typed);
+    const qsizetype close = line.indexOf(']');
+    if (close < 0 && line.size() < typed.size())
+        return std::nullopt; // a header cut by ';' is no header
+    QByteArrayView digits = close < 0 ? line : line.first(close);
+    while (!digits.isEmpty() && isCSpace(digits.back()))
+        digits.chop(1);
+    return sectionNumber(digits, areaNumberDigits);
+}
+
+QByteArray mapFileRead(const CityEntry& entry, int codePage)
+{
+    const QByteArray typed = encodeInCodePage(entry.MapFile, codePage);
+    return asciiLower(readValue(typed));
+}
+
+std::optional<int> joinedArea(const CityEntry& entry, const GameFacts& game)
+{
+    const std::optional<int> area = areaNumberRead(entry);
+    if (area && *area < game.firstFreeArea)
+        return area;
+    return std::nullopt;
 }

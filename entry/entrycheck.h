@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Something the game will do with one value of an entry that the modder may
@@ -253,6 +254,26 @@ struct GameFacts
     // The area_name of the areas the world-map loader reads, by area number;
     // areas whose name is not known are missing.
     QHash<int, QByteArray> areaNames;
+    // What a map joining an area needs of it, by area number; areas not
+    // known are missing.
+    struct Area
+    {
+        // The entrances the loader reads, entrance_0 up to the first gap.
+        int entrances = 0;
+        // The first entrance_N after that gap (N below ten), which the loader
+        // never reaches; -1 when there is none.
+        int hiddenEntrance = -1;
+        // The area's own lines as written, for the window to show.
+        QByteArray worldPos;
+        QByteArray startState;
+        QByteArray size;
+    };
+    QHash<int, Area> areas;
+    // Which levels a map file has, by its name (maps\<name>.map, lower-cased,
+    // without ".map"): bits 0 to 2 for levels 0 to 2 as its header's flags
+    // say, nothing when the file is there but its header cannot be read.
+    // Called only for names in `mapFiles`; unset without the game.
+    std::function<std::optional<int>(const QByteArray&)> mapLevels;
     // The messages Map.msg already holds, by number, with their text where
     // it is known (empty where not).
     QHash<int, QByteArray> messages;
@@ -276,6 +297,25 @@ const GameFacts& unmoddedGame();
 // `codePage`, the code page the files are written in, and against `game`.
 // Every field is judged, an empty one too. Findings come in the order of the
 // fields. A pure function, cheap enough to run on every keystroke.
+//
+// For ADD TO GAME (`purpose`), an area number the game has is a map joining
+// that town, the level names and the entrance are judged, and the area's own
+// boxes are not; for MAKE NEW CITY the entry is a whole new area.
+enum class EntryPurpose
+{
+    NewCity,
+    AddToGame
+};
 QList<EntryFinding> checkCityEntry(const CityEntry& entry,
                                    int codePage,
-                                   const GameFacts& game = unmoddedGame());
+                                   const GameFacts& game = unmoddedGame(),
+                                   EntryPurpose purpose = EntryPurpose::NewCity);
+
+// The numbers and the map file the game's loaders read from the lines an
+// entry makes: the map number of "[Map <NUMBER>]", the area number of
+// "[Area <NUMBER>]" (each only in its %03d or %02d form), and map_name as the
+// engine keeps it, lower-cased bytes of `codePage`. Nothing, or empty, where
+// they read none.
+std::optional<int> mapNumberRead(const CityEntry& entry);
+std::optional<int> areaNumberRead(const CityEntry& entry);
+QByteArray mapFileRead(const CityEntry& entry, int codePage);

@@ -4,7 +4,7 @@
 
 #include <span>
 
-// The thirteen fields of an entry, each stated once: the box that holds it in
+// The fields of an entry, each stated once: the box that holds it in
 // the window, the names a modder meets it by, and the line of the game's files
 // it feeds. Everything that names a box takes the name from here.
 struct EntryField
@@ -31,9 +31,11 @@ struct EntryField
     // The file and the key the value is written to.
     const char* file;
     const char* key;
+    // Written only by ADD TO GAME, never by MAKE NEW CITY.
+    bool gameOnly = false;
 };
 
-// All thirteen, in the order of the boxes: the map column top to bottom, then
+// All of them, in the order of the boxes: the map column top to bottom, then
 // the marker column.
 std::span<const EntryField> entryFields();
 

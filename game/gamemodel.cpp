@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -161,6 +162,12 @@ void readAreas(GameModel& model, const ConfigFile& cityTxt)
                 model.problems.append(problem);
             }
             area.entrances.append(entrance);
+        }
+        for (int e = int(area.entrances.size()) + 1; e < EngineBuild::entrancesPerArea; ++e) {
+            if (keys.view(entranceKeys[e])) {
+                area.hiddenEntrance = e;
+                break;
+            }
         }
         model.areas.append(area);
     }
@@ -480,6 +487,38 @@ bool GameModel::hasMapFile(QByteArrayView name) const
           return compareIgnoringAsciiCase(a, b) < 0;
       });
     return found != mapFiles.cend() && compareIgnoringAsciiCase(*found, name) == 0;
+}
+
+std::optional<int> GameModel::mapLevels(QByteArrayView name, bool* found) const
+{
+    if (!chain) {
+        if (found)
+            *found = false;
+        return std::nullopt;
+    }
+    return mapFileLevels(*chain, name, found);
+}
+
+std::optional<int> mapFileLevels(const FileChain& chain, QByteArrayView name, bool* found)
+{
+    const auto file = chain.find(QStringLiteral("maps\\%1.map").arg(QString::fromLatin1(name)));
+    if (found)
+        *found = file.has_value();
+    if (!file)
+        return std::nullopt;
+    // Big-endian 32-bit fields; the flags at 40 mark the levels the map lacks
+    // (2, 4 and 8 for levels 0, 1 and 2), whose tiles the engine never reads.
+    constexpr qint64 headerBytes = 44;
+    const std::optional<QByteArray> header = chain.readStart(*file, headerBytes);
+    if (!header || header->size() < headerBytes)
+        return std::nullopt;
+    const quint32 flags = qFromBigEndian<quint32>(header->constData() + 40);
+    int levels = 0;
+    for (int level = 0; level < 3; ++level) {
+        if (!(flags & (2u << level)))
+            levels |= 1 << level;
+    }
+    return levels;
 }
 
 std::optional<QByteArrayView> GameModel::mapMessage(int number) const

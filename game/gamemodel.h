@@ -50,6 +50,9 @@ struct GameArea
     QByteArrayView size;
     QByteArrayView startState;
     QList<GameEntrance> entrances;
+    // The first entrance_N past a gap (N below ten), which the loader never
+    // reaches; -1 when there is none.
+    int hiddenEntrance = -1;
 };
 
 // The modder's game as its engine build reads it. Made by loadGame; holds
@@ -133,9 +136,19 @@ struct GameModel
     bool hasTrack(QStringView name) const;
     // Whether some source of the chain holds maps\<name>.map.
     bool hasMapFile(QByteArrayView name) const;
+    // See mapFileLevels.
+    std::optional<int> mapLevels(QByteArrayView name, bool* found = nullptr) const;
     // The text of map.msg's message `number`, or nothing.
     std::optional<QByteArrayView> mapMessage(int number) const;
 };
+
+// Which levels the map file maps\<name>.map that `chain` finds first has,
+// from its header's flags: bits 0 to 2 for levels 0 to 2. Nothing when no
+// source holds the file (`found` false) or its header cannot be read
+// (`found` true).
+std::optional<int> mapFileLevels(const FileChain& chain,
+                                 QByteArrayView name,
+                                 bool* found = nullptr);
 
 // Reads the game in `folder` as its engine build does, read-only. Never
 // throws; every fault found is in `problems`. Synchronous and

@@ -479,27 +479,6 @@ class Checker
         }
     }
 
-    // Which levels the map file's header says the map has (bits 0-2), or
-    // nothing when its header cannot be read.
-    std::optional<int> levelsOf(QByteArrayView mapName) const
-    {
-        const auto found =
-          m_model.chain->find(QStringLiteral("maps\\%1.map").arg(QString::fromLatin1(mapName)));
-        if (!found)
-            return std::nullopt;
-        constexpr qint64 headerBytes = 44;
-        const std::optional<QByteArray> header = m_model.chain->readStart(*found, headerBytes);
-        if (!header)
-            return std::nullopt;
-        const quint32 flags = qFromBigEndian<quint32>(header->constData() + 40);
-        int levels = 0;
-        for (int level = 0; level < 3; ++level) {
-            if (!(flags & (2u << level)))
-                levels |= 1 << level;
-        }
-        return levels;
-    }
-
     // The names of the levels the map has. Its file's header is read only
     // when a level's name is missing: most games name every level.
     void checkLevelNames(const ConfigText& maps,
@@ -517,7 +496,7 @@ class Checker
         if (!unnamed)
             return;
         // A map file whose header cannot be read still has its first level.
-        const int levels = levelsOf(mapName).value_or(1);
+        const int levels = m_model.mapLevels(mapName).value_or(1);
         for (int level = 0; level < 3; ++level) {
             if (!(levels & unnamed & (1 << level)))
                 continue;
@@ -545,7 +524,7 @@ class Checker
         if (first + 2 < firstLabel || first >= firstLabel + areas)
             return;
         const std::optional<int> levels =
-          map.mapFileFound ? levelsOf(mapName) : std::optional<int>();
+          map.mapFileFound ? m_model.mapLevels(mapName) : std::optional<int>();
         for (int level = 0; level < 3; ++level) {
             const int message = first + level;
             if (message < firstLabel || message >= firstLabel + areas ||
