@@ -1,6 +1,7 @@
 #include "addplan.h"
 
 #include "appendcityentry.h"
+#include "codepage.h"
 #include "entryfields.h"
 #include "gamefacts.h"
 #include "gamemodel.h"
@@ -11,6 +12,9 @@
 
 namespace Core {
 namespace {
+
+// The world map reads area n's label from map.msg message 1500 + n.
+constexpr int firstLabelMessage = 1500;
 
 // The fields `members` name, each once, in the order of the boxes.
 QList<const EntryField*> fieldsOf(const QList<QString CityEntry::*>& members)
@@ -78,7 +82,9 @@ AddCheck planAdd(const GameModel& game, const CityEntry& entry, int codePage)
         return check;
     }
 
-    const QList<EntryFinding> findings = checkCityEntry(entry, codePage, gameFactsOf(game));
+    const GameFacts facts = gameFactsOf(game);
+    const QList<EntryFinding> findings =
+      checkCityEntry(entry, codePage, facts, EntryPurpose::AddToGame);
     QList<EntryFinding> fails;
     QList<EntryFinding> differs;
     for (const EntryFinding& finding : findings)
@@ -95,7 +101,8 @@ AddCheck planAdd(const GameModel& game, const CityEntry& entry, int codePage)
         return check;
     }
 
-    AddTargets chosen = chooseAddTargets(game, cityEntryFragments(entry, codePage));
+    const GameAddition addition = gameAdditionOf(entry, facts, codePage);
+    AddTargets chosen = chooseAddTargets(game, gameEntryFragments(entry, codePage, addition));
     if (!chosen.plan) {
         AddRefusal refusal;
         refusal.kind = AddRefusal::Kind::Targets;
@@ -106,8 +113,17 @@ AddCheck planAdd(const GameModel& game, const CityEntry& entry, int codePage)
 
     AddProposal proposal;
     proposal.plan = std::move(*chosen.plan);
-    proposal.plan.summary = addSummary(entry);
+    proposal.plan.summary = addSummary(entry, addition);
     proposal.entry = entry;
+    proposal.addition = addition;
+    if (addition.joinedArea) {
+        const GameArea* area = game.areaNumbered(*addition.joinedArea);
+        const int gameCodePage = game.codePage ? game.codePage : codePage;
+        if (area)
+            proposal.joinedAreaName = decodeFromCodePage(area->name, gameCodePage);
+        if (const auto label = game.mapMessage(firstLabelMessage + *addition.joinedArea))
+            proposal.joinedLabel = decodeFromCodePage(*label, gameCodePage);
+    }
     proposal.labelNumber = QStringLiteral("15") + entry.AreaNumber;
     proposal.gameFolder = game.folder;
     proposal.buildName = game.build.name();
@@ -137,17 +153,32 @@ AddOutcome addEntry(const GameModel& game, const CityEntry& entry, int codePage)
     return { std::nullopt, performAdd(*check.proposal) };
 }
 
-QString addSummary(const CityEntry& entry)
+QString addSummary(const CityEntry& entry, const GameAddition& addition)
 {
-    return QStringLiteral("map %1 \u201C%2\u201D (%3), area %4 \u201C%5\u201D, label %6 "
-                          "\u201C%7\u201D")
-      .arg(entry.MapNumber,
-           entry.LookupName,
-           entry.MapFile,
-           entry.AreaNumber,
-           entry.AreaName,
-           QStringLiteral("15") + entry.AreaNumber,
-           entry.Label);
+    QString summary =
+      addition.joinedArea
+        ? QStringLiteral("map %1 \u201C%2\u201D (%3), entrance_%4 of area %5")
+            .arg(entry.MapNumber,
+                 entry.LookupName,
+                 entry.MapFile,
+                 QString::number(addition.entranceIndex),
+                 QStringLiteral("%1").arg(*addition.joinedArea, 2, 10, QLatin1Char('0')))
+        : QStringLiteral("map %1 \u201C%2\u201D (%3), area %4 \u201C%5\u201D, label %6 "
+                         "\u201C%7\u201D")
+            .arg(entry.MapNumber,
+                 entry.LookupName,
+                 entry.MapFile,
+                 entry.AreaNumber,
+                 entry.AreaName,
+                 QStringLiteral("15") + entry.AreaNumber,
+                 entry.Label);
+    QStringList levels;
+    for (const LevelName& level : addition.levels)
+        levels.append(
+          QStringLiteral("%1 \u201C%2\u201D").arg(QString::number(level.message), level.text));
+    if (!levels.isEmpty())
+        summary += QStringLiteral(", level names ") + levels.join(QStringLiteral(", "));
+    return summary;
 }
 
 std::optional<RecordedAdd> lastAddTo(const QString& gameFolder)

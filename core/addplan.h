@@ -104,9 +104,11 @@ struct AddOutcome
 AddOutcome addEntry(const GameModel& game, const CityEntry& entry, int codePage);
 
 // The one line an add's record and backup note keep of what was added:
-// map 150 “New Map” (newmap), area 50 “New Town”, label 1550 “New Town”.
-// Written into the game's files, so never translated.
-QString addSummary(const CityEntry& entry);
+// map 150 “New Map” (newmap), area 50 “New Town”, label 1550 “New Town”,
+// level names 650 “New Map”; for a map joining an area: map 151 “Cellar”
+// (cellar), entrance_1 of area 50, level names 653 “Cellar”. Written into
+// the game's files, so never translated.
+QString addSummary(const CityEntry& entry, const GameAddition& addition);
 
 // The last add to `game` that can be undone, and the undo.
 std::optional<RecordedAdd> lastAddTo(const QString& gameFolder);

@@ -396,16 +396,47 @@ QString addRefusal(const Core::AddRefusal& refusal, const QString& gameFolder)
 QString addQuestion(const Core::AddProposal& proposal, const QString& undoKeys)
 {
     const CityEntry& entry = proposal.entry;
-    const QString what =
-      QCoreApplication::translate(
-        "AddToGame", "map %1 \u201C%2\u201D (%3), area %4 \u201C%5\u201D, label %6 \u201C%7\u201D")
-        .arg(entry.MapNumber,
-             entry.LookupName,
-             entry.MapFile,
-             entry.AreaNumber,
-             entry.AreaName,
-             proposal.labelNumber,
-             entry.Label);
+    const GameAddition& addition = proposal.addition;
+    QString what;
+    if (addition.joinedArea) {
+        const QString area =
+          QStringLiteral("%1").arg(*addition.joinedArea, 2, 10, QLatin1Char('0'));
+        const QString entrance = QString::number(addition.entranceIndex);
+        what = proposal.joinedLabel.isEmpty()
+                 ? QCoreApplication::translate("AddToGame",
+                                               "map %1 \u201C%2\u201D (%3), joining the town of "
+                                               "area %4 \u201C%5\u201D as its entrance_%6 (%7)")
+                     .arg(entry.MapNumber,
+                          entry.LookupName,
+                          entry.MapFile,
+                          area,
+                          proposal.joinedAreaName,
+                          entrance,
+                          entry.Entrance)
+                 : QCoreApplication::translate("AddToGame",
+                                               "map %1 \u201C%2\u201D (%3), joining the town of "
+                                               "area %4 \u201C%5\u201D, labelled \u201C%6\u201D, "
+                                               "as its entrance_%7 (%8)")
+                     .arg(entry.MapNumber,
+                          entry.LookupName,
+                          entry.MapFile,
+                          area,
+                          proposal.joinedAreaName,
+                          proposal.joinedLabel,
+                          entrance,
+                          entry.Entrance);
+    } else {
+        what = QCoreApplication::translate(
+                 "AddToGame",
+                 "map %1 \u201C%2\u201D (%3), area %4 \u201C%5\u201D, label %6 \u201C%7\u201D")
+                 .arg(entry.MapNumber,
+                      entry.LookupName,
+                      entry.MapFile,
+                      entry.AreaNumber,
+                      entry.AreaName,
+                      proposal.labelNumber,
+                      entry.Label);
+    }
     QStringList files;
     for (const Core::PlannedFile& file : proposal.files) {
         QString place = shown(file.path, proposal.gameFolder);
@@ -425,6 +456,20 @@ QString addQuestion(const Core::AddProposal& proposal, const QString& undoKeys)
           QDir::toNativeSeparators(proposal.gameFolder),
           gameSummary(proposal.buildName, proposal.mapCount, proposal.areaCount, proposal.language),
           bullets(files));
+    if (!addition.levels.isEmpty()) {
+        QStringList levels;
+        for (const LevelName& level : addition.levels)
+            levels.append(
+              QCoreApplication::translate("AddToGame", "level %1: message %2 \u201C%3\u201D")
+                .arg(QString::number(level.level), QString::number(level.message), level.text));
+        question += QStringLiteral("\n\n") +
+                    (addition.levelSource == LevelSource::NoFile
+                       ? QCoreApplication::translate("AddToGame",
+                                                     "The map file is not in the game yet, so "
+                                                     "only its first level is named:%1")
+                       : QCoreApplication::translate("AddToGame", "Its levels are named:%1"))
+                      .arg(bullets(levels));
+    }
     if (!proposal.sourcesOutside.isEmpty())
         question += QStringLiteral("\n\n") +
                     QCoreApplication::translate("AddToGame",

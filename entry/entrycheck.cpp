@@ -10,6 +10,7 @@
 
 #include <QByteArrayView>
 #include <QLatin1StringView>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -52,8 +53,13 @@ constexpr int fixedAreaCount = EngineBuild::fixedAreaCount;
 constexpr int firstLabel = 1500;
 constexpr int labelledAreas = 100;
 
-constexpr QLatin1StringView entranceBefore("entrance_0=On,130,410,");
+// A new area's entrance line; a map joining an area gets
+// "entrance_K=<ENTRANCE>," before its name instead.
+constexpr QLatin1StringView newAreaEntranceBefore("entrance_0=On,130,410,");
 constexpr QLatin1StringView entranceAfter(",-1,-1,0");
+constexpr qsizetype entranceKeyBytes = 11; // "entrance_K="
+constexpr int entrancesPerArea = EngineBuild::entrancesPerArea;
+constexpr int levelsPerMap = 3;
 
 Blank blankOf(char c)
 {
@@ -288,6 +294,14 @@ class Checker
         m_bytes.resize(entryFields().size());
         for (const EntryField& f : entryFields())
             m_bytes[indexOf(f.member)] = encodeInCodePage(entry.*f.member, codePage);
+        if (purpose == EntryPurpose::AddToGame) {
+            m_addition = gameAdditionOf(entry, game, codePage);
+            m_joined = m_addition->joinedArea;
+        }
+        m_entranceBefore = m_joined ? "entrance_" +
+                                        QByteArray::number(std::max(m_addition->entranceIndex, 0)) +
+                                        '=' + bytes(&CityEntry::Entrance) + ','
+                                    : bytesOf(newAreaEntranceBefore);
     }
 
     QList<EntryFinding> run()
@@ -321,8 +335,25 @@ class Checker
     }
 
   private:
+    // Whether `field` is written at all: the level names and the entrance by
+    // ADD TO GAME alone, the entrance only for a map joining an area, whose
+    // own lines stay as they are.
+    bool written(Field field) const
+    {
+        if (field == &CityEntry::LevelNames)
+            return m_addition.has_value();
+        if (field == &CityEntry::Entrance)
+            return m_joined.has_value();
+        const bool newAreaOnly = field == &CityEntry::AreaName || field == &CityEntry::WorldX ||
+                                 field == &CityEntry::WorldY || field == &CityEntry::StartState ||
+                                 field == &CityEntry::Size || field == &CityEntry::Label;
+        return !(newAreaOnly && m_joined);
+    }
+
     void judge(Field field)
     {
+        if (!written(field))
+            return;
         if (field == &CityEntry::MapNumber)
             mapNumber();
         else if (field == &CityEntry::MapFile)
@@ -345,6 +376,10 @@ class Checker
             keyword(field, { "small", "medium", "large" });
         else if (field == &CityEntry::Label)
             label();
+        else if (field == &CityEntry::LevelNames)
+            levelNames();
+        else if (field == &CityEntry::Entrance)
+            entrance();
     }
 
     void add(Field field, Severity severity, Kind kind, Values values = {})
@@ -416,9 +451,11 @@ class Checker
             const Coordinate read = ownCoordinate(field);
             if (read.digits && read.fits)
                 value = QString::number(read.value);
-        } else if (field == &CityEntry::Label) {
+        } else if (field == &CityEntry::Label || field == &CityEntry::LevelNames) {
             value = typed;
             value.remove(u'}');
+        } else if (field == &CityEntry::Entrance) {
+            value = CityEntry().Entrance;
         } else {
             // A name: without the characters the readers cut or split at.
             value = typed;
@@ -690,8 +727,8 @@ class Checker
         qsizetype textEnd = read.size();
         while (textEnd > 0 && isCSpace(read[textEnd - 1]))
             --textEnd;
-        const bool entranceCutInEndSpace = entranceBefore.size() + textEnd <= pieceBytes &&
-                                           pieceBytes <= entranceBefore.size() + read.size();
+        const bool entranceCutInEndSpace = m_entranceBefore.size() + textEnd <= pieceBytes &&
+                                           pieceBytes <= m_entranceBefore.size() + read.size();
         if (!cut && isCSpace(read.back()) && !entranceCutInEndSpace)
             add(field,
                 Severity::Fails,
@@ -718,8 +755,10 @@ class Checker
             return;
         // Both lines in pieces: the names the two read must still match.
         const Pieces maps = line(field, mapsKey, {}, {});
-        const Pieces entrance =
-          line(field, entranceBefore.first(11), entranceBefore, entranceAfter);
+        const Pieces entrance = line(field,
+                                     QLatin1StringView(m_entranceBefore).first(entranceKeyBytes),
+                                     QLatin1StringView(m_entranceBefore),
+                                     entranceAfter);
         if ((maps.rest != Pieces::Rest::Dropped && entrance.rest != Pieces::Rest::Dropped) ||
             maps.rest == Pieces::Rest::Section || maps.rest == Pieces::Rest::Key ||
             entrance.rest == Pieces::Rest::Section || entrance.rest == Pieces::Rest::Key)
@@ -728,13 +767,13 @@ class Checker
         // from the first `mapsBytes` and `entranceBytes` of their lines.
         const auto namesRead = [&](qsizetype mapsBytes, qsizetype entranceBytes) {
             const QByteArray mapsLine = bytesOf(mapsKey) + typed;
-            const QByteArray entranceLine =
-              bytesOf(entranceBefore) + typed + bytesOf(entranceAfter);
+            const QByteArray entranceLine = m_entranceBefore + typed + bytesOf(entranceAfter);
             const QByteArrayView lookup =
               readValue(QByteArrayView(mapsLine).first(mapsBytes).sliced(mapsKey.size()));
             const QByteArrayView list =
-              readValue(QByteArrayView(entranceLine).first(entranceBytes).sliced(11));
-            QByteArrayView name = list.sliced(std::min(list.size(), entranceBefore.size() - 11));
+              readValue(QByteArrayView(entranceLine).first(entranceBytes).sliced(entranceKeyBytes));
+            QByteArrayView name =
+              list.sliced(std::min(list.size(), m_entranceBefore.size() - entranceKeyBytes));
             name = name.first(name.indexOf(',') < 0 ? name.size() : name.indexOf(','));
             while (name.startsWith(' '))
                 name = name.sliced(1);
@@ -743,7 +782,7 @@ class Checker
         const auto [lookup, name] = namesRead(maps.firstPiece, entrance.firstPiece);
         const auto [wholeLookup, wholeName] =
           namesRead(mapsKey.size() + typed.size(),
-                    entranceBefore.size() + typed.size() + entranceAfter.size());
+                    m_entranceBefore.size() + typed.size() + entranceAfter.size());
         if (!sameIgnoringCase(lookup, name) && sameIgnoringCase(wholeLookup, wholeName))
             add(field,
                 Severity::Fails,
@@ -756,8 +795,8 @@ class Checker
         // its first piece holds after the name; a field it drops reads as 0.
         if (cut || read.contains(',') || !sameIgnoringCase(lookup, name))
             return;
-        const QByteArray entranceLine = bytesOf(entranceBefore) + typed + bytesOf(entranceAfter);
-        const qsizetype afterName = entranceBefore.size() + typed.size();
+        const QByteArray entranceLine = m_entranceBefore + typed + bytesOf(entranceAfter);
+        const qsizetype afterName = m_entranceBefore.size() + typed.size();
         const QByteArrayView piece =
           readValue(QByteArrayView(entranceLine).first(entrance.firstPiece));
         const QList<QByteArray> after =
@@ -856,6 +895,10 @@ class Checker
             return;
         }
         const int n = *parsed;
+        if (m_joined == n) {
+            joinArea(n);
+            return;
+        }
         if (n > m_game.firstFreeArea) {
             add(field,
                 Severity::Fails,
@@ -907,6 +950,90 @@ class Checker
                 Kind::MessageTaken,
                 { .numbers = { firstLabel + n },
                   .texts = { message->isEmpty() ? QString() : decoded(*message) } });
+    }
+
+    // A map joining area `n` becomes its next entrance: the loader reads
+    // entrance_0 up, stops at the first gap and takes ten at most.
+    void joinArea(int n)
+    {
+        const Field field = &CityEntry::AreaNumber;
+        const GameFacts::Area area = m_game.areas.value(n);
+        if (area.hiddenEntrance >= 0)
+            add(field,
+                Severity::Fails,
+                Kind::JoinEntranceGap,
+                { .numbers = { area.entrances - 1, area.hiddenEntrance },
+                  .places = { areaCalled(n) } });
+        else if (area.entrances >= entrancesPerArea)
+            add(field,
+                Severity::Fails,
+                Kind::JoinAreaFull,
+                { .numbers = { entrancesPerArea }, .places = { areaCalled(n) } });
+    }
+
+    // The state and town-map position of a joining map's entrance: the
+    // loader reads "on" or "off" and two whole numbers from the line's first
+    // pieces; the writer adds the map's name, level, tile and rotation.
+    void entrance()
+    {
+        const Field field = &CityEntry::Entrance;
+        static const QRegularExpression form(
+          QStringLiteral(R"(^[ \t]*(on|off)[ \t]*,[ \t]*-?\d{1,9}[ \t]*,[ \t]*-?\d{1,9}[ \t]*$)"),
+          QRegularExpression::CaseInsensitiveOption);
+        if (!form.match(QLatin1StringView(bytes(field))).hasMatch())
+            add(field, Severity::Fails, Kind::EntranceUnreadable);
+    }
+
+    // Map.msg message 200 + 3 x map + level names each level the map file
+    // has; the text goes up to the next '}' like any message's.
+    void levelNames()
+    {
+        const Field field = &CityEntry::LevelNames;
+        const GameAddition& addition = *m_addition;
+        const QStringList typed = typedLevelNames(m_entry.LevelNames);
+        const QString file = decoded(mapFileRead(m_entry, m_codePage));
+        if (typed.size() > levelsPerMap)
+            add(field, Severity::Differs, Kind::LevelNamesTooMany, { .numbers = { typed.size() } });
+        if (addition.levelSource == LevelSource::Unreadable)
+            add(field, Severity::Differs, Kind::LevelsUnreadable, { .texts = { file } });
+        else if (addition.levelSource == LevelSource::Header && addition.levelBits == 0)
+            add(field, Severity::Differs, Kind::LevelsNone, { .texts = { file } });
+        if (addition.levelSource != LevelSource::NoMapNumber) {
+            for (qsizetype level = 0; level < std::min<qsizetype>(typed.size(), levelsPerMap);
+                 ++level)
+                if (!typed[level].isEmpty() && !(addition.levelBits & (1 << level)))
+                    add(field,
+                        Severity::Differs,
+                        Kind::LevelNameUnused,
+                        { .numbers = { level }, .texts = { file } });
+        }
+        const std::optional<int> area = areaNumberRead(m_entry);
+        for (const LevelName& name : addition.levels) {
+            const QByteArray text = encodeInCodePage(name.text, m_codePage);
+            if (const qsizetype brace = text.indexOf('}'); brace >= 0)
+                add(field,
+                    Severity::Fails,
+                    Kind::LevelNameBrace,
+                    { .numbers = { name.level }, .texts = { decoded(text.first(brace)) } });
+            if (text.size() > longestMessageField)
+                add(field,
+                    Severity::Fails,
+                    Kind::LevelNameStopsMessages,
+                    { .numbers = { text.size(), name.level } });
+            // The later of two texts of one number is the one kept.
+            if (!m_joined && area && firstLabel + *area == name.message)
+                add(field,
+                    Severity::Differs,
+                    Kind::LevelMessageTaken,
+                    { .numbers = { name.message, name.level }, .texts = { m_entry.Label } });
+            else if (const auto message = m_game.messages.constFind(name.message);
+                     message != m_game.messages.cend())
+                add(field,
+                    Severity::Differs,
+                    Kind::LevelMessageTaken,
+                    { .numbers = { name.message, name.level }, .texts = { decoded(*message) } });
+        }
+        missing(field);
     }
 
     void areaName()
@@ -1165,6 +1292,11 @@ class Checker
     const GameFacts& m_game;
     const EntryPurpose m_purpose;
     QList<QByteArray> m_bytes; // by the field's place in entryFields()
+    // ADD TO GAME: what it writes beyond the lines; the area the map joins.
+    std::optional<GameAddition> m_addition;
+    std::optional<int> m_joined;
+    // The entrance line up to the map's name.
+    QByteArray m_entranceBefore;
     QList<EntryFinding> m_pending;
 };
 

@@ -113,6 +113,9 @@ struct EntryFinding
         AreaUnlabelled,      // texts: the number as typed; places: the area
         AreaReused,          // numbers: the label's message; places: the area
         MessageTaken,        // numbers: the message; texts: its text, if known
+        JoinEntranceGap,     // numbers: the last entrance read (-1: none), the one after
+                             // the gap; places: the area
+        JoinAreaFull,        // numbers: the entrances an area has at most; places: the area
 
         // Area NAME.
         AreaNameTooLong, // numbers: bytes
@@ -133,6 +136,18 @@ struct EntryFinding
         LabelBrace,         // texts: the label read up to '}'
         LabelStopsMessages, // numbers: bytes
         LabelTooLong,       // numbers: bytes
+
+        // LEVELS (ADD TO GAME).
+        LevelNamesTooMany,      // numbers: the names typed
+        LevelsUnreadable,       // texts: the map file
+        LevelsNone,             // texts: the map file
+        LevelNameUnused,        // numbers: the level; texts: the map file
+        LevelNameBrace,         // numbers: the level; texts: the name read up to '}'
+        LevelNameStopsMessages, // numbers: bytes, the level
+        LevelMessageTaken,      // numbers: the message, the level; texts: its text
+
+        // ENTRANCE (ADD TO GAME, a map joining an area).
+        EntranceUnreadable,
     };
 
     // The engines a behaviour holds on, where not on every one.

@@ -1109,6 +1109,94 @@ QString what(const EntryFinding& f, Naming naming)
                                  "the label replaces it."))
               .arg(number(count), text);
 
+        case Kind::JoinEntranceGap: {
+            const QString hidden = number(v.numbers.value(1));
+            if (count < 0)
+                return QCoreApplication::translate(
+                         "Finding",
+                         "%1 has no entrance_0, so the world map reads none of its entrances, "
+                         "not even entrance_%2 after the gap; an entrance added there would "
+                         "make it read entrance_%2 too.")
+                  .arg(areaCalled(place), hidden);
+            return QCoreApplication::translate(
+                     "Finding",
+                     "The world map reads the entrances of %1 up to entrance_%2 and stops at the "
+                     "gap before entrance_%3; an entrance added in the gap would make it read "
+                     "entrance_%3 too.")
+              .arg(areaCalled(place), number(count), hidden);
+        }
+        case Kind::JoinAreaFull:
+            return QCoreApplication::translate(
+                     "Finding",
+                     "%1 has %2 entrances already, the most the world map reads: the map "
+                     "cannot join it.")
+              .arg(areaCalled(place), number(count));
+        case Kind::LevelNamesTooMany:
+            return QCoreApplication::translate(
+                     "Finding",
+                     "%1 holds %n names, but a map has three levels at most: the names after "
+                     "the third are not written.",
+                     nullptr,
+                     count)
+              .arg(box);
+        case Kind::LevelsUnreadable:
+            return QCoreApplication::translate(
+                     "Finding",
+                     "The header of maps\\%1.map cannot be read, so which levels the map has "
+                     "is not known: only level 0 is named.")
+              .arg(text);
+        case Kind::LevelsNone:
+            return QCoreApplication::translate(
+                     "Finding",
+                     "The header of maps\\%1.map marks all three levels as absent: no level "
+                     "is named.")
+              .arg(text);
+        case Kind::LevelNameUnused:
+            return QCoreApplication::translate(
+                     "Finding",
+                     "maps\\%1.map has no level %2, so the name typed for it in %3 is not "
+                     "written.")
+              .arg(text, number(count), box);
+        case Kind::LevelNameBrace:
+            return QCoreApplication::translate(
+                     "Finding",
+                     "Map.msg has no escape: the game ends the name of level %1 at the \"}\" "
+                     "and shows \"%2\", and the rest stops the reading of Map.msg, so every "
+                     "message after it is lost.")
+              .arg(number(count), text);
+        case Kind::LevelNameStopsMessages: {
+            const QString level = number(v.numbers.value(1));
+            return QCoreApplication::translate(
+                     "Finding",
+                     "The name of level %1 is %n bytes, and the game stops reading Map.msg at "
+                     "a text of 1,024 bytes or more: this name and every message after it are "
+                     "lost.",
+                     nullptr,
+                     count)
+              .arg(level);
+        }
+        case Kind::LevelMessageTaken: {
+            const QString level = number(v.numbers.value(1));
+            if (text.isEmpty())
+                return QCoreApplication::translate(
+                         "Finding",
+                         "Map.msg holds message %1 already, and the name of level %2 replaces "
+                         "it.")
+                  .arg(number(count), level);
+            return QCoreApplication::translate(
+                     "Finding",
+                     "Map.msg holds message %1 (\"%2\") already, and the name of level %3 "
+                     "replaces it.")
+              .arg(number(count), text, level);
+        }
+        case Kind::EntranceUnreadable:
+            return QCoreApplication::translate(
+                     "Finding",
+                     "The world map reads an entrance's state as On or Off and its town-map "
+                     "position as two whole numbers, but %1 does not hold them in that form, so "
+                     "the entrance line is read wrongly.")
+              .arg(box);
+
         case Kind::AreaNameTooLong:
             // The caption alone is NAME; its spoken name says "area" itself.
             return (naming == Naming::Caption
@@ -1318,6 +1406,32 @@ QString advice(const EntryFinding& f, Naming naming)
             return QCoreApplication::translate(
                      "Finding", "Check what message %1 holds before adding the area.")
               .arg(number(f.values.numbers.value(0)));
+
+        case Kind::JoinEntranceGap:
+            return QCoreApplication::translate(
+              "Finding", "Mend the area's entrances in City.txt first, or add a new area.");
+        case Kind::JoinAreaFull:
+            return QCoreApplication::translate(
+              "Finding", "Reach the map through an exit grid of another map, or add a new area.");
+        case Kind::LevelNamesTooMany:
+        case Kind::LevelNameUnused:
+            return QCoreApplication::translate(
+                     "Finding", "Type one name for each level of the map, separated by \"%1\".")
+              .arg(QChar(levelNameSeparator));
+        case Kind::LevelsUnreadable:
+        case Kind::LevelsNone:
+            return QCoreApplication::translate("Finding", "Save the map again in the map editor.");
+        case Kind::LevelNameBrace:
+            return QCoreApplication::translate("Finding", "Leave \"}\" out of %1.").arg(box);
+        case Kind::LevelNameStopsMessages:
+            return QCoreApplication::translate("Finding", "Shorten %1.").arg(box);
+        case Kind::LevelMessageTaken:
+            return QCoreApplication::translate("Finding",
+                                               "Check what message %1 holds before adding the map.")
+              .arg(number(f.values.numbers.value(0)));
+        case Kind::EntranceUnreadable:
+            return QCoreApplication::translate(
+              "Finding", "Type On or Off and the position, as \"Off,-1,-1\" or \"On,120,200\".");
 
         case Kind::CoordinateEmpty:
         case Kind::CoordinateNotWhole:

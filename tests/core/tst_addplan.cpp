@@ -173,7 +173,7 @@ void TestAddPlan::planNamesWhatGoesWhere()
     QCOMPARE(proposal.areaCount, 50);
     QCOMPARE(proposal.language, QStringLiteral("english"));
     QCOMPARE(proposal.backupRoot, game->path("data/kestrelmark-backups"));
-    QCOMPARE(proposal.plan.summary, Core::addSummary(entry));
+    QCOMPARE(proposal.plan.summary, Core::addSummary(entry, proposal.addition));
     QCOMPARE(proposal.files.size(), 3);
     const QString paths[] = { "data/data/maps.txt",
                               "data/data/city.txt",
@@ -202,13 +202,17 @@ void TestAddPlan::addThenUndo()
     QCOMPARE(outcome.result->status, AddResult::Status::Added);
     QCOMPARE(fileBytes(game->path("data/data/maps.txt")), mapsInGame + workedMaps);
     QCOMPARE(fileBytes(game->path("data/data/city.txt")), cityInGame + workedCity);
-    QCOMPARE(fileBytes(game->path("data/text/english/game/map.msg")), msgInGame + workedMsg);
+    // newmap.map's header marks no level absent: all three are named.
+    QCOMPARE(fileBytes(game->path("data/text/english/game/map.msg")),
+             msgInGame + workedMsg +
+               "{650}{}{New Map}\r\n{651}{}{New Map}\r\n{652}{}{New Map}\r\n");
 
     const std::optional<RecordedAdd> last = Core::lastAddTo(game->path());
     QVERIFY(last);
     QCOMPARE(last->summary,
              QStringLiteral("map 150 \u201CNew Map\u201D (newmap), area 50 \u201CNew Town\u201D, "
-                            "label 1550 \u201CNew Town\u201D"));
+                            "label 1550 \u201CNew Town\u201D, level names 650 \u201CNew Map\u201D, "
+                            "651 \u201CNew Map\u201D, 652 \u201CNew Map\u201D"));
     QCOMPARE(QDir::toNativeSeparators(last->backupFolder), outcome.result->backupFolder);
 
     const UndoResult undo = Core::undoLastAddTo(game->path());

@@ -112,11 +112,51 @@ GameFacts moddedGame(GameFacts::Build build,
     return game;
 }
 
+// A modded sfall game of 434 maps for ADD TO GAME: areas 05 (one
+// entrance), 06 (ten), 07 (entrance_3 past a gap) and 08 (entrance_2 and no
+// entrance_0), and map files of three, one and no levels and one whose header
+// cannot be read.
+GameFacts townGame()
+{
+    GameFacts game = moddedGame(GameFacts::Build::Sfall,
+                                434,
+                                QSet<QByteArray>{ "newmap", "onelevel", "damaged", "nolevels" });
+    game.messages.insert(1502, "Klamath");
+    game.areaNames.insert(5, "Den");
+    game.areaNames.insert(6, "Full Town");
+    game.areaNames.insert(7, "Gap Town");
+    game.areaNames.remove(8);
+    game.areas.insert(5, { 1, -1, "100,200", "On", "Small" });
+    game.areas.insert(6, { 10, -1, "300,200", "On", "Large" });
+    game.areas.insert(7, { 2, 3, "500,200", "Off", "Medium" });
+    game.areas.insert(8, { 0, 2, "700,200", "On", "Small" });
+    game.mapLevels = [](const QByteArray& name) -> std::optional<int> {
+        if (name == "onelevel")
+            return 1;
+        if (name == "nolevels")
+            return 0;
+        if (name == "damaged")
+            return std::nullopt;
+        return 7;
+    };
+    return game;
+}
+
+// The worked example as map 434 of townGame, joining area 05.
+CityEntry townEntry()
+{
+    CityEntry e = workedExample();
+    e.MapNumber = "434";
+    e.AreaNumber = "05";
+    return e;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Worst)
 Q_DECLARE_METATYPE(CityEntry)
 Q_DECLARE_METATYPE(GameFacts)
+Q_DECLARE_METATYPE(EntryPurpose)
 Q_DECLARE_METATYPE(EntryFinding::Severity)
 Q_DECLARE_METATYPE(EntryFinding::Kind)
 Q_DECLARE_METATYPE(EntryFinding::Values)
@@ -309,10 +349,11 @@ void TestEntryCheck::examplesGiveNone()
 void TestEntryCheck::emptyBox_data()
 {
     columns();
-    const Worst expected[] = { Worst::Fails,   Worst::None,    Worst::Fails, Worst::Differs,
-                               Worst::Fails,   Worst::Fails,   Worst::Fails, Worst::None,
-                               Worst::Differs, Worst::Differs, Worst::Fails, Worst::Fails,
-                               Worst::Differs };
+    // LEVELS and ENTRANCE are judged for ADD TO GAME only.
+    const Worst expected[] = { Worst::Fails, Worst::None,    Worst::Fails,   Worst::Differs,
+                               Worst::Fails, Worst::Fails,   Worst::None,    Worst::Fails,
+                               Worst::None,  Worst::Differs, Worst::Differs, Worst::Fails,
+                               Worst::Fails, Worst::Differs, Worst::None };
     for (qsizetype i = 0; i < std::ssize(entryFields()); ++i)
         row(entryFields()[i].spokenName, entryFields()[i].member, QString(), expected[i]);
 }
@@ -1134,6 +1175,8 @@ void TestEntryCheck::everyBoxCanBeMarkedAndIsNamed()
     entry.Label = "New}Town";
     const QList<EntryFinding> findings = checkCityEntry(entry, western);
     for (const EntryField& box : entryFields()) {
+        if (box.gameOnly)
+            continue; // judged for ADD TO GAME only (see kinds)
         const auto marked =
           std::count_if(findings.cbegin(), findings.cend(), [&](const EntryFinding& f) {
               return f.field == box.member;
@@ -1250,9 +1293,11 @@ void kindRow(const char* name,
              Kind kind,
              const Values& values,
              const GameFacts& game = unmoddedSfall(),
-             int codePage = western)
+             int codePage = western,
+             EntryPurpose purpose = EntryPurpose::NewCity)
 {
-    QTest::newRow(name) << entry << codePage << game << field << severity << kind << values;
+    QTest::newRow(name) << entry << codePage << game << purpose << field << severity << kind
+                        << values;
 }
 
 void kindRow(const char* name,
@@ -1279,6 +1324,7 @@ void TestEntryCheck::kinds_data()
     QTest::addColumn<CityEntry>("entry");
     QTest::addColumn<int>("codePage");
     QTest::addColumn<GameFacts>("game");
+    QTest::addColumn<EntryPurpose>("purpose");
     QTest::addColumn<Field>("field");
     QTest::addColumn<Severity>("severity");
     QTest::addColumn<Kind>("kind");
@@ -1913,6 +1959,101 @@ void TestEntryCheck::kinds_data()
             differs,
             Kind::LabelTooLong,
             { .numbers = { 40 } });
+
+    // ADD TO GAME: a map joining an area, and the level names.
+    const GameFacts town = townGame();
+    const auto addRow = [&](const char* name,
+                            const CityEntry& entry,
+                            Field field,
+                            Severity severity,
+                            Kind kind,
+                            const Values& values) {
+        kindRow(name, entry, field, severity, kind, values, town, western, EntryPurpose::AddToGame);
+    };
+    CityEntry join = townEntry();
+    join.AreaNumber = "07";
+    addRow("joining an area with a gap before entrance_3",
+           join,
+           &CityEntry::AreaNumber,
+           fails,
+           Kind::JoinEntranceGap,
+           { .numbers = { 1, 3 }, .places = { { 7, "Gap Town" } } });
+    join.AreaNumber = "08";
+    addRow("joining an area without entrance_0 but with entrance_2",
+           join,
+           &CityEntry::AreaNumber,
+           fails,
+           Kind::JoinEntranceGap,
+           { .numbers = { -1, 2 }, .places = { { 8, {} } } });
+    join.AreaNumber = "06";
+    addRow("joining an area of ten entrances",
+           join,
+           &CityEntry::AreaNumber,
+           fails,
+           Kind::JoinAreaFull,
+           { .numbers = { 10 }, .places = { { 6, "Full Town" } } });
+    join.AreaNumber = "05";
+    join.Entrance = "Hidden,1,2";
+    addRow("an entrance state the loader does not read",
+           join,
+           &CityEntry::Entrance,
+           fails,
+           Kind::EntranceUnreadable,
+           {});
+    CityEntry levels = townEntry();
+    levels.LevelNames = "A|B|C|D";
+    addRow("four level names",
+           levels,
+           &CityEntry::LevelNames,
+           differs,
+           Kind::LevelNamesTooMany,
+           { .numbers = { 4 } });
+    levels.LevelNames = "Street|Cellar";
+    levels.MapFile = "onelevel";
+    addRow("a name for a level the map file lacks",
+           levels,
+           &CityEntry::LevelNames,
+           differs,
+           Kind::LevelNameUnused,
+           { .numbers = { 1 }, .texts = { "onelevel" } });
+    levels.MapFile = "damaged";
+    levels.LevelNames.clear();
+    addRow("a map file whose header cannot be read",
+           levels,
+           &CityEntry::LevelNames,
+           differs,
+           Kind::LevelsUnreadable,
+           { .texts = { "damaged" } });
+    levels.MapFile = "nolevels";
+    addRow("a map file without levels",
+           levels,
+           &CityEntry::LevelNames,
+           differs,
+           Kind::LevelsNone,
+           { .texts = { "nolevels" } });
+    levels.MapFile = "newmap";
+    levels.LevelNames = "Street|Cel}lar";
+    addRow("a brace in a level name",
+           levels,
+           &CityEntry::LevelNames,
+           fails,
+           Kind::LevelNameBrace,
+           { .numbers = { 1 }, .texts = { "Cel" } });
+    levels.LevelNames = "|" + QString(1024, u'x');
+    addRow("a level name of 1,024 bytes",
+           levels,
+           &CityEntry::LevelNames,
+           fails,
+           Kind::LevelNameStopsMessages,
+           { .numbers = { 1024, 1 } });
+    levels.LevelNames.clear();
+    levels.MapFile = "onelevel"; // level 0 of map 434 is message 1502, area 02's label
+    addRow("a level name on an area's label",
+           levels,
+           &CityEntry::LevelNames,
+           differs,
+           Kind::LevelMessageTaken,
+           { .numbers = { 1502, 0 }, .texts = { "Klamath" } });
 }
 
 void TestEntryCheck::kinds()
@@ -1920,6 +2061,7 @@ void TestEntryCheck::kinds()
     QFETCH(CityEntry, entry);
     QFETCH(int, codePage);
     QFETCH(GameFacts, game);
+    QFETCH(EntryPurpose, purpose);
     QFETCH(Field, field);
     QFETCH(Severity, severity);
     QFETCH(Kind, kind);
@@ -1928,7 +2070,7 @@ void TestEntryCheck::kinds()
 
     QList<EntryFinding> found;
     QStringList all;
-    for (const EntryFinding& finding : checkCityEntry(entry, codePage, game)) {
+    for (const EntryFinding& finding : checkCityEntry(entry, codePage, game, purpose)) {
         all << findingText(finding);
         if (finding.field == field && finding.kind == kind)
             found << finding;
@@ -1950,7 +2092,7 @@ void TestEntryCheck::kinds()
 // Run after kinds(): the table holds a row for every kind there is.
 void TestEntryCheck::everyKindIsTabled()
 {
-    for (int k = 0; k <= int(Kind::LabelTooLong); ++k)
+    for (int k = 0; k <= int(Kind::EntranceUnreadable); ++k)
         QVERIFY2(tabledKinds().contains(Kind(k)), qPrintable(QString::number(k)));
 }
 
