@@ -1,5 +1,8 @@
+#include "addplan.h"
 #include "addtogame.h"
 #include "filesteps.h"
+#include "fixturegame.h"
+#include "gamemodel.h"
 #include "gametree.h"
 #include "sentences.h"
 
@@ -25,6 +28,7 @@ class TestAddToGameCrash : public QObject
     void addKilledAtEveryStep();
     void recoveryKilledAtEveryStep();
     void undoKilledAtEveryStep();
+    void joinKilledAtEveryStep();
 };
 
 namespace {
@@ -225,6 +229,52 @@ void TestAddToGameCrash::undoKilledAtEveryStep()
             break;
         }
     }
+}
+
+// A map joining a town, planned as ADD TO GAME plans it: killed at every
+// step and recovered, the game reads area 01 with its one entrance and no
+// level name, or with the new map as entrance_1 and its level named.
+void TestAddToGameCrash::joinKilledAtEveryStep()
+{
+    QSet<int> entrancesSeen;
+    for (int killAt = 1;; ++killAt) {
+        FixtureGame game(FixtureGame::Build::Sfall);
+        game.writeEmptyArchives();
+        game.write("data/data/maps.txt", FixtureGame::mapsTxt(3));
+        game.write("data/data/city.txt", FixtureGame::cityTxt(2));
+        game.write("data/text/english/game/map.msg", "{1501}{}{Town}\n");
+        game.write("maps/cellar.map", QByteArray(44, '\0'));
+        const auto treeBefore = snapshot(game.path());
+        CityEntry entry;
+        entry.MapNumber = "003";
+        entry.MapFile = "cellar";
+        entry.LookupName = "Cellar";
+        entry.AreaNumber = "01";
+        const Core::AddCheck check = Core::planAdd(loadGame(game.path()), entry, 1252);
+        QVERIFY(check.proposal && check.proposal->addition.joinedArea == 1);
+        const Ran ran = runKilledAt(killAt, [&] { return Core::performAdd(*check.proposal).ok(); });
+        QVERIFY(ran != Ran::Failed);
+
+        QVERIFY(recoverUnfinishedChange(game.path(), game.path("data")).status !=
+                RecoveryResult::Status::Failed);
+        QVERIFY(!GameJournal::existsIn(game.path("data")));
+        const GameModel model = loadGame(game.path());
+        const GameArea* town = model.areaNumbered(1);
+        QVERIFY(town);
+        const int entrances = int(town->entrances.size());
+        entrancesSeen.insert(entrances);
+        if (entrances == 1) {
+            QCOMPARE(snapshot(game.path()), treeBefore);
+        } else {
+            QCOMPARE(entrances, 2);
+            QCOMPARE(town->entrances[1].mapNumber, 3);
+            QCOMPARE(model.mapNumbered(3)->area, 1);
+            QCOMPARE(model.mapMessage(209).value_or("<none>"), "Cellar");
+        }
+        if (ran == Ran::Finished)
+            break;
+    }
+    QCOMPARE(entrancesSeen, (QSet<int>{ 1, 2 }));
 }
 
 QTEST_GUILESS_MAIN(TestAddToGameCrash)
