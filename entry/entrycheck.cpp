@@ -998,7 +998,9 @@ class Checker
             add(field, Severity::Differs, Kind::LevelsUnreadable, { .texts = { file } });
         else if (addition.levelSource == LevelSource::Header && addition.levelBits == 0)
             add(field, Severity::Differs, Kind::LevelsNone, { .texts = { file } });
-        if (addition.levelSource != LevelSource::NoMapNumber) {
+        // Where the levels are not known, the names past level 0 go unwritten
+        // with the sentence above, or the question's.
+        if (addition.levelSource == LevelSource::Header) {
             for (qsizetype level = 0; level < std::min<qsizetype>(typed.size(), levelsPerMap);
                  ++level)
                 if (!typed[level].isEmpty() && !(addition.levelBits & (1 << level)))

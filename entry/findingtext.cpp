@@ -1154,8 +1154,8 @@ QString what(const EntryFinding& f, Naming naming)
         case Kind::LevelNameUnused:
             return QCoreApplication::translate(
                      "Finding",
-                     "maps\\%1.map has no level %2, so the name typed for it in %3 is not "
-                     "written.")
+                     "The map file maps\\%1.map has no level %2, so the name typed for it in %3 "
+                     "is not written.")
               .arg(text, number(count), box);
         case Kind::LevelNameBrace:
             return QCoreApplication::translate(

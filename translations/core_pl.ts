@@ -91,6 +91,26 @@ Zostanie dopisany na końcu plików:%4</translation>
         <source>A copy of each file as it was is kept in %1 first, and undo (%2) puts all three back.</source>
         <translation>Najpierw w %1 zostanie zachowana kopia każdego pliku w obecnym stanie, a cofnięcie (%2) przywróci wszystkie trzy.</translation>
     </message>
+    <message>
+        <source>map %1 “%2” (%3), joining the town of area %4 “%5” as its entrance_%6 (%7)</source>
+        <translation>mapa %1 „%2” (%3), dołączana do miasta lokacji %4 „%5” jako jego entrance_%6 (%7)</translation>
+    </message>
+    <message>
+        <source>map %1 “%2” (%3), joining the town of area %4 “%5”, labelled “%6”, as its entrance_%7 (%8)</source>
+        <translation>mapa %1 „%2” (%3), dołączana do miasta lokacji %4 „%5” z podpisem „%6” jako jego entrance_%7 (%8)</translation>
+    </message>
+    <message>
+        <source>level %1: message %2 “%3”</source>
+        <translation>poziom %1: komunikat %2 „%3”</translation>
+    </message>
+    <message>
+        <source>The map file is not in the game yet, so only its first level is named:%1</source>
+        <translation>Pliku mapy nie ma jeszcze w grze, więc nazwę dostaje tylko jej pierwszy poziom:%1</translation>
+    </message>
+    <message>
+        <source>Its levels are named:%1</source>
+        <translation>Nazwy jej poziomów:%1</translation>
+    </message>
 </context>
 <context>
     <name>ChangeReason</name>

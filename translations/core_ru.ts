@@ -91,6 +91,26 @@ Added at the end of:%4</source>
         <source>A copy of each file as it was is kept in %1 first, and undo (%2) puts all three back.</source>
         <translation>Сначала копия каждого файла в нынешнем виде сохраняется в %1, а отмена (%2) возвращает все три файла.</translation>
     </message>
+    <message>
+        <source>map %1 “%2” (%3), joining the town of area %4 “%5” as its entrance_%6 (%7)</source>
+        <translation>карту %1 «%2» (%3) — она присоединяется к городу локации %4 «%5» как его entrance_%6 (%7) —</translation>
+    </message>
+    <message>
+        <source>map %1 “%2” (%3), joining the town of area %4 “%5”, labelled “%6”, as its entrance_%7 (%8)</source>
+        <translation>карту %1 «%2» (%3) — она присоединяется к городу локации %4 «%5» с подписью «%6» как его entrance_%7 (%8) —</translation>
+    </message>
+    <message>
+        <source>level %1: message %2 “%3”</source>
+        <translation>уровень %1: сообщение %2 «%3»</translation>
+    </message>
+    <message>
+        <source>The map file is not in the game yet, so only its first level is named:%1</source>
+        <translation>Файла карты в игре ещё нет, поэтому название получает только её первый уровень:%1</translation>
+    </message>
+    <message>
+        <source>Its levels are named:%1</source>
+        <translation>Названия её уровней:%1</translation>
+    </message>
 </context>
 <context>
     <name>ChangeReason</name>

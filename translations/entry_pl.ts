@@ -55,6 +55,14 @@
         <source>Label</source>
         <translation>Etykieta</translation>
     </message>
+    <message>
+        <source>Level names</source>
+        <translation>Nazwy poziomów</translation>
+    </message>
+    <message>
+        <source>Entrance</source>
+        <translation>Wejście</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>
@@ -926,6 +934,86 @@
     <message>
         <source>Type &quot;%1&quot; instead.</source>
         <translation>Wpisz zamiast tego „%1”.</translation>
+    </message>
+    <message>
+        <source>%1 has no entrance_0, so the world map reads none of its entrances, not even entrance_%2 after the gap; an entrance added there would make it read entrance_%2 too.</source>
+        <translation>%1 nie ma entrance_0, więc mapa świata nie czyta żadnego z jej wejść, nawet entrance_%2 za luką; wejście dodane w to miejsce sprawiłoby, że przeczyta także entrance_%2.</translation>
+    </message>
+    <message>
+        <source>The world map reads the entrances of %1 up to entrance_%2 and stops at the gap before entrance_%3; an entrance added in the gap would make it read entrance_%3 too.</source>
+        <translation>Mapa świata czyta wejścia: %1 do entrance_%2 i zatrzymuje się na luce przed entrance_%3; wejście dodane w lukę sprawiłoby, że przeczyta także entrance_%3.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 entrances already, the most the world map reads: the map cannot join it.</source>
+        <translation>%1 ma już %2 wejść, najwięcej, ile czyta mapa świata: mapy nie można do niej dołączyć.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n names, but a map has three levels at most: the names after the third are not written.</source>
+        <translation>
+            <numerusform>Pole „%1” zawiera %n nazwę, a mapa ma najwyżej trzy poziomy: nazwy po trzeciej nie są zapisywane.</numerusform>
+            <numerusform>Pole „%1” zawiera %n nazwy, a mapa ma najwyżej trzy poziomy: nazwy po trzeciej nie są zapisywane.</numerusform>
+            <numerusform>Pole „%1” zawiera %n nazw, a mapa ma najwyżej trzy poziomy: nazwy po trzeciej nie są zapisywane.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The header of maps\%1.map cannot be read, so which levels the map has is not known: only level 0 is named.</source>
+        <translation>Nagłówka maps\%1.map nie da się odczytać, więc nie wiadomo, jakie poziomy ma mapa: nazwę dostaje tylko poziom 0.</translation>
+    </message>
+    <message>
+        <source>The header of maps\%1.map marks all three levels as absent: no level is named.</source>
+        <translation>Nagłówek maps\%1.map oznacza wszystkie trzy poziomy jako nieobecne: żaden poziom nie dostaje nazwy.</translation>
+    </message>
+    <message>
+        <source>The map file maps\%1.map has no level %2, so the name typed for it in %3 is not written.</source>
+        <translation>Plik mapy maps\%1.map nie ma poziomu %2, więc nazwa wpisana dla niego w polu „%3” nie jest zapisywana.</translation>
+    </message>
+    <message>
+        <source>Map.msg has no escape: the game ends the name of level %1 at the &quot;}&quot; and shows &quot;%2&quot;, and the rest stops the reading of Map.msg, so every message after it is lost.</source>
+        <translation>Map.msg nie zna znaku ucieczki: gra kończy nazwę poziomu %1 na „}” i wyświetla „%2”, a reszta przerywa czytanie Map.msg, więc wszystkie komunikaty po niej przepadają.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The name of level %1 is %n bytes, and the game stops reading Map.msg at a text of 1,024 bytes or more: this name and every message after it are lost.</source>
+        <translation>
+            <numerusform>Nazwa poziomu %1 ma %n bajt, a gra przestaje czytać Map.msg na tekście od 1024 bajtów: ta nazwa i wszystkie komunikaty po niej przepadają.</numerusform>
+            <numerusform>Nazwa poziomu %1 ma %n bajty, a gra przestaje czytać Map.msg na tekście od 1024 bajtów: ta nazwa i wszystkie komunikaty po niej przepadają.</numerusform>
+            <numerusform>Nazwa poziomu %1 ma %n bajtów, a gra przestaje czytać Map.msg na tekście od 1024 bajtów: ta nazwa i wszystkie komunikaty po niej przepadają.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Map.msg holds message %1 already, and the name of level %2 replaces it.</source>
+        <translation>Map.msg zawiera już komunikat %1, a nazwa poziomu %2 go zastąpi.</translation>
+    </message>
+    <message>
+        <source>Map.msg holds message %1 (&quot;%2&quot;) already, and the name of level %3 replaces it.</source>
+        <translation>Map.msg zawiera już komunikat %1 („%2”), a nazwa poziomu %3 go zastąpi.</translation>
+    </message>
+    <message>
+        <source>The world map reads an entrance&apos;s state as On or Off and its town-map position as two whole numbers, but %1 does not hold them in that form, so the entrance line is read wrongly.</source>
+        <translation>Mapa świata czyta stan wejścia jako On lub Off, a jego położenie na mapie miasta jako dwie liczby całkowite, ale pole „%1” nie zawiera ich w tej postaci, więc wiersz wejścia zostanie odczytany błędnie.</translation>
+    </message>
+    <message>
+        <source>Mend the area&apos;s entrances in City.txt first, or add a new area.</source>
+        <translation>Najpierw popraw wejścia lokacji w City.txt albo dodaj nową lokację.</translation>
+    </message>
+    <message>
+        <source>Reach the map through an exit grid of another map, or add a new area.</source>
+        <translation>Prowadź na mapę przez siatkę wyjścia innej mapy albo dodaj nową lokację.</translation>
+    </message>
+    <message>
+        <source>Type one name for each level of the map, separated by &quot;%1&quot;.</source>
+        <translation>Wpisz po jednej nazwie dla każdego poziomu mapy, oddzielając je znakiem „%1”.</translation>
+    </message>
+    <message>
+        <source>Save the map again in the map editor.</source>
+        <translation>Zapisz mapę ponownie w edytorze map.</translation>
+    </message>
+    <message>
+        <source>Check what message %1 holds before adding the map.</source>
+        <translation>Przed dodaniem mapy sprawdź, co zawiera komunikat %1.</translation>
+    </message>
+    <message>
+        <source>Type On or Off and the position, as &quot;Off,-1,-1&quot; or &quot;On,120,200&quot;.</source>
+        <translation>Wpisz On lub Off i położenie, na przykład „Off,-1,-1” albo „On,120,200”.</translation>
     </message>
 </context>
 </TS>

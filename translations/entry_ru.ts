@@ -55,6 +55,14 @@
         <source>Label</source>
         <translation>Подпись</translation>
     </message>
+    <message>
+        <source>Level names</source>
+        <translation>Названия уровней</translation>
+    </message>
+    <message>
+        <source>Entrance</source>
+        <translation>Вход</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>
@@ -926,6 +934,86 @@
     <message>
         <source>Type &quot;%1&quot; instead.</source>
         <translation>Введите вместо этого «%1».</translation>
+    </message>
+    <message>
+        <source>%1 has no entrance_0, so the world map reads none of its entrances, not even entrance_%2 after the gap; an entrance added there would make it read entrance_%2 too.</source>
+        <translation>У %1 нет entrance_0, поэтому глобальная карта не читает ни одного её входа, в том числе entrance_%2 после пропуска; вход, добавленный туда, заставил бы её прочитать и entrance_%2.</translation>
+    </message>
+    <message>
+        <source>The world map reads the entrances of %1 up to entrance_%2 and stops at the gap before entrance_%3; an entrance added in the gap would make it read entrance_%3 too.</source>
+        <translation>Глобальная карта читает входы: %1 до entrance_%2 и останавливается на пропуске перед entrance_%3; вход, добавленный в пропуск, заставил бы её прочитать и entrance_%3.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 entrances already, the most the world map reads: the map cannot join it.</source>
+        <translation>У %1 уже %2 входов — больше глобальная карта не читает: карту нельзя к ней присоединить.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n names, but a map has three levels at most: the names after the third are not written.</source>
+        <translation>
+            <numerusform>Поле «%1» содержит %n название, а уровней у карты не больше трёх: названия после третьего не записываются.</numerusform>
+            <numerusform>Поле «%1» содержит %n названия, а уровней у карты не больше трёх: названия после третьего не записываются.</numerusform>
+            <numerusform>Поле «%1» содержит %n названий, а уровней у карты не больше трёх: названия после третьего не записываются.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The header of maps\%1.map cannot be read, so which levels the map has is not known: only level 0 is named.</source>
+        <translation>Заголовок maps\%1.map не читается, поэтому неизвестно, какие уровни есть у карты: название получает только уровень 0.</translation>
+    </message>
+    <message>
+        <source>The header of maps\%1.map marks all three levels as absent: no level is named.</source>
+        <translation>В заголовке maps\%1.map все три уровня отмечены как отсутствующие: ни один уровень не получает названия.</translation>
+    </message>
+    <message>
+        <source>The map file maps\%1.map has no level %2, so the name typed for it in %3 is not written.</source>
+        <translation>В файле карты maps\%1.map нет уровня %2, поэтому название, введённое для него в поле «%3», не записывается.</translation>
+    </message>
+    <message>
+        <source>Map.msg has no escape: the game ends the name of level %1 at the &quot;}&quot; and shows &quot;%2&quot;, and the rest stops the reading of Map.msg, so every message after it is lost.</source>
+        <translation>В Map.msg нет экранирования: игра обрывает название уровня %1 на «}» и показывает «%2», а остаток прерывает чтение Map.msg, так что все сообщения после него теряются.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The name of level %1 is %n bytes, and the game stops reading Map.msg at a text of 1,024 bytes or more: this name and every message after it are lost.</source>
+        <translation>
+            <numerusform>Название уровня %1 занимает %n байт, а игра прекращает читать Map.msg на тексте от 1024 байт: это название и все сообщения после него теряются.</numerusform>
+            <numerusform>Название уровня %1 занимает %n байта, а игра прекращает читать Map.msg на тексте от 1024 байт: это название и все сообщения после него теряются.</numerusform>
+            <numerusform>Название уровня %1 занимает %n байт, а игра прекращает читать Map.msg на тексте от 1024 байт: это название и все сообщения после него теряются.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Map.msg holds message %1 already, and the name of level %2 replaces it.</source>
+        <translation>В Map.msg уже есть сообщение %1, и название уровня %2 его заменит.</translation>
+    </message>
+    <message>
+        <source>Map.msg holds message %1 (&quot;%2&quot;) already, and the name of level %3 replaces it.</source>
+        <translation>В Map.msg уже есть сообщение %1 («%2»), и название уровня %3 его заменит.</translation>
+    </message>
+    <message>
+        <source>The world map reads an entrance&apos;s state as On or Off and its town-map position as two whole numbers, but %1 does not hold them in that form, so the entrance line is read wrongly.</source>
+        <translation>Глобальная карта читает состояние входа как On или Off, а его место на карте города — как два целых числа, но в поле «%1» они записаны не так, поэтому строка входа будет прочитана неверно.</translation>
+    </message>
+    <message>
+        <source>Mend the area&apos;s entrances in City.txt first, or add a new area.</source>
+        <translation>Сначала исправьте входы локации в City.txt или добавьте новую локацию.</translation>
+    </message>
+    <message>
+        <source>Reach the map through an exit grid of another map, or add a new area.</source>
+        <translation>Сделайте вход на карту через сетку выхода другой карты или добавьте новую локацию.</translation>
+    </message>
+    <message>
+        <source>Type one name for each level of the map, separated by &quot;%1&quot;.</source>
+        <translation>Введите по одному названию на каждый уровень карты, разделяя их знаком «%1».</translation>
+    </message>
+    <message>
+        <source>Save the map again in the map editor.</source>
+        <translation>Пересохраните карту в редакторе карт.</translation>
+    </message>
+    <message>
+        <source>Check what message %1 holds before adding the map.</source>
+        <translation>Прежде чем добавлять карту, проверьте, что содержит сообщение %1.</translation>
+    </message>
+    <message>
+        <source>Type On or Off and the position, as &quot;Off,-1,-1&quot; or &quot;On,120,200&quot;.</source>
+        <translation>Введите On или Off и координаты, например «Off,-1,-1» или «On,120,200».</translation>
     </message>
 </context>
 </TS>
