@@ -6,12 +6,16 @@
 // on the disk: pread the three packed entries at offsets known beforehand,
 // inflate them with zlib, and create, write, fsync and close each file.
 //
-// Two cases, each against its own floor in the same run on the same file
+// Three cases, each against its own floor in the same run on the same file
 // system: the three files only in master.dat (copied out, the first add to a
-// game), and loose copies already on top (appended in place, with backups).
-// Between iterations, untimed, the files go back to what they were.
+// game), loose copies already on top (appended in place, with backups), and
+// on those a map joining area 49. The fragments are the ones ADD TO GAME
+// plans for the worked example, the new map's three levels named (its map
+// file is in master.dat). Between iterations, untimed, the files go back to
+// what they were.
 //
 //   kestrelmark_bench_addtogame --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "addplan.h"
 #include "addtargets.h"
 #include "datwriter.h"
 #include "gamemodel.h"
@@ -36,7 +40,6 @@ namespace {
 constexpr int entryCount = 25000;
 constexpr qint64 archiveBytes = qint64(300) << 20;
 
-const std::array<QByteArray, 3> fragments{ workedMaps, workedCity, workedMsg };
 const std::array<QByteArray, 3> entryNames{ "data\\maps.txt",
                                             "data\\city.txt",
                                             "text\\english\\game\\map.msg" };
@@ -83,8 +86,22 @@ class SyntheticGame
               entries, name, 0, quint32(filler.size()), quint32(filler.size()), quint32(offset));
             offset += filler.size();
         }
-        // The index must be in the engine's order: art\ < data\city < data\maps < text\.
-        for (std::size_t i : { 1, 0, 2 }) {
+        // The index must be in the engine's order: art\ < data\city < data\maps <
+        // maps\ < text\.
+        for (std::size_t i : { 1, 0, 3, 2 }) {
+            if (i == 3) {
+                // The new map's file, a header that marks no level absent.
+                const QByteArray map(1024, '\0');
+                dat.write(map);
+                DatWriter::appendIndexEntry(entries,
+                                            "maps\\newmap.map",
+                                            0,
+                                            quint32(map.size()),
+                                            quint32(map.size()),
+                                            quint32(offset));
+                offset += map.size();
+                continue;
+            }
             const QByteArray packed = DatWriter::zlibCompress(texts[i]);
             m_packed[i] = { texts[i], offset, packed.size() };
             dat.write(packed);
@@ -97,7 +114,7 @@ class SyntheticGame
             offset += packed.size();
         }
         QByteArray tail;
-        DatWriter::appendIndexAndFooter(tail, entries, entryCount + 3, offset);
+        DatWriter::appendIndexAndFooter(tail, entries, entryCount + 4, offset);
         dat.write(tail);
     }
 
@@ -173,8 +190,38 @@ SyntheticGame& game()
     return synthetic;
 }
 
-void addToGameOnce(benchmark::State& state, bool looseCopies)
+enum Case
 {
+    ArchiveOnly,
+    LooseCopies,
+    Join, // on loose copies
+};
+
+// What ADD TO GAME appends for the case: the worked example as a new area,
+// or as a map joining area 49.
+std::array<QByteArray, 3> plannedFragments(const GameModel& model, int which)
+{
+    CityEntry entry = workedExample();
+    if (which == Join)
+        entry.AreaNumber = "49";
+    const Core::AddCheck check = Core::planAdd(model, entry, 1252);
+    if (!check.proposal)
+        qFatal("the add is refused: %s", qPrintable(Sentences::addRefusal(*check.refusal, {})));
+    std::array<QByteArray, 3> fragments;
+    for (std::size_t i = 0; i < fragments.size(); ++i)
+        fragments[i] = check.proposal->plan.targets[qsizetype(i)].fragment;
+    return fragments;
+}
+
+std::array<QByteArray, 3> fragmentsFor(int which)
+{
+    game().reset(which != ArchiveOnly);
+    return plannedFragments(loadGame(game().path()), which);
+}
+
+void addToGameOnce(benchmark::State& state, int which)
+{
+    const bool looseCopies = which != ArchiveOnly;
     const SyntheticGame& g = game();
     g.reset(looseCopies);
     const GameModel model = loadGame(g.path());
@@ -182,6 +229,7 @@ void addToGameOnce(benchmark::State& state, bool looseCopies)
         state.SkipWithError(
           qPrintable(Sentences::gameProblems(model.problems).join(" ") +
                      QString(" maps %1 areas %2").arg(model.maps.size()).arg(model.areas.size())));
+    const std::array<QByteArray, 3> fragments = plannedFragments(model, which);
     for (auto _ : state) {
         const AddTargets chosen = chooseAddTargets(model, fragments);
         if (!chosen.plan || !addToGame(*chosen.plan).ok()) {
@@ -195,8 +243,10 @@ void addToGameOnce(benchmark::State& state, bool looseCopies)
 }
 
 // The same bytes with plain system calls: pread, inflate, write, fsync.
-void floorOnce(benchmark::State& state, bool looseCopies)
+void floorOnce(benchmark::State& state, int which)
 {
+    const bool looseCopies = which != ArchiveOnly;
+    const std::array<QByteArray, 3> fragments = fragmentsFor(which);
     const SyntheticGame& g = game();
     g.reset(looseCopies);
     const QByteArray master = QFile::encodeName(g.path("master.dat"));
@@ -250,16 +300,27 @@ void floorOnce(benchmark::State& state, bool looseCopies)
 
 void BM_AddToGame(benchmark::State& state)
 {
-    addToGameOnce(state, state.range(0) != 0);
+    addToGameOnce(state, int(state.range(0)));
 }
 void BM_Floor(benchmark::State& state)
 {
-    floorOnce(state, state.range(0) != 0);
+    floorOnce(state, int(state.range(0)));
 }
 
-// Argument 0: the files only in master.dat; 1: loose copies on top.
-BENCHMARK(BM_AddToGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Argument 0: the files only in master.dat; 1: loose copies on top; 2: a
+// map joining area 49, on loose copies.
+BENCHMARK(BM_AddToGame)
+  ->Arg(ArchiveOnly)
+  ->Arg(LooseCopies)
+  ->Arg(Join)
+  ->Unit(benchmark::kMillisecond)
+  ->UseRealTime();
+BENCHMARK(BM_Floor)
+  ->Arg(ArchiveOnly)
+  ->Arg(LooseCopies)
+  ->Arg(Join)
+  ->Unit(benchmark::kMillisecond)
+  ->UseRealTime();
 
 } // namespace
 
