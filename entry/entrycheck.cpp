@@ -588,7 +588,8 @@ class Checker
     std::optional<GameFacts::Entrance> replacedEntrance() const
     {
         const std::optional<int> area = ownAreaNumber();
-        if (!area || *area >= m_game.firstFreeArea)
+        // A map joining the area adds an entrance and replaces none.
+        if (!area || *area >= m_game.firstFreeArea || m_joined)
             return std::nullopt;
         return GameFacts::Entrance{ *area, 0 };
     }
