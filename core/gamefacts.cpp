@@ -2,6 +2,11 @@
 
 #include "gamemodel.h"
 
+#include <QHash>
+#include <QMutex>
+
+#include <memory>
+
 GameFacts gameFactsOf(const GameModel& model)
 {
     GameFacts facts;
@@ -31,9 +36,20 @@ GameFacts gameFactsOf(const GameModel& model)
                              area.size.toByteArray() });
     }
     // Read when asked: one header, for the map file typed.
+    // Asked on every keystroke in MAP FILE: each file's header is read once.
+    struct LevelCache
+    {
+        QMutex mutex;
+        QHash<QByteArray, std::optional<int>> levels;
+    };
     if (model.chain)
-        facts.mapLevels = [chain = model.chain](const QByteArray& name) {
-            return mapFileLevels(*chain, name);
+        facts.mapLevels = [chain = model.chain,
+                           cache = std::make_shared<LevelCache>()](const QByteArray& name) {
+            const QMutexLocker locker(&cache->mutex);
+            const auto known = cache->levels.constFind(name);
+            if (known != cache->levels.cend())
+                return *known;
+            return *cache->levels.insert(name, mapFileLevels(*chain, name));
         };
     for (const MessageFile::Message& message : model.mapMessages)
         facts.messages.insert(message.number, message.text.toByteArray());
