@@ -202,10 +202,8 @@ void WorldMapWindow::showEvent(QShowEvent* event)
     });
     if (!m_placed) {
         m_placed = true;
-        if (const SceneTown* town = m_canvas->joinedTown()) {
-            const QPoint centre = m_canvas->mapToCanvas(
-              circleCentre(town->worldPos, m_canvas->scene().circleSize(town->size)));
-            m_scrollArea->ensureVisible(centre.x(), centre.y(), width() / 2, height() / 2);
+        if (m_canvas->joinedTown()) {
+            followJoin();
         } else if (const std::optional<QPoint> pos = m_canvas->newTownPos()) {
             const QPoint centre = m_canvas->mapToCanvas(
               circleCentre(*pos, m_canvas->scene().circleSize(m_canvas->newTownSize())));
@@ -227,6 +225,25 @@ void WorldMapWindow::readBoxes()
         entry.AreaNumber = m_areaNumber->text();
     m_canvas->setJoin(areaNumberRead(entry), m_lookupName ? m_lookupName->text() : QString());
     updateLines();
+    followJoin();
+}
+
+// Brings the town the map joins into view when the map comes to join it,
+// from the boxes or from the game's map arriving.
+void WorldMapWindow::followJoin()
+{
+    if (!isVisible())
+        return;
+    const SceneTown* town = m_canvas->joinedTown();
+    const std::optional<int> area = town ? std::optional<int>(town->area) : std::nullopt;
+    if (area == m_followedJoin)
+        return;
+    m_followedJoin = area;
+    if (!town)
+        return;
+    const QPoint centre =
+      m_canvas->mapToCanvas(circleCentre(town->worldPos, m_canvas->scene().circleSize(town->size)));
+    m_scrollArea->ensureVisible(centre.x(), centre.y(), width() / 3, height() / 3);
 }
 
 // The boxes get the numbers as if typed, so the box's own undo takes them
@@ -261,6 +278,7 @@ void WorldMapWindow::showScene()
     if (!scene)
         return;
     m_canvas->setScene(scene);
+    followJoin();
     setWindowTitle(scene->gameName.isEmpty()
                      ? tr("World map - %1").arg(Skin::programTitle())
                      : tr("World map of %1 - %2").arg(scene->gameName, Skin::programTitle()));

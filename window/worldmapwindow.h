@@ -65,6 +65,7 @@ class WorldMapWindow : public QWidget
     void showScene();
     void updateLines();
     void placeBeside();
+    void followJoin();
     QMargins frameMarginsNow() const;
     void startReading();
     void zoomAbout(double zoom, QPoint canvasPoint);
@@ -81,6 +82,7 @@ class WorldMapWindow : public QWidget
     QLabel* m_reason = nullptr; // why the grid shows, or that the map is being read
     QLabel* m_status = nullptr; // the pointer's map pixel, the new town, overlaps
     std::optional<QPoint> m_hovered;
+    std::optional<int> m_followedJoin; // the joined town last brought into view
     std::shared_ptr<const GameModel> m_game;
     QFutureWatcher<std::shared_ptr<const WorldMapScene>> m_reading;
     bool m_placed = false;

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -575,6 +576,15 @@ void TestWorldMapWindow::aMapJoiningATownMarksItAndPlacesNothing()
     QCOMPARE(canvas->joinedTown(), nullptr);
     QCOMPARE(canvas->grab().toImage().pixel(canvas->mapToCanvas(newCentre)), Skin::Colour::newTown);
     QVERIFY(!status->text().contains("joins"));
+
+    // Scrolled far from Arroyo, an area NUMBER joining it brings it into view.
+    auto* area = map->findChild<QScrollArea*>();
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    const QPoint arroyo = canvas->mapToCanvas(circleCentre({ 120, 110 }, fixture::gameCircles[0]));
+    QVERIFY(!canvas->visibleRegion().contains(arroyo));
+    box("Text4")->setText("00");
+    QVERIFY(canvas->visibleRegion().contains(arroyo));
 }
 
 void TestWorldMapWindow::afterTheAddTheTownCountsTheMapOnce()
