@@ -139,16 +139,27 @@ QString WorldMapCanvas::townTitle(const SceneTown& town) const
     return town.label + QStringLiteral(" · ") + tr("%n maps", "how many maps a town has", maps);
 }
 
+QStringList WorldMapCanvas::townMapNames(const SceneTown& town) const
+{
+    QStringList names;
+    for (const SceneMap& map : town.maps)
+        names << map.lookupName;
+    const SceneTown* joined = joinedTown();
+    if (joined && joined->area == town.area && joinAddsMap())
+        names << tr("%1 (new)", "the new map's lookup name among a town's maps")
+                   .arg(m_newMapLookupName.trimmed());
+    return names;
+}
+
 QString WorldMapCanvas::townMapList(const SceneTown& town) const
 {
     QStringList lines{ townTitle(town) };
-    for (const SceneMap& map : town.maps)
-        lines
-          << QStringLiteral("%1 %2").arg(map.number, 3, 10, QLatin1Char('0')).arg(map.lookupName);
-    const SceneTown* joined = joinedTown();
-    if (joined && joined->area == town.area && joinAddsMap())
-        lines << tr("%1 (new)", "the new map's lookup name among a town's maps")
-                   .arg(m_newMapLookupName.trimmed());
+    const QStringList names = townMapNames(town);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        lines << (i < town.maps.size() ? QStringLiteral("%1 %2")
+                                           .arg(town.maps[i].number, 3, 10, QLatin1Char('0'))
+                                           .arg(names[i])
+                                       : names[i]);
     return lines.join(u'\n');
 }
 
@@ -244,8 +255,9 @@ void WorldMapCanvas::paintEvent(QPaintEvent* event)
     const QList<SceneTown> overlaps = overlapping();
     const SceneTown* joined = joinedTown();
     for (const SceneTown& town : m_scene->towns) {
+        const bool joins = joined && joined->area == town.area;
         // The game's picture has the towns' circles in it already.
-        if (m_picture.isNull())
+        if (m_picture.isNull() && !joins)
             drawCircle(painter, town.worldPos, town.size, townGreen);
         const bool overlapped =
           std::any_of(overlaps.begin(), overlaps.end(), [&](const SceneTown& t) {
@@ -253,7 +265,6 @@ void WorldMapCanvas::paintEvent(QPaintEvent* event)
           });
         const QRect circle = circleOf(town.worldPos, town.size);
         QRgb colour = townGreen;
-        const bool joins = joined && joined->area == town.area;
         if (joins) {
             // The town the new map joins, in the new town's colour.
             drawCircle(painter, town.worldPos, town.size, Skin::Colour::newTown);

@@ -40,14 +40,15 @@ class WorldMapCanvas : public QWidget
     // Whether the joined town is still without the new map: true until the
     // game read after ADD TO GAME lists the map among the town's own.
     bool joinAddsMap() const;
-    const QString& newMapLookupName() const { return m_newMapLookupName; }
     // The maps a town is shown with: its own, and the new one if it joins.
     int mapCount(const SceneTown& town) const;
     // The topmost town whose circle holds the map pixel; null for none.
     const SceneTown* townAt(QPoint mapPixel) const;
     // The town's label and, unless it has one map, how many it has.
     QString townTitle(const SceneTown& town) const;
-    // The town's title and its maps one a line, the new one marked.
+    // The lookup names of the town's maps, the new one last and marked.
+    QStringList townMapNames(const SceneTown& town) const;
+    // The town's title and its maps one a line, with their numbers.
     QString townMapList(const SceneTown& town) const;
 
     // The game's towns whose circle shares a pixel with the new town's; none

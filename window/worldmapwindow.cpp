@@ -298,11 +298,7 @@ void WorldMapWindow::updateLines()
         parts << tr("pointer at %1, %2").arg(m_hovered->x()).arg(m_hovered->y());
     if (m_hovered) {
         if (const SceneTown* town = m_canvas->townAt(*m_hovered)) {
-            QStringList maps;
-            for (const SceneMap& map : town->maps)
-                maps << map.lookupName;
-            if (town == m_canvas->joinedTown() && m_canvas->joinAddsMap())
-                maps << m_canvas->newMapLookupName().trimmed();
+            const QStringList maps = m_canvas->townMapNames(*town);
             parts << (maps.isEmpty() ? m_canvas->townTitle(*town)
                                      : tr("%1: %2", "a town and the list of its maps")
                                          .arg(m_canvas->townTitle(*town), listOf(maps)));

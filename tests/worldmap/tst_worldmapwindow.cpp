@@ -558,6 +558,14 @@ void TestWorldMapWindow::aMapJoiningATownMarksItAndPlacesNothing()
         if (other.area != joined)
             QCOMPARE(canvas->mapCount(other), int(other.maps.size()));
 
+    // Hovering it lists its maps, the new one last.
+    const QPoint townAt = canvas->mapToCanvas(townCentre);
+    map->findChild<QScrollArea*>()->ensureVisible(townAt.x(), townAt.y());
+    QTest::mouseMove(canvas, townAt);
+    QTRY_VERIFY2(status->text().contains(title + ": ") &&
+                   status->text().contains(" and New Cellar (new)"),
+                 qPrintable(status->text()));
+
     // Neither a click, a drag nor the arrow keys move anything.
     clickMap({ 300, 500 });
     clickMap(townCentre);
