@@ -286,6 +286,20 @@ Polecenia:
         <source>World map</source>
         <translation>Mapa świata</translation>
     </message>
+    <message numerus="yes">
+        <source>%n maps</source>
+        <comment>how many maps a town has</comment>
+        <translation>
+            <numerusform>%n mapa</numerusform>
+            <numerusform>%n mapy</numerusform>
+            <numerusform>%n map</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <comment>the new map&apos;s lookup name among a town&apos;s maps</comment>
+        <translation>%1 (nowa)</translation>
+    </message>
 </context>
 <context>
     <name>WorldMapScene</name>
@@ -347,6 +361,15 @@ Polecenia:
     <message>
         <source>click to place the new town</source>
         <translation>kliknij, aby umieścić nową lokację</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a town and the list of its maps</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the map joins %1</source>
+        <translation>mapa dołącza do lokacji %1</translation>
     </message>
 </context>
 </TS>

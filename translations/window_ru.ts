@@ -286,6 +286,20 @@ Commands:
         <source>World map</source>
         <translation>Глобальная карта</translation>
     </message>
+    <message numerus="yes">
+        <source>%n maps</source>
+        <comment>how many maps a town has</comment>
+        <translation>
+            <numerusform>%n карта</numerusform>
+            <numerusform>%n карты</numerusform>
+            <numerusform>%n карт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <comment>the new map&apos;s lookup name among a town&apos;s maps</comment>
+        <translation>%1 (новая)</translation>
+    </message>
 </context>
 <context>
     <name>WorldMapScene</name>
@@ -347,6 +361,15 @@ Commands:
     <message>
         <source>click to place the new town</source>
         <translation>щёлкните, чтобы поставить новую локацию</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a town and the list of its maps</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the map joins %1</source>
+        <translation>карта присоединяется к локации %1</translation>
     </message>
 </context>
 </TS>

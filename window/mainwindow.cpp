@@ -485,7 +485,9 @@ void MainWindow::toggleWorldMap()
                                               made<QLineEdit>("Text6"),
                                               made<QLineEdit>("Text7"),
                                               made<QComboBox>("Combo4"),
-                                              made<QLineEdit>("Text8"));
+                                              made<QLineEdit>("Text8"),
+                                              made<QLineEdit>("Text4"),
+                                              made<QLineEdit>("Text3"));
     if (const auto model = m_gameReader ? m_gameReader->model() : nullptr; model && model->isGame)
         m_worldMapWindow->setGame(model);
     m_worldMapWindow->toggle();

@@ -3,9 +3,11 @@
 #include "skin.h"
 #include "worldmappicture.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -74,10 +76,97 @@ void WorldMapCanvas::setNewTown(std::optional<QPoint> worldPos, TownSize size, c
     update();
 }
 
+void WorldMapCanvas::setJoin(std::optional<int> area, const QString& lookupName)
+{
+    if (m_joinArea == area && m_newMapLookupName == lookupName)
+        return;
+    m_joinArea = area;
+    m_newMapLookupName = lookupName;
+    update();
+}
+
+const SceneTown* WorldMapCanvas::joinedTown() const
+{
+    if (!m_joinArea)
+        return nullptr;
+    for (const SceneTown& town : m_scene->towns)
+        if (town.area == *m_joinArea)
+            return &town;
+    return nullptr;
+}
+
+bool WorldMapCanvas::joinAddsMap() const
+{
+    const SceneTown* town = joinedTown();
+    if (!town)
+        return false;
+    // The game matches lookup names ignoring case and the blanks around them.
+    const QString name = m_newMapLookupName.trimmed();
+    return std::none_of(town->maps.begin(), town->maps.end(), [&](const SceneMap& map) {
+        return map.lookupName.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+int WorldMapCanvas::mapCount(const SceneTown& town) const
+{
+    const int own = int(town.maps.size());
+    const SceneTown* joined = joinedTown();
+    return joined && joined->area == town.area && joinAddsMap() ? own + 1 : own;
+}
+
+const SceneTown* WorldMapCanvas::townAt(QPoint mapPixel) const
+{
+    // The last town drawn is the one on top.
+    for (auto town = m_scene->towns.crbegin(); town != m_scene->towns.crend(); ++town) {
+        const QRect circle = circleOf(town->worldPos, town->size);
+        if (!circle.contains(mapPixel))
+            continue;
+        if (!m_scene->circlesKnown)
+            return &*town;
+        const FrmFrame& art = m_scene->circles[int(town->size)];
+        const QPoint at = mapPixel - circle.topLeft();
+        if (at.x() < art.width && at.y() < art.height && art.at(at.x(), at.y()) != 0)
+            return &*town;
+    }
+    return nullptr;
+}
+
+QString WorldMapCanvas::townTitle(const SceneTown& town) const
+{
+    const int maps = mapCount(town);
+    if (maps == 1)
+        return town.label;
+    return town.label + QStringLiteral(" · ") + tr("%n maps", "how many maps a town has", maps);
+}
+
+QStringList WorldMapCanvas::townMapNames(const SceneTown& town) const
+{
+    QStringList names;
+    for (const SceneMap& map : town.maps)
+        names << map.lookupName;
+    const SceneTown* joined = joinedTown();
+    if (joined && joined->area == town.area && joinAddsMap())
+        names << tr("%1 (new)", "the new map's lookup name among a town's maps")
+                   .arg(m_newMapLookupName.trimmed());
+    return names;
+}
+
+QString WorldMapCanvas::townMapList(const SceneTown& town) const
+{
+    QStringList lines{ townTitle(town) };
+    const QStringList names = townMapNames(town);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        lines << (i < town.maps.size() ? QStringLiteral("%1 %2")
+                                           .arg(town.maps[i].number, 3, 10, QLatin1Char('0'))
+                                           .arg(names[i])
+                                       : names[i]);
+    return lines.join(u'\n');
+}
+
 QList<SceneTown> WorldMapCanvas::overlapping() const
 {
     QList<SceneTown> found;
-    if (!m_newTownPos)
+    if (!m_newTownPos || joinedTown())
         return found;
     const QRect mine = circleOf(*m_newTownPos, m_newTownSize);
     for (const SceneTown& town : m_scene->towns) {
@@ -164,24 +253,41 @@ void WorldMapCanvas::paintEvent(QPaintEvent* event)
 
     painter.setFont(labelFont());
     const QList<SceneTown> overlaps = overlapping();
+    const SceneTown* joined = joinedTown();
     for (const SceneTown& town : m_scene->towns) {
+        const bool joins = joined && joined->area == town.area;
         // The game's picture has the towns' circles in it already.
-        if (m_picture.isNull())
+        if (m_picture.isNull() && !joins)
             drawCircle(painter, town.worldPos, town.size, townGreen);
         const bool overlapped =
           std::any_of(overlaps.begin(), overlaps.end(), [&](const SceneTown& t) {
               return t.area == town.area;
           });
         const QRect circle = circleOf(town.worldPos, town.size);
-        if (overlapped) {
-            painter.setPen(QPen(QColor(Skin::Colour::fails), 1.0 / m_zoom));
+        QRgb colour = townGreen;
+        if (joins) {
+            // The town the new map joins, in the new town's colour.
+            drawCircle(painter, town.worldPos, town.size, Skin::Colour::newTown);
+            colour = Skin::Colour::newTown;
+        } else if (overlapped) {
+            colour = Skin::Colour::fails;
+        }
+        if (joins || overlapped) {
+            painter.setPen(QPen(QColor(colour), 1.0 / m_zoom));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(QRectF(circle));
         }
-        drawLabel(painter, circle, town.label, overlapped ? Skin::Colour::fails : townGreen);
+        const int maps = mapCount(town);
+        drawLabel(painter,
+                  circle,
+                  town.label,
+                  colour,
+                  maps == 1
+                    ? QString()
+                    : QStringLiteral(" · ") + tr("%n maps", "how many maps a town has", maps));
     }
 
-    if (m_newTownPos) {
+    if (m_newTownPos && !joined) {
         drawCircle(painter, *m_newTownPos, m_newTownSize, Skin::Colour::newTown);
         const QRect circle = circleOf(*m_newTownPos, m_newTownSize);
         // A fine dark cross on the centre, where a click puts it.
@@ -237,17 +343,33 @@ void WorldMapCanvas::drawCircle(QPainter& painter,
 void WorldMapCanvas::drawLabel(QPainter& painter,
                                const QRect& circle,
                                const QString& text,
-                               QRgb colour) const
+                               QRgb colour,
+                               const QString& count) const
 {
-    if (text.isEmpty())
+    if (text.isEmpty() && count.isEmpty())
         return;
     const QFontMetrics metrics(painter.font());
     const QPoint topLeft = labelTopLeft(circle, metrics.horizontalAdvance(text));
     const QPoint baseline = topLeft + QPoint(0, metrics.ascent());
+    const QString line = text + count;
     painter.setPen(QColor(shadow));
-    painter.drawText(baseline + QPoint(1, 1), text);
+    painter.drawText(baseline + QPoint(1, 1), line);
     painter.setPen(QColor(colour));
-    painter.drawText(baseline, text);
+    painter.drawText(baseline, line);
+}
+
+bool WorldMapCanvas::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const SceneTown* town = townAt(canvasToMap(help->pos()));
+        if (town)
+            QToolTip::showText(help->globalPos(), townMapList(*town), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void WorldMapCanvas::centreNewTownOn(QPoint mapPixel)
@@ -262,6 +384,9 @@ void WorldMapCanvas::mousePressEvent(QMouseEvent* event)
         return;
     }
     setFocus(Qt::MouseFocusReason);
+    // Joining a town, the new map has no circle to place.
+    if (joinedTown())
+        return;
     const QPoint mapPixel = canvasToMap(event->position().toPoint());
     const QSize circle = m_scene->circleSize(m_newTownSize);
     if (m_newTownPos && circleRect(*m_newTownPos, circle).contains(mapPixel)) {
@@ -339,7 +464,7 @@ void WorldMapCanvas::keyPressEvent(QKeyEvent* event)
             return;
     }
     // Ctrl and an arrow scroll the view; the arrows alone move the new town.
-    if (mods & Qt::ControlModifier || !m_newTownPos) {
+    if (mods & Qt::ControlModifier || !m_newTownPos || joinedTown()) {
         event->ignore();
         return;
     }

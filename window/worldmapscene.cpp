@@ -46,6 +46,13 @@ QList<SceneTown> townsOf(const GameModel& game)
         town.size = readTownSize(QString::fromLatin1(area.size)).value_or(TownSize::Small);
         towns.append(town);
     }
+    // The game ties a map to the lowest-numbered area naming it, which the
+    // model has worked out; the areas are numbered from 0 without gaps.
+    for (const GameMap& map : game.maps) {
+        if (map.area >= 0 && map.area < towns.size() && towns[map.area].area == map.area)
+            towns[map.area].maps.append(
+              { map.number, decodeFromCodePage(map.lookupName, game.codePage) });
+    }
     return towns;
 }
 

@@ -14,6 +14,13 @@
 
 struct GameModel;
 
+// A map of the game as a town lists it.
+struct SceneMap
+{
+    int number = 0;
+    QString lookupName;
+};
+
 // One area of the game as the world map shows it.
 struct SceneTown
 {
@@ -21,6 +28,9 @@ struct SceneTown
     QString label; // the area's label in map.msg, else its area_name
     QPoint worldPos;
     TownSize size = TownSize::Small;
+    // The maps that belong to the town, by number: those whose first naming
+    // entrance, in the order the loader reads the areas, is one of its own.
+    QList<SceneMap> maps;
 };
 
 // Everything the world-map window shows of a game: the map as the game draws

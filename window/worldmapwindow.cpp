@@ -1,5 +1,7 @@
 #include "worldmapwindow.h"
 
+#include "cityentry.h"
+#include "entrycheck.h"
 #include "skin.h"
 #include "worldmapcanvas.h"
 #include "worldmapscene.h"
@@ -13,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -84,13 +87,17 @@ WorldMapWindow::WorldMapWindow(QWidget* owner,
                                QLineEdit* worldX,
                                QLineEdit* worldY,
                                QComboBox* size,
-                               QLineEdit* label)
+                               QLineEdit* label,
+                               QLineEdit* areaNumber,
+                               QLineEdit* lookupName)
   : QWidget(owner, Qt::Window)
   , m_owner(owner)
   , m_worldX(worldX)
   , m_worldY(worldY)
   , m_size(size)
   , m_label(label)
+  , m_areaNumber(areaNumber)
+  , m_lookupName(lookupName)
 {
     setObjectName(QStringLiteral("WorldMapWindow"));
     setWindowTitle(tr("World map - %1").arg(Skin::programTitle()));
@@ -105,6 +112,8 @@ WorldMapWindow::WorldMapWindow(QWidget* owner,
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("WorldMapStatus"));
     m_status->setTextFormat(Qt::PlainText);
+    // A long list of maps wraps rather than widening the window.
+    m_status->setWordWrap(true);
     m_canvas = new WorldMapCanvas;
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
@@ -134,8 +143,9 @@ WorldMapWindow::WorldMapWindow(QWidget* owner,
             this,
             &WorldMapWindow::showScene);
 
-    for (QLineEdit* box : { m_worldX, m_worldY, m_label })
-        connect(box, &QLineEdit::textChanged, this, &WorldMapWindow::readBoxes);
+    for (QLineEdit* box : { m_worldX, m_worldY, m_label, m_areaNumber, m_lookupName })
+        if (box)
+            connect(box, &QLineEdit::textChanged, this, &WorldMapWindow::readBoxes);
     connect(m_size, &QComboBox::currentTextChanged, this, &WorldMapWindow::readBoxes);
 
     for (const QKeySequence& keys :
@@ -144,6 +154,7 @@ WorldMapWindow::WorldMapWindow(QWidget* owner,
 
     if (m_owner)
         m_owner->installEventFilter(this);
+    installEventFilter(this);
     readBoxes();
     updateLines();
 }
@@ -183,9 +194,17 @@ void WorldMapWindow::toggle()
 void WorldMapWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The frame placeBeside allowed for was a guess before the first show;
+    // once the window system has framed the window, place it again.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && frameMarginsNow() != m_placedMargins)
+            placeBeside();
+    });
     if (!m_placed) {
         m_placed = true;
-        if (const std::optional<QPoint> pos = m_canvas->newTownPos()) {
+        if (m_canvas->joinedTown()) {
+            followJoin();
+        } else if (const std::optional<QPoint> pos = m_canvas->newTownPos()) {
             const QPoint centre = m_canvas->mapToCanvas(
               circleCentre(*pos, m_canvas->scene().circleSize(m_canvas->newTownSize())));
             m_scrollArea->ensureVisible(centre.x(), centre.y(), width() / 2, height() / 2);
@@ -200,13 +219,40 @@ void WorldMapWindow::readBoxes()
     m_canvas->setNewTown(x && y ? std::optional<QPoint>(QPoint(*x, *y)) : std::nullopt,
                          readTownSize(m_size->currentText()).value_or(TownSize::Small),
                          m_label->text());
+    // A map whose area NUMBER the game has joins that town.
+    CityEntry entry;
+    if (m_areaNumber)
+        entry.AreaNumber = m_areaNumber->text();
+    m_canvas->setJoin(areaNumberRead(entry), m_lookupName ? m_lookupName->text() : QString());
     updateLines();
+    followJoin();
+}
+
+// Brings the town the map joins into view when the map comes to join it,
+// from the boxes or from the game's map arriving.
+void WorldMapWindow::followJoin()
+{
+    if (!isVisible())
+        return;
+    const SceneTown* town = m_canvas->joinedTown();
+    const std::optional<int> area = town ? std::optional<int>(town->area) : std::nullopt;
+    if (area == m_followedJoin)
+        return;
+    m_followedJoin = area;
+    if (!town)
+        return;
+    const QPoint centre =
+      m_canvas->mapToCanvas(circleCentre(town->worldPos, m_canvas->scene().circleSize(town->size)));
+    m_scrollArea->ensureVisible(centre.x(), centre.y(), width() / 3, height() / 3);
 }
 
 // The boxes get the numbers as if typed, so the box's own undo takes them
 // back and the marks judge them.
 void WorldMapWindow::writePosition(QPoint worldPos)
 {
+    // A map joining a town is not placed: the town stays where it is.
+    if (m_canvas->joinedTown())
+        return;
     // Never off the map, where the game reads tiles that are not there: near
     // an edge the circle then sits as close to the pointer as it may.
     const QSize map = m_canvas->scene().mapSize;
@@ -232,6 +278,7 @@ void WorldMapWindow::showScene()
     if (!scene)
         return;
     m_canvas->setScene(scene);
+    followJoin();
     setWindowTitle(scene->gameName.isEmpty()
                      ? tr("World map - %1").arg(Skin::programTitle())
                      : tr("World map of %1 - %2").arg(scene->gameName, Skin::programTitle()));
@@ -249,7 +296,19 @@ void WorldMapWindow::updateLines()
     parts << tr("Map %1 x %2").arg(scene.mapSize.width()).arg(scene.mapSize.height());
     if (m_hovered)
         parts << tr("pointer at %1, %2").arg(m_hovered->x()).arg(m_hovered->y());
-    if (const std::optional<QPoint> pos = m_canvas->newTownPos()) {
+    if (m_hovered) {
+        if (const SceneTown* town = m_canvas->townAt(*m_hovered)) {
+            const QStringList maps = m_canvas->townMapNames(*town);
+            parts << (maps.isEmpty() ? m_canvas->townTitle(*town)
+                                     : tr("%1: %2", "a town and the list of its maps")
+                                         .arg(m_canvas->townTitle(*town), listOf(maps)));
+        }
+    }
+    QString joining;
+    if (const SceneTown* town = m_canvas->joinedTown()) {
+        joining = tr("the map joins %1").arg(m_canvas->townTitle(*town));
+        parts << joining;
+    } else if (const std::optional<QPoint> pos = m_canvas->newTownPos()) {
         if (!isOnMap(*pos, scene.mapSize))
             parts << tr("WORLDMAP X, Y %1, %2 is off the map").arg(pos->x()).arg(pos->y());
         QStringList names;
@@ -260,31 +319,69 @@ void WorldMapWindow::updateLines()
     } else {
         parts << tr("click to place the new town");
     }
+    // Said to screen readers with the map itself, not only on hovering.
+    m_canvas->setAccessibleDescription(joining);
     m_status->setText(parts.join(QStringLiteral(" · ")));
     m_canvas->update();
 }
 
+// Beside the main window, on the right where there is room, else on the
+// left; with room on neither side, against the edge of the screen on the
+// roomier side, over the main window. Wholly on the screen's free area
+// either way, frame and all, made smaller if the screen is.
 void WorldMapWindow::placeBeside()
 {
     if (!m_owner)
         return;
+    const QMargins margins = frameMarginsNow();
+    m_placedMargins = margins;
     const QRect main = m_owner->frameGeometry();
-    const QRect frame = frameGeometry();
-    QPoint to(main.right() + 1 + gap, main.top());
-    if (const QScreen* screen = m_owner->screen()) {
-        const QRect free = screen->availableGeometry();
-        if (to.x() + frame.width() > free.right() + 1 &&
-            main.left() - gap - frame.width() >= free.left())
-            to.setX(main.left() - gap - frame.width());
-        to.setY(
-          std::clamp(to.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height())));
+    const QScreen* screen = m_owner->screen();
+    if (!screen) {
+        move(main.right() + 1 + gap, main.top());
+        return;
     }
-    move(to);
+    const QRect free = screen->availableGeometry();
+    const QSize room = free.size().shrunkBy(margins);
+    if (width() > room.width() || height() > room.height())
+        resize(size().boundedTo(room).expandedTo(minimumSize()));
+    const QSize outer = size().grownBy(margins);
+
+    const int rightRoom = free.right() - main.right() - gap;
+    const int leftRoom = main.left() - gap - free.left();
+    int x = 0;
+    if (rightRoom >= outer.width())
+        x = main.right() + 1 + gap;
+    else if (leftRoom >= outer.width())
+        x = main.left() - gap - outer.width();
+    else
+        x = rightRoom >= leftRoom ? free.right() + 1 - outer.width() : free.left();
+    x = std::clamp(x, free.left(), std::max(free.left(), free.right() + 1 - outer.width()));
+    const int y =
+      std::clamp(main.top(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height()));
+    move(x, y);
+}
+
+// The frame around the window as the window system reports it now: nothing
+// before the window is first shown, the real frame some time after.
+QMargins WorldMapWindow::frameMarginsNow() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return { inner.left() - outer.left(),
+             inner.top() - outer.top(),
+             outer.right() - inner.right(),
+             outer.bottom() - inner.bottom() };
 }
 
 bool WorldMapWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_owner && event->type() == QEvent::Move && isVisible())
+        placeBeside();
+    // The window manager framed the window after it was placed: again,
+    // allowing for the frame it has.
+    if (watched == this && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        isVisible() && frameMarginsNow() != m_placedMargins)
         placeBeside();
     return QWidget::eventFilter(watched, event);
 }
