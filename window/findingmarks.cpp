@@ -74,8 +74,8 @@ FindingMarks::FindingMarks(QWidget* window, Announcer* announcer)
     for (const Skin::Control& row : Skin::controls()) {
         if (!row.field)
             continue;
-        Box box{ row.field, child(row.name), nullptr,      {}, {}, {}, false,
-                 true,      std::nullopt,    std::nullopt, {} };
+        Box box{ row.field, child(row.name), nullptr,      {},           {}, {}, false,
+                 true,      false,           std::nullopt, std::nullopt, {} };
         Q_ASSERT(box.box);
         if (row.outline) {
             box.outline = static_cast<OutlineShape*>(child(row.outline));
@@ -156,6 +156,18 @@ void FindingMarks::showInstead(QString CityEntry::*field, const std::optional<QS
     }
 }
 
+QString FindingMarks::descriptionOf(const Box& box,
+                                    std::optional<EntryFinding::Severity> severity,
+                                    const QList<EntryFinding>& findings) const
+{
+    if (!severity)
+        return box.description;
+    QString said = sentencesOf(findings, Naming::Spoken).join(QLatin1Char('\n'));
+    if (box.helpStays && !box.description.isEmpty())
+        said += QLatin1Char('\n') + box.description;
+    return said;
+}
+
 void FindingMarks::setHelp(QString CityEntry::*field,
                            const QString& toolTip,
                            const QString& description)
@@ -163,10 +175,10 @@ void FindingMarks::setHelp(QString CityEntry::*field,
     Box& box = boxOf(field);
     box.toolTip = toolTip;
     box.description = description;
-    if (!box.severity) {
+    box.helpStays = true;
+    if (!box.severity)
         box.box->setToolTip(toolTip);
-        box.box->setAccessibleDescription(description);
-    }
+    box.box->setAccessibleDescription(descriptionOf(box, box.severity, box.findings));
 }
 
 void FindingMarks::judgeEveryBox()
@@ -223,7 +235,7 @@ void FindingMarks::mark(Box& box,
     }
     box.box->setToolTip(severity ? toolTip(sentencesOf(findings, Naming::Caption)) : box.toolTip);
     const QStringList spoken = sentencesOf(findings, Naming::Spoken);
-    box.box->setAccessibleDescription(severity ? spoken.join(QLatin1Char('\n')) : box.description);
+    box.box->setAccessibleDescription(descriptionOf(box, severity, findings));
     // Told to whoever types in the box, as the mark appears, changes or goes;
     // other boxes' descriptions are read as the reader reaches them.
     if (m_announcer && holdsFocus(box.box) && kindsOf(findings) != kindsOf(box.findings))

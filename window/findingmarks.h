@@ -54,7 +54,8 @@ class FindingMarks : public QObject
     // which it keeps; nothing shows the typed text again.
     void showInstead(QString CityEntry::*field, const std::optional<QString>& value);
     // What the box of `field` says without a mark: its tooltip and the
-    // description screen readers read.
+    // description screen readers read, which then follows the findings'
+    // sentences in the description of a marked box.
     void setHelp(QString CityEntry::*field, const QString& toolTip, const QString& description);
 
   private:
@@ -69,6 +70,8 @@ class FindingMarks : public QObject
         QString description;
         bool judged = false;
         bool available = true;
+        bool helpStays = false; // set by setHelp
+
         // What was typed in the box while it shows another value.
         std::optional<QString> typed;
         // What it shows now.
@@ -78,6 +81,9 @@ class FindingMarks : public QObject
 
     Box& boxOf(QString CityEntry::*field);
     QColor restingFrame(const Box& box) const;
+    QString descriptionOf(const Box& box,
+                          std::optional<EntryFinding::Severity> severity,
+                          const QList<EntryFinding>& findings) const;
     void check();
     void mark(Box& box,
               std::optional<EntryFinding::Severity> severity,

@@ -161,6 +161,7 @@ MainWindow::MainWindow(std::function<bool()> isConnected, std::function<QString(
     createControls();
     connectButtons();
     m_findingMarks = new FindingMarks(this, m_announcer);
+    setBoxHelp();
     // The map's number, file and name decide the levels' names; the area
     // number, the town the map joins.
     for (const char* name : { "Text1", "Text2", "Text3", "Text4" })
@@ -325,31 +326,6 @@ void MainWindow::createControls()
     QPalette joinPalette = m_joinLine->palette();
     joinPalette.setColor(QPalette::WindowText, QColor(Skin::Colour::boxText));
     m_joinLine->setPalette(joinPalette);
-
-    // What the boxes ADD TO GAME alone writes take, and the Right arrow's
-    // suggestion, told where the box is reached. The area NUMBER's help
-    // follows the game (showAddition).
-    const QString takesNumber =
-      tr("In the empty box, the Right arrow key takes the number shown in grey.");
-    made<QLineEdit>("Text1")->setAccessibleDescription(takesNumber);
-    auto* levels = made<QLineEdit>("LevelNames");
-    levels->setToolTip(
-      tr("<p>The names of the map's levels 0, 1 and 2, separated by %1. A level left empty is "
-         "named after the map's NAME.</p><p>Written by ADD TO GAME only.</p>")
-        .arg(QChar(levelNameSeparator)));
-    levels->setAccessibleDescription(
-      tr("Up to three names, one for each level of the map, separated by a vertical bar. A "
-         "level left empty is named after the map lookup name. In the empty box, the Right arrow "
-         "key takes the names shown in grey. Written by Add to game only."));
-    auto* entrance = made<QLineEdit>("Entrance");
-    entrance->setToolTip(
-      tr("<p>The entrance a map joining a town of the game becomes: Off,-1,-1 when it is "
-         "reached through an exit grid, or On,X,Y for a place on the town map.</p><p>Written by "
-         "ADD TO GAME only, when the area NUMBER names an area the game has.</p>"));
-    entrance->setAccessibleDescription(
-      tr("The entrance a map joining a town of the game becomes: Off,-1,-1 when it is reached "
-         "through an exit grid, or On,X,Y for a place on the town map. Written by Add to game "
-         "only, when the area number names an area the game has."));
 
     const auto order = Skin::tabOrder();
     for (size_t i = 1; i < order.size(); ++i)
@@ -697,6 +673,33 @@ void MainWindow::showGame()
     m_addToGame->setEnabled(model && model->isGame);
     if (m_worldMapWindow)
         m_worldMapWindow->setGame(model && model->isGame ? model : nullptr);
+}
+
+// What the boxes ADD TO GAME alone writes take, and the Right arrow's
+// suggestion, told where the box is reached. The area NUMBER's help follows
+// the game (showAddition).
+void MainWindow::setBoxHelp()
+{
+    m_findingMarks->setHelp(
+      &CityEntry::MapNumber,
+      {},
+      tr("In the empty box, the Right arrow key takes the number shown in grey."));
+    m_findingMarks->setHelp(
+      &CityEntry::LevelNames,
+      tr("<p>The names of the map's levels 0, 1 and 2, separated by %1. A level left empty is "
+         "named after the map's NAME.</p><p>Written by ADD TO GAME only.</p>")
+        .arg(QChar(levelNameSeparator)),
+      tr("Up to three names, one for each level of the map, separated by a vertical bar. A "
+         "level left empty is named after the map lookup name. In the empty box, the Right arrow "
+         "key takes the names shown in grey. Written by Add to game only."));
+    m_findingMarks->setHelp(
+      &CityEntry::Entrance,
+      tr("<p>The entrance a map joining a town of the game becomes: Off,-1,-1 when it is "
+         "reached through an exit grid, or On,X,Y for a place on the town map.</p><p>Written by "
+         "ADD TO GAME only, when the area NUMBER names an area the game has.</p>"),
+      tr("The entrance a map joining a town of the game becomes: Off,-1,-1 when it is reached "
+         "through an exit grid, or On,X,Y for a place on the town map. Written by Add to game "
+         "only, when the area number names an area the game has."));
 }
 
 // What ADD TO GAME would add beyond MAKE NEW CITY's lines, as the boxes now

@@ -110,6 +110,7 @@ class MainWindow : public QWidget
     void chooseGame();
     void useGame(const QString& path);
     void showGame();
+    void setBoxHelp();
     void showAddition();
     bool takeSuggestion(QObject* box);
     void returnFromAbout();
