@@ -645,10 +645,14 @@ void TestAddToGameWindow::aMapJoiningATownShowsTheTown()
     QCOMPARE(joinLine(*window), line);
     const QString description = box(*window, &CityEntry::AreaNumber)->accessibleDescription();
     QVERIFY2(description.contains(line), qPrintable(description));
-    // What was typed stays the entry's; MAKE NEW CITY would write it.
-    QCOMPARE(window->entry().AreaName, typed.AreaName);
-    QCOMPARE(window->entry().Label, typed.Label);
-    QCOMPARE(window->entry().WorldX, typed.WorldX);
+    // What was typed stays the entry's: MAKE NEW CITY writes a whole new
+    // area of it, as ever, into the program's folder.
+    window->findChild<PictureButton*>(QStringLiteral("Image2"))->click();
+    QByteArray written = workedCity;
+    written.replace("[Area 50]", "[Area " + areaNumber.toLatin1() + "]");
+    QCOMPARE(bytes(m_game->path("tools/City.txt")), written);
+    QCOMPARE(bytes(m_game->path("tools/Map.msg")),
+             QByteArray(workedMsg).replace("{1550}", "{15" + areaNumber.toLatin1() + "}"));
 
     box(*window, &CityEntry::AreaNumber)->setText("50");
     for (QString CityEntry::*field : fields) {
