@@ -206,6 +206,50 @@ Polecenia:
         <source>no new area</source>
         <translation>brak nowej lokacji</translation>
     </message>
+    <message>
+        <source>%1 (area %2)</source>
+        <translation>%1 (lokacja %2)</translation>
+    </message>
+    <message>
+        <source>%1 (area %2, “%3”)</source>
+        <translation>%1 (lokacja %2, „%3”)</translation>
+    </message>
+    <message>
+        <source>In the empty box, the Right arrow key takes the number shown in grey.</source>
+        <translation>W pustym polu klawisz Strzałka w prawo wstawia numer pokazany na szaro.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The names of the map&apos;s levels 0, 1 and 2, separated by %1. A level left empty is named after the map&apos;s NAME.&lt;/p&gt;&lt;p&gt;Written by ADD TO GAME only.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nazwy poziomów 0, 1 i 2 mapy, rozdzielone znakiem %1. Poziom pozostawiony pusty dostaje nazwę z pola NAME mapy.&lt;/p&gt;&lt;p&gt;Zapisuje je tylko ADD TO GAME.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Up to three names, one for each level of the map, separated by a vertical bar. A level left empty is named after the map lookup name. In the empty box, the Right arrow key takes the names shown in grey. Written by Add to game only.</source>
+        <translation>Do trzech nazw, po jednej na każdy poziom mapy, rozdzielonych pionową kreską. Poziom pozostawiony pusty dostaje nazwę identyfikacyjną mapy. W pustym polu klawisz Strzałka w prawo wstawia nazwy pokazane na szaro. Zapisuje je tylko „Dodaj do gry”.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The entrance a map joining a town of the game becomes: Off,-1,-1 when it is reached through an exit grid, or On,X,Y for a place on the town map.&lt;/p&gt;&lt;p&gt;Written by ADD TO GAME only, when the area NUMBER names an area the game has.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wejście, którym staje się mapa dołączana do miasta z gry: Off,-1,-1, gdy prowadzi do niej siatka wyjścia, albo On,X,Y dla miejsca na mapie miasta.&lt;/p&gt;&lt;p&gt;Zapisuje je tylko ADD TO GAME, gdy NUMBER lokacji wskazuje lokację, którą gra już ma.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The entrance a map joining a town of the game becomes: Off,-1,-1 when it is reached through an exit grid, or On,X,Y for a place on the town map. Written by Add to game only, when the area number names an area the game has.</source>
+        <translation>Wejście, którym staje się mapa dołączana do miasta z gry: Off,-1,-1, gdy prowadzi do niej siatka wyjścia, albo On,X,Y dla miejsca na mapie miasta. Zapisuje je tylko „Dodaj do gry”, gdy numer lokacji wskazuje lokację, którą gra już ma.</translation>
+    </message>
+    <message>
+        <source>Cannot join %1: it has no entrance left</source>
+        <translation>Nie można dołączyć do %1: nie ma wolnego wejścia</translation>
+    </message>
+    <message>
+        <source>Joins %1 as entrance_%2</source>
+        <translation>Dołącza do %1 jako entrance_%2</translation>
+    </message>
+    <message>
+        <source>In the empty box, the Right arrow key takes the number shown in grey: the next free area, or the area last added to.</source>
+        <translation>W pustym polu klawisz Strzałka w prawo wstawia numer pokazany na szaro: następną wolną lokację albo lokację, do której ostatnio dodano mapę.</translation>
+    </message>
+    <message>
+        <source>A new area.</source>
+        <translation>Nowa lokacja.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

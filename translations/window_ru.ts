@@ -206,6 +206,50 @@ Commands:
         <source>no new area</source>
         <translation>новой локации нет</translation>
     </message>
+    <message>
+        <source>%1 (area %2)</source>
+        <translation>%1 (локация %2)</translation>
+    </message>
+    <message>
+        <source>%1 (area %2, “%3”)</source>
+        <translation>%1 (локация %2, «%3»)</translation>
+    </message>
+    <message>
+        <source>In the empty box, the Right arrow key takes the number shown in grey.</source>
+        <translation>В пустом поле клавиша «Стрелка вправо» подставляет номер, показанный серым.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The names of the map&apos;s levels 0, 1 and 2, separated by %1. A level left empty is named after the map&apos;s NAME.&lt;/p&gt;&lt;p&gt;Written by ADD TO GAME only.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Названия уровней 0, 1 и 2 карты через %1. Уровень, оставленный пустым, называется по NAME карты.&lt;/p&gt;&lt;p&gt;Записывает только ADD TO GAME.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Up to three names, one for each level of the map, separated by a vertical bar. A level left empty is named after the map lookup name. In the empty box, the Right arrow key takes the names shown in grey. Written by Add to game only.</source>
+        <translation>До трёх названий, по одному на каждый уровень карты, через вертикальную черту. Уровень, оставленный пустым, называется по служебному имени карты. В пустом поле клавиша «Стрелка вправо» подставляет названия, показанные серым. Записывает только «Добавить в игру».</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The entrance a map joining a town of the game becomes: Off,-1,-1 when it is reached through an exit grid, or On,X,Y for a place on the town map.&lt;/p&gt;&lt;p&gt;Written by ADD TO GAME only, when the area NUMBER names an area the game has.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Вход, которым становится карта, присоединяемая к городу игры: Off,-1,-1, если на неё попадают через сетку выхода, или On,X,Y для места на карте города.&lt;/p&gt;&lt;p&gt;Записывает только ADD TO GAME, когда NUMBER локации называет локацию, которая в игре уже есть.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The entrance a map joining a town of the game becomes: Off,-1,-1 when it is reached through an exit grid, or On,X,Y for a place on the town map. Written by Add to game only, when the area number names an area the game has.</source>
+        <translation>Вход, которым становится карта, присоединяемая к городу игры: Off,-1,-1, если на неё попадают через сетку выхода, или On,X,Y для места на карте города. Записывает только «Добавить в игру», когда номер локации называет локацию, которая в игре уже есть.</translation>
+    </message>
+    <message>
+        <source>Cannot join %1: it has no entrance left</source>
+        <translation>К %1 не присоединить: свободных входов нет</translation>
+    </message>
+    <message>
+        <source>Joins %1 as entrance_%2</source>
+        <translation>Присоединяется к %1 как entrance_%2</translation>
+    </message>
+    <message>
+        <source>In the empty box, the Right arrow key takes the number shown in grey: the next free area, or the area last added to.</source>
+        <translation>В пустом поле клавиша «Стрелка вправо» подставляет номер, показанный серым: следующую свободную локацию или локацию, в которую добавляли последней.</translation>
+    </message>
+    <message>
+        <source>A new area.</source>
+        <translation>Новая локация.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

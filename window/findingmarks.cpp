@@ -74,7 +74,8 @@ FindingMarks::FindingMarks(QWidget* window, Announcer* announcer)
     for (const Skin::Control& row : Skin::controls()) {
         if (!row.field)
             continue;
-        Box box{ row.field, child(row.name), nullptr, {}, {}, {}, false, std::nullopt, {} };
+        Box box{ row.field, child(row.name), nullptr,      {},           {}, {}, false,
+                 true,      false,           std::nullopt, std::nullopt, {} };
         Q_ASSERT(box.box);
         if (row.outline) {
             box.outline = static_cast<OutlineShape*>(child(row.outline));
@@ -99,8 +100,85 @@ CityEntry FindingMarks::entry() const
 {
     CityEntry entry;
     for (const Box& box : m_boxes)
-        entry.*box.field = textOf(box.box);
+        entry.*box.field = box.typed ? *box.typed : textOf(box.box);
     return entry;
+}
+
+FindingMarks::Box& FindingMarks::boxOf(QString CityEntry::*field)
+{
+    const auto found = std::find_if(
+      m_boxes.begin(), m_boxes.end(), [field](const Box& box) { return box.field == field; });
+    Q_ASSERT(found != m_boxes.end());
+    return *found;
+}
+
+// A box set aside keeps its outline, faded halfway into the panel.
+QColor FindingMarks::restingFrame(const Box& box) const
+{
+    if (box.available)
+        return box.frame;
+    const QColor panel(Skin::Colour::panel);
+    return QColor((box.frame.red() + panel.red()) / 2,
+                  (box.frame.green() + panel.green()) / 2,
+                  (box.frame.blue() + panel.blue()) / 2);
+}
+
+void FindingMarks::setAvailable(QString CityEntry::*field, bool available)
+{
+    Box& box = boxOf(field);
+    if (box.available == available)
+        return;
+    box.available = available;
+    box.box->setEnabled(available);
+    if (box.outline && !box.severity)
+        box.outline->setColour(restingFrame(box));
+}
+
+void FindingMarks::showInstead(QString CityEntry::*field, const std::optional<QString>& value)
+{
+    Box& box = boxOf(field);
+    if (value == std::nullopt && !box.typed)
+        return;
+    if (!box.typed)
+        box.typed = textOf(box.box);
+    const QString shown = value ? *value : *box.typed;
+    if (!value)
+        box.typed.reset();
+    // The shown value is no edit: the box is not judged for it, and the
+    // entry has not changed.
+    const QSignalBlocker quiet(box.box);
+    if (auto* combo = qobject_cast<QComboBox*>(box.box)) {
+        const QSignalBlocker quietLine(combo->lineEdit());
+        combo->setCurrentText(shown);
+        combo->lineEdit()->setText(shown);
+    } else {
+        static_cast<QLineEdit*>(box.box)->setText(shown);
+    }
+}
+
+QString FindingMarks::descriptionOf(const Box& box,
+                                    std::optional<EntryFinding::Severity> severity,
+                                    const QList<EntryFinding>& findings) const
+{
+    if (!severity)
+        return box.description;
+    QString said = sentencesOf(findings, Naming::Spoken).join(QLatin1Char('\n'));
+    if (box.helpStays && !box.description.isEmpty())
+        said += QLatin1Char('\n') + box.description;
+    return said;
+}
+
+void FindingMarks::setHelp(QString CityEntry::*field,
+                           const QString& toolTip,
+                           const QString& description)
+{
+    Box& box = boxOf(field);
+    box.toolTip = toolTip;
+    box.description = description;
+    box.helpStays = true;
+    if (!box.severity)
+        box.box->setToolTip(toolTip);
+    box.box->setAccessibleDescription(descriptionOf(box, box.severity, box.findings));
 }
 
 void FindingMarks::judgeEveryBox()
@@ -119,8 +197,13 @@ void FindingMarks::setGame(std::optional<GameFacts> game, int codePage)
 
 void FindingMarks::check()
 {
-    const QList<EntryFinding> findings = checkCityEntry(
-      entry(), m_codePage ? m_codePage : systemCodePage(), m_game ? *m_game : unmoddedGame());
+    // With a game read, the entry is judged as ADD TO GAME writes it: the
+    // level names and a join to a town the game has are then its own.
+    const QList<EntryFinding> findings =
+      checkCityEntry(entry(),
+                     m_codePage ? m_codePage : systemCodePage(),
+                     m_game ? *m_game : unmoddedGame(),
+                     m_game ? EntryPurpose::AddToGame : EntryPurpose::NewCity);
     for (Box& box : m_boxes) {
         std::optional<EntryFinding::Severity> severity;
         QList<EntryFinding> own;
@@ -144,7 +227,7 @@ void FindingMarks::mark(Box& box,
                         QList<EntryFinding> findings)
 {
     if (box.outline) {
-        box.outline->setColour(severity ? warning(*severity) : box.frame);
+        box.outline->setColour(severity ? warning(*severity) : restingFrame(box));
     } else {
         box.box->setProperty(SkinStyle::rimColourProperty,
                              severity ? QVariant(warning(*severity)) : QVariant());
@@ -152,7 +235,7 @@ void FindingMarks::mark(Box& box,
     }
     box.box->setToolTip(severity ? toolTip(sentencesOf(findings, Naming::Caption)) : box.toolTip);
     const QStringList spoken = sentencesOf(findings, Naming::Spoken);
-    box.box->setAccessibleDescription(severity ? spoken.join(QLatin1Char('\n')) : box.description);
+    box.box->setAccessibleDescription(descriptionOf(box, severity, findings));
     // Told to whoever types in the box, as the mark appears, changes or goes;
     // other boxes' descriptions are read as the reader reaches them.
     if (m_announcer && holdsFocus(box.box) && kindsOf(findings) != kindsOf(box.findings))

@@ -24,6 +24,11 @@ class QWidget;
 // changes or loses its mark, the announcer says so once. A box is judged once it has been edited,
 // and every box once MAKE NEW CITY has been clicked, so a fresh window carries no mark and costs
 // nothing at start-up.
+//
+// A box can also be set aside: greyed, out of reach, its outline dimmed. One
+// set aside may show a value other than its own (the town a map joins has
+// its name, position and label already); what was typed in it stays the
+// box's text for the entry and comes back when the box is given back.
 class FindingMarks : public QObject
 {
   public:
@@ -31,7 +36,8 @@ class FindingMarks : public QObject
     // the entry they make after each change to one of them.
     FindingMarks(QWidget* window, Announcer* announcer);
 
-    // The thirteen boxes as they read now.
+    // The boxes as they read now; a box showing another value reads as
+    // what was typed in it.
     CityEntry entry() const;
 
     // From now on every box is judged, an untouched or empty one too.
@@ -41,6 +47,16 @@ class FindingMarks : public QObject
     // game, as without one), with text counted in `codePage` (0: the
     // system's), and marks the boxes again.
     void setGame(std::optional<GameFacts> game, int codePage);
+
+    // Greys the box of `field` and takes it out of reach, or gives it back.
+    void setAvailable(QString CityEntry::*field, bool available);
+    // Shows `value` in the box of `field` instead of what was typed there,
+    // which it keeps; nothing shows the typed text again.
+    void showInstead(QString CityEntry::*field, const std::optional<QString>& value);
+    // What the box of `field` says without a mark: its tooltip and the
+    // description screen readers read, which then follows the findings'
+    // sentences in the description of a marked box.
+    void setHelp(QString CityEntry::*field, const QString& toolTip, const QString& description);
 
   private:
     struct Box
@@ -53,11 +69,21 @@ class FindingMarks : public QObject
         QString toolTip;
         QString description;
         bool judged = false;
+        bool available = true;
+        bool helpStays = false; // set by setHelp
+
+        // What was typed in the box while it shows another value.
+        std::optional<QString> typed;
         // What it shows now.
         std::optional<EntryFinding::Severity> severity;
         QList<EntryFinding> findings;
     };
 
+    Box& boxOf(QString CityEntry::*field);
+    QColor restingFrame(const Box& box) const;
+    QString descriptionOf(const Box& box,
+                          std::optional<EntryFinding::Severity> severity,
+                          const QList<EntryFinding>& findings) const;
     void check();
     void mark(Box& box,
               std::optional<EntryFinding::Severity> severity,

@@ -13,6 +13,7 @@
 #include "dragmove.h"
 #include "entryfields.h"
 #include "findingmarks.h"
+#include "gameaddition.h"
 #include "gamefacts.h"
 #include "gamelocation.h"
 #include "gamereader.h"
@@ -50,7 +51,9 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -71,6 +74,9 @@ QPalette boxPalette()
         // The next free numbers of the modder's game: grey, not a value.
         palette.setColor(group, QPalette::PlaceholderText, QColor(Skin::Colour::offline));
     }
+    // A box set aside shows its text grey too.
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(Skin::Colour::offline));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(Skin::Colour::offline));
     return palette;
 }
 
@@ -99,6 +105,41 @@ QString spokenArea(const QString& number, const QString& name)
              : QCoreApplication::translate("MainWindow", "area %1 (%2)").arg(number, name);
 }
 
+// The marker's boxes that describe a new area, which a map joining a town
+// the game has leaves as the town has them.
+constexpr QString CityEntry::*townFields[] = {
+    &CityEntry::AreaName,   &CityEntry::WorldX, &CityEntry::WorldY,
+    &CityEntry::StartState, &CityEntry::Size,   &CityEntry::Label,
+};
+
+// The values of area `area` of the game, in the order of townFields.
+QStringList townValues(const GameFacts& facts, int area, int codePage)
+{
+    const GameFacts::Area town = facts.areas.value(area);
+    auto text = [codePage](const QByteArray& bytes) { return decodeFromCodePage(bytes, codePage); };
+    const qsizetype comma = town.worldPos.indexOf(',');
+    const QByteArray x = comma < 0 ? town.worldPos : town.worldPos.left(comma);
+    const QByteArray y = comma < 0 ? QByteArray() : town.worldPos.mid(comma + 1);
+    return { text(facts.areaNames.value(area)),
+             text(x.trimmed()),
+             text(y.trimmed()),
+             text(town.startState),
+             text(town.size),
+             text(facts.messages.value(1500 + area)) };
+}
+
+// "Den (area 05, “The Den”)": the town as the join line names it.
+QString townCalled(int area, const QString& name, const QString& label)
+{
+    const QString number = QString::asprintf("%02d", area);
+    if (name.isEmpty())
+        return QCoreApplication::translate("MainWindow", "area %1").arg(number);
+    if (label.isEmpty())
+        return QCoreApplication::translate("MainWindow", "%1 (area %2)").arg(name, number);
+    return QCoreApplication::translate("MainWindow", "%1 (area %2, \u201C%3\u201D)")
+      .arg(name, number, label);
+}
+
 } // namespace
 
 MainWindow::MainWindow()
@@ -120,6 +161,12 @@ MainWindow::MainWindow(std::function<bool()> isConnected, std::function<QString(
     createControls();
     connectButtons();
     m_findingMarks = new FindingMarks(this, m_announcer);
+    setBoxHelp();
+    // The map's number, file and name decide the levels' names; the area
+    // number, the town the map joins.
+    for (const char* name : { "Text1", "Text2", "Text3", "Text4" })
+        connect(made<QLineEdit>(name), &QLineEdit::textChanged, this, &MainWindow::showAddition);
+    showAddition();
     load(isConnected);
     if (!m_endedAtStart) {
         m_gameReader = new GameReader(m_programDirectory(), this);
@@ -184,6 +231,7 @@ void MainWindow::createControls()
                 // What is pasted is taken whole; the finding marks say what
                 // the game makes of a long text.
                 box->setMaxLength(std::numeric_limits<int>::max());
+                box->setText(CityEntry().*row.field);
                 box->installEventFilter(this);
                 control = box;
                 break;
@@ -266,6 +314,19 @@ void MainWindow::createControls()
     m_progressBar = made<QProgressBar>("ProgressBar1");
     m_gameLine = made<QLabel>("GameLine");
 
+    // The trough of the idle progress bar carries the join line.
+    m_joinLine = new QLabel(m_progressBar);
+    m_joinLine->setObjectName(QStringLiteral("JoinLine"));
+    m_joinLine->setGeometry(m_progressBar->rect());
+    m_joinLine->setTextFormat(Qt::PlainText);
+    m_joinLine->setAlignment(Qt::AlignCenter);
+    QFont joinFont = Skin::boxFont();
+    joinFont.setPointSizeF(joinFont.pointSizeF() - 1.25);
+    m_joinLine->setFont(joinFont);
+    QPalette joinPalette = m_joinLine->palette();
+    joinPalette.setColor(QPalette::WindowText, QColor(Skin::Colour::boxText));
+    m_joinLine->setPalette(joinPalette);
+
     const auto order = Skin::tabOrder();
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(m_controls.value(order[i - 1]), m_controls.value(order[i]));
@@ -342,6 +403,12 @@ void MainWindow::connectButtons()
 // text alone.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Right && !(key->modifiers() & ~Qt::KeypadModifier) &&
+            takeSuggestion(watched))
+            return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(
@@ -422,7 +489,13 @@ void MainWindow::addToGame()
         model = std::make_shared<const GameModel>(loadGame(model->folder));
         QApplication::restoreOverrideCursor();
     }
-    AddToGameFlow::add(*model, entry(), codePage());
+    const CityEntry added = entry();
+    if (AddToGameFlow::add(*model, added, codePage())) {
+        // The next map can go to the same town with one key (the area
+        // NUMBER's placeholder), once the game has been read again.
+        m_addedArea = areaNumberRead(added);
+        m_addedFolder = model->folder;
+    }
     // Read again whenever the files differ from the model the window shows.
     m_gameReader->refreshIfChanged();
 }
@@ -549,6 +622,8 @@ void MainWindow::showGame()
                                model->nextAreaNumber() < model->build.exactAreaCount().value_or(0);
         areaPlaceholder =
           takesArea ? QString::asprintf("%02d", model->nextAreaNumber()) : tr("no new area");
+        m_suggestions.insert(mapNumber, mapPlaceholder);
+        m_suggestions.insert(areaNumber, takesArea ? areaPlaceholder : QString());
         troubled = !model->problems.isEmpty();
         line = Sentences::gameLine(*model, codePage(), true);
         shorter << Sentences::gameLine(*model, codePage(), false);
@@ -560,6 +635,17 @@ void MainWindow::showGame()
         line = details.value(0);
         details = details.mid(1);
         troubled = true;
+    }
+    if (!(model && model->isGame)) {
+        m_suggestions.remove(mapNumber);
+        m_suggestions.remove(areaNumber);
+    }
+    m_facts = model && model->isGame ? std::optional(gameFactsOf(*model)) : std::nullopt;
+    // The town of the last add, while this game still has it.
+    if (m_facts && m_addedArea && model->folder == m_addedFolder &&
+        m_facts->areas.contains(*m_addedArea)) {
+        areaPlaceholder = QString::asprintf("%02d", *m_addedArea);
+        m_suggestions.insert(areaNumber, areaPlaceholder);
     }
     mapNumber->setPlaceholderText(mapPlaceholder);
     areaNumber->setPlaceholderText(areaPlaceholder);
@@ -584,12 +670,110 @@ void MainWindow::showGame()
                                  : QString());
     m_gameLine->setAccessibleDescription(model ? (QStringList{ line } + details).join(u'\n')
                                                : QString());
-    m_findingMarks->setGame(model && model->isGame ? std::optional(gameFactsOf(*model))
-                                                   : std::nullopt,
-                            model && model->isGame ? model->codePage : 0);
+    m_findingMarks->setGame(m_facts, model && model->isGame ? model->codePage : 0);
+    showAddition();
     m_addToGame->setEnabled(model && model->isGame);
     if (m_worldMapWindow)
         m_worldMapWindow->setGame(model && model->isGame ? model : nullptr);
+}
+
+// What the boxes ADD TO GAME alone writes take, and the Right arrow's
+// suggestion, told where the box is reached. The area NUMBER's help follows
+// the game (showAddition).
+void MainWindow::setBoxHelp()
+{
+    m_findingMarks->setHelp(
+      &CityEntry::MapNumber,
+      {},
+      tr("In the empty box, the Right arrow key takes the number shown in grey."));
+    m_findingMarks->setHelp(
+      &CityEntry::LevelNames,
+      tr("<p>The names of the map's levels 0, 1 and 2, separated by %1. A level left empty is "
+         "named after the map's NAME.</p><p>Written by ADD TO GAME only.</p>")
+        .arg(QChar(levelNameSeparator)),
+      tr("Up to three names, one for each level of the map, separated by a vertical bar. A "
+         "level left empty is named after the map lookup name. In the empty box, the Right arrow "
+         "key takes the names shown in grey. Written by Add to game only."));
+    m_findingMarks->setHelp(
+      &CityEntry::Entrance,
+      tr("<p>The entrance a map joining a town of the game becomes: Off,-1,-1 when it is "
+         "reached through an exit grid, or On,X,Y for a place on the town map.</p><p>Written by "
+         "ADD TO GAME only, when the area NUMBER names an area the game has.</p>"),
+      tr("The entrance a map joining a town of the game becomes: Off,-1,-1 when it is reached "
+         "through an exit grid, or On,X,Y for a place on the town map. Written by Add to game "
+         "only, when the area number names an area the game has."));
+}
+
+// What ADD TO GAME would add beyond MAKE NEW CITY's lines, as the boxes now
+// read: the default names of the levels as LEVELS's placeholder, and for a
+// map joining a town the game has, the town's own values in the marker's
+// boxes that describe a new area, ENTRANCE open, and the join line. Without
+// a game LEVELS and ENTRANCE are greyed.
+void MainWindow::showAddition()
+{
+    if (!m_findingMarks)
+        return;
+    const CityEntry e = entry();
+    const int page = codePage();
+    std::optional<GameAddition> addition;
+    if (m_facts)
+        addition = gameAdditionOf(e, *m_facts, page);
+
+    auto* levels = made<QLineEdit>("LevelNames");
+    m_findingMarks->setAvailable(&CityEntry::LevelNames, m_facts.has_value());
+    QStringList defaults;
+    if (addition)
+        for (const LevelName& level : std::as_const(addition->levels))
+            defaults.append(level.text);
+    // The names written when the box is left empty, each the lookup name;
+    // nothing to show while that is empty too.
+    const QString levelPlaceholder =
+      std::all_of(defaults.begin(), defaults.end(), [](const QString& d) { return d.isEmpty(); })
+        ? QString()
+        : defaults.join(levelNameSeparator);
+    levels->setPlaceholderText(levelPlaceholder);
+    m_suggestions.insert(levels, levelPlaceholder);
+
+    const std::optional<int> joined = addition ? addition->joinedArea : std::nullopt;
+    const QStringList town = joined ? townValues(*m_facts, *joined, page) : QStringList();
+    for (qsizetype i = 0; i < std::size(townFields); ++i) {
+        m_findingMarks->showInstead(townFields[i], joined ? std::optional(town[i]) : std::nullopt);
+        m_findingMarks->setAvailable(townFields[i], !joined);
+    }
+    m_findingMarks->setAvailable(&CityEntry::Entrance, joined.has_value());
+
+    QString sentence;
+    if (joined) {
+        const QString called = townCalled(*joined, town[0], town[5]);
+        sentence = addition->entranceIndex < 0
+                     ? tr("Cannot join %1: it has no entrance left").arg(called)
+                     : tr("Joins %1 as entrance_%2").arg(called).arg(addition->entranceIndex);
+    }
+    m_joinLine->setText(
+      m_joinLine->fontMetrics().elidedText(sentence, Qt::ElideRight, m_joinLine->width() - 6));
+    m_joinLine->setToolTip(sentence);
+    m_joinLine->setAccessibleName(sentence);
+
+    auto* areaNumber = made<QLineEdit>("Text4");
+    const QString takes = tr("In the empty box, the Right arrow key takes the number shown in "
+                             "grey: the next free area, or the area last added to.");
+    const QString help = sentence.isEmpty() ? takes : sentence + QStringLiteral(". ") + takes;
+    m_findingMarks->setHelp(&CityEntry::AreaNumber, {}, help);
+    // Told to whoever types the number, as the join begins, changes or ends.
+    if (sentence != std::exchange(m_joinSentence, sentence) && areaNumber->hasFocus())
+        m_announcer->announce(sentence.isEmpty() ? tr("A new area.") : sentence + u'.');
+}
+
+// The Right arrow in an empty box takes what its placeholder offers.
+bool MainWindow::takeSuggestion(QObject* box)
+{
+    auto* edit = qobject_cast<QLineEdit*>(box);
+    const QString suggestion = m_suggestions.value(box);
+    if (!edit || !edit->text().isEmpty() || suggestion.isEmpty() || !edit->isEnabled())
+        return false;
+    edit->setText(suggestion);
+    edit->end(false);
+    return true;
 }
 
 void MainWindow::changeEvent(QEvent* event)

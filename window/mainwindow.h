@@ -35,12 +35,15 @@
 // reading of the modder's game after it, the check whether the game's files
 // changed and its reading again, and the reading of the world map's art.
 
+#include "entrycheck.h"
+
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class AboutPanel;
 class Announcer;
@@ -76,7 +79,8 @@ class MainWindow : public QWidget
     // this one: the window is then never shown.
     bool endedAtStart() const { return m_endedAtStart; }
 
-    // The thirteen boxes as they read now.
+    // The boxes as they read now (a box showing the values of the town a
+    // map joins reads as what was typed in it).
     CityEntry entry() const;
 
     // The modder's game: read in the background from the folder chosen with
@@ -106,6 +110,9 @@ class MainWindow : public QWidget
     void chooseGame();
     void useGame(const QString& path);
     void showGame();
+    void setBoxHelp();
+    void showAddition();
+    bool takeSuggestion(QObject* box);
     void returnFromAbout();
     void toggleWorldMap();
     template<typename T>
@@ -123,6 +130,18 @@ class MainWindow : public QWidget
     QProgressBar* m_progressBar = nullptr;     // ProgressBar1
     Announcer* m_announcer = nullptr; // tells screen readers what the window shows nothing of
     QLabel* m_gameLine = nullptr;     // GameLine
+    // Over the idle progress bar: the town the map joins, and its entrance.
+    QLabel* m_joinLine = nullptr;
+    QString m_joinSentence; // what it says now
+    // The game as the check knows it, while one is read.
+    std::optional<GameFacts> m_facts;
+    // The area the last add to the game in this window added or joined, and
+    // the game's folder; offered again as the area NUMBER's placeholder.
+    std::optional<int> m_addedArea;
+    QString m_addedFolder;
+    // What the Right arrow takes into each empty box: the value its
+    // placeholder offers, where it offers one.
+    QHash<QObject*, QString> m_suggestions;
     GameReader* m_gameReader = nullptr;
     bool m_gameReaderStarted = false;
 

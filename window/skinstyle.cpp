@@ -18,6 +18,17 @@ const QColor focusRimColour(Skin::Colour::frame);
 const QColor plateLight(Skin::Colour::plateLight);
 const QColor plateShadow(Skin::Colour::plateShadow);
 
+// A drop-down box set aside (greyed) is drawn halfway into the panel.
+QColor faded(const QColor& colour, bool enabled)
+{
+    if (enabled)
+        return colour;
+    const QColor panel(Skin::Colour::panel);
+    return QColor((colour.red() + panel.red()) / 2,
+                  (colour.green() + panel.green()) / 2,
+                  (colour.blue() + panel.blue()) / 2);
+}
+
 } // namespace
 
 SkinStyle::SkinStyle()
@@ -69,6 +80,7 @@ void SkinStyle::drawComplexControl(ComplexControl control,
     }
     const QPalette& pal = option->palette;
     const QRect r = option->rect;
+    const bool enabled = option->state & State_Enabled;
     painter->save();
     {
         // The rim on whole device pixels, as the outlines of the text boxes.
@@ -80,7 +92,7 @@ void SkinStyle::drawComplexControl(ComplexControl control,
                                                             : rimColour;
         painter->save();
         DevicePixels::begin(*painter);
-        painter->fillRect(box, rim);
+        painter->fillRect(box, faded(rim, enabled));
         painter->fillRect(box.adjusted(width, width, -width, -width), pal.color(QPalette::Base));
         painter->restore();
     }
@@ -94,9 +106,11 @@ void SkinStyle::drawComplexControl(ComplexControl control,
     const qreal scale = painter->deviceTransform().m11();
     DevicePixels::begin(*painter);
     painter->fillRect(
-      plate, sunken ? pal.color(QPalette::Button).darker(125) : pal.color(QPalette::Button));
-    const QColor lit = sunken ? plateShadow : plateLight;
-    const QColor shaded = sunken ? plateLight : plateShadow;
+      plate,
+      faded(sunken ? pal.color(QPalette::Button).darker(125) : pal.color(QPalette::Button),
+            enabled));
+    const QColor lit = faded(sunken ? plateShadow : plateLight, enabled);
+    const QColor shaded = faded(sunken ? plateLight : plateShadow, enabled);
     painter->fillRect(plate.x(), plate.y(), plate.width(), line, lit);
     painter->fillRect(plate.x(), plate.y(), line, plate.height(), lit);
     painter->fillRect(plate.x(), plate.bottom() - line + 1, plate.width(), line, shaded);
@@ -109,7 +123,7 @@ void SkinStyle::drawComplexControl(ComplexControl control,
     const int cx = plate.x() + plate.width() / 2 + shift;
     const int top = plate.y() + (plate.height() - qRound(3 * scale)) / 2 + shift;
     painter->setPen(Qt::NoPen);
-    painter->setBrush(pal.color(QPalette::ButtonText));
+    painter->setBrush(faded(pal.color(QPalette::ButtonText), enabled));
     painter->setRenderHint(QPainter::Antialiasing, false);
     const QPoint triangle[] = { { cx - half, top },
                                 { cx + half + 1, top },

@@ -291,18 +291,25 @@ QString described(QWidget* box)
 void TestAccessibility::markIsToldOnceAsItComesAndGoes()
 {
     auto* number = control<QLineEdit>("Text1");
+    // Unmarked, the box says how the Right arrow takes its suggestion.
+    const QString help = described(number);
+    QVERIFY2(help.contains("Right arrow"), qPrintable(help));
     number->setFocus();
     m_heard.clear();
     QTest::keyClick(number, Qt::Key_1); // too few digits for the game's map numbers
-    QVERIFY(!described(number).isEmpty());
-    QCOMPARE(announcements(m_heard), QStringList{ described(number).replace('\n', ' ') });
+    // The mark's sentences come first, the box's help after them; the
+    // sentences alone are told.
+    const QString said = described(number);
+    QVERIFY2(said.endsWith('\n' + help), qPrintable(said));
+    QCOMPARE(announcements(m_heard),
+             QStringList{ said.chopped(help.size() + 1).replace('\n', ' ') });
     QCOMPARE(QApplication::focusWidget(), number);
 
     m_heard.clear();
     QTest::keyClick(number, Qt::Key_5); // still too few
     QCOMPARE(announcements(m_heard), QStringList{});
     QTest::keyClick(number, Qt::Key_0);
-    QVERIFY(described(number).isEmpty());
+    QCOMPARE(described(number), help);
     QCOMPARE(announcements(m_heard), QStringList{ "Mark cleared." });
 
     // Keystrokes that mark nothing tell nothing.

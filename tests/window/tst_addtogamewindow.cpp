@@ -2,9 +2,12 @@
 // the boxes the game fails on or says why no copy can be written, a Yes/No
 // question naming what goes where (No writes nothing), the game read again
 // after an add, the undo with its own question and its refusal after an
-// edit, and an interrupted add taken back before the game is read.
+// edit, and an interrupted add taken back before the game is read. What only
+// ADD TO GAME writes: the level names' box and, for a map joining a town the
+// game has, the town's values in the marker's boxes and the join line.
 
 #include "addtogame.h"
+#include "announcer.h"
 #include "application.h"
 #include "fixturegame.h"
 #include "gamereader.h"
@@ -17,6 +20,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -96,6 +100,12 @@ class TestAddToGameWindow : public QObject
     void undoPutsTheFilesBack();
     void undoAfterAnEditIsRefused();
     void anInterruptedAddIsTakenBackBeforeTheGameIsRead();
+    void levelNamesWaitForAGame();
+    void levelNamesOfferTheDefaults_data();
+    void levelNamesOfferTheDefaults();
+    void aMapJoiningATownShowsTheTown_data();
+    void aMapJoiningATownShowsTheTown();
+    void theTownJustAddedIsOneKeyAway();
 
   private:
     // An sfall game with maps.txt, city.txt and map.msg only in master.dat,
@@ -146,6 +156,31 @@ class TestAddToGameWindow : public QObject
             if (row.field == &CityEntry::MapNumber)
                 return window.findChild<QLineEdit*>(QLatin1String(row.name));
         return nullptr;
+    }
+    static QLineEdit* box(MainWindow& window, QString CityEntry::*field)
+    {
+        for (const Skin::Control& row : Skin::controls())
+            if (row.field == field)
+                return window.findChild<QLineEdit*>(QLatin1String(row.name));
+        return nullptr;
+    }
+    static QComboBox* list(MainWindow& window, QString CityEntry::*field)
+    {
+        for (const Skin::Control& row : Skin::controls())
+            if (row.field == field)
+                return window.findChild<QComboBox*>(QLatin1String(row.name));
+        return nullptr;
+    }
+    static QString joinLine(MainWindow& window)
+    {
+        return window.findChild<QLabel*>(QStringLiteral("JoinLine"))->toolTip();
+    }
+    // The Right arrow pressed in an emptied box.
+    static void takeSuggestion(QLineEdit* box)
+    {
+        box->setFocus();
+        box->clear();
+        QTest::keyClick(box, Qt::Key_Right);
     }
     static PictureButton* button(MainWindow& window)
     {
@@ -479,6 +514,193 @@ void TestAddToGameWindow::anInterruptedAddIsTakenBackBeforeTheGameIsRead()
     QCOMPARE(window->gameReader()->model()->mapsTxt->entryName, QByteArray("data\\maps.txt"));
     QCOMPARE(window->gameReader()->model()->maps.size(), 150);
     QCOMPARE(mapNumber(*window)->placeholderText(), QStringLiteral("150"));
+}
+
+// Greyed without a game, saying who writes it; open once a game is read.
+void TestAddToGameWindow::levelNamesWaitForAGame()
+{
+    QTemporaryDir elsewhere;
+    {
+        auto window = open(elsewhere.path());
+        QVERIFY(QTest::qWaitFor([&] { return !window->gameReader()->isReading(); }, 20000));
+        QLineEdit* levels = box(*window, &CityEntry::LevelNames);
+        QVERIFY(!levels->isEnabled());
+        QVERIFY2(levels->toolTip().contains("ADD TO GAME only"), qPrintable(levels->toolTip()));
+        QVERIFY(!box(*window, &CityEntry::Entrance)->isEnabled());
+        type(*window, workedExample());
+        QCOMPARE(levels->placeholderText(), QString());
+    }
+    auto window = open();
+    QVERIFY(gameRead(*window));
+    QVERIFY(box(*window, &CityEntry::LevelNames)->isEnabled());
+    // ENTRANCE waits for a map joining a town.
+    QVERIFY(!box(*window, &CityEntry::Entrance)->isEnabled());
+}
+
+void TestAddToGameWindow::levelNamesOfferTheDefaults_data()
+{
+    QTest::addColumn<QString>("mapNumber");
+    QTest::addColumn<QString>("mapFile");
+    QTest::addColumn<QString>("placeholder");
+    // maps\newmap.map's header has no level marked absent.
+    QTest::newRow("a map file with three levels") << "150"
+                                                  << "newmap"
+                                                  << "New Map|New Map|New Map";
+    QTest::newRow("a map file not in the game yet") << "150"
+                                                    << "kestrel1"
+                                                    << "New Map";
+    QTest::newRow("no map number the loader reads") << "1x"
+                                                    << "newmap" << QString();
+}
+
+// LEVELS offers, in grey, the names ADD TO GAME writes when it is left
+// empty: one for each level the map file has, each the map's lookup name;
+// the Right arrow takes them into the box.
+void TestAddToGameWindow::levelNamesOfferTheDefaults()
+{
+    QFETCH(QString, mapNumber);
+    QFETCH(QString, mapFile);
+    QFETCH(QString, placeholder);
+    auto window = open();
+    QVERIFY(gameRead(*window));
+    CityEntry entry = workedExample();
+    entry.MapNumber = mapNumber;
+    entry.MapFile = mapFile;
+    type(*window, entry);
+    QLineEdit* levels = box(*window, &CityEntry::LevelNames);
+    QCOMPARE(levels->placeholderText(), placeholder);
+    takeSuggestion(levels);
+    QCOMPARE(levels->text(), placeholder);
+    QCOMPARE(window->entry().LevelNames, placeholder);
+    // Typed names hide the placeholder but do not change it.
+    levels->setText("Upstairs||Cellar");
+    QCOMPARE(levels->placeholderText(), placeholder);
+    QTest::keyClick(levels, Qt::Key_Right);
+    QCOMPARE(levels->text(), QString("Upstairs||Cellar"));
+}
+
+void TestAddToGameWindow::aMapJoiningATownShowsTheTown_data()
+{
+    QTest::addColumn<QString>("areaNumber");
+    QTest::addColumn<QStringList>("town"); // name, x, y, visible, size, label
+    QTest::addColumn<QString>("line");
+    // The fixture's areas: "Area NN" at 10 x NN, 5 x NN with entrance_0;
+    // map.msg labels only area 00.
+    QTest::newRow("area 00, labelled")
+      << "00" << QStringList{ "Area 00", "0", "0", "On", "Small", "Area 00" }
+      << QStringLiteral("Joins Area 00 (area 00, \u201CArea 00\u201D) as entrance_1");
+    QTest::newRow("area 07, without a label")
+      << "07" << QStringList{ "Area 07", "70", "35", "On", "Small", "" }
+      << "Joins Area 07 (area 07) as entrance_1";
+    QTest::newRow("area 01, its ten entrances taken")
+      << "01" << QStringList{ "Area 01", "10", "5", "On", "Small", "" }
+      << "Cannot join Area 01 (area 01): it has no entrance left";
+}
+
+// An area NUMBER the game has: the marker's boxes for a new area are greyed
+// and show the town's own values, ENTRANCE opens, and the join line and the
+// box's description name the town and the entrance. Another number gives
+// the typed values back.
+void TestAddToGameWindow::aMapJoiningATownShowsTheTown()
+{
+    QFETCH(QString, areaNumber);
+    QFETCH(QStringList, town);
+    QFETCH(QString, line);
+    QByteArray city = cityInGame + "[Area 01]\n";
+    for (int k = 1; k < 10; ++k)
+        city += QByteArray("entrance_") + QByteArray::number(k) + "=Off,-1,-1,Map 001,-1,-1,0\n";
+    m_game->write("data/data/city.txt", city);
+    auto window = open();
+    QVERIFY(gameRead(*window));
+    const CityEntry typed = workedExample();
+    type(*window, typed);
+    QString CityEntry::*const fields[] = { &CityEntry::AreaName, &CityEntry::WorldX,
+                                           &CityEntry::WorldY,   &CityEntry::StartState,
+                                           &CityEntry::Size,     &CityEntry::Label };
+    auto shown = [&](QString CityEntry::*field) -> QWidget* {
+        if (QLineEdit* edit = box(*window, field))
+            return edit;
+        return list(*window, field);
+    };
+    auto textOf = [&](QString CityEntry::*field) {
+        if (QLineEdit* edit = box(*window, field))
+            return edit->text();
+        return list(*window, field)->currentText();
+    };
+    QCOMPARE(joinLine(*window), QString());
+
+    // Typed as a modder does, the join is told as it begins.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit* number = box(*window, &CityEntry::AreaNumber);
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, areaNumber);
+    QCOMPARE(window->findChild<Announcer*>()->lastSentence(), line + '.');
+    for (qsizetype i = 0; i < std::size(fields); ++i) {
+        QCOMPARE(textOf(fields[i]), town[i]);
+        QVERIFY(!shown(fields[i])->isEnabled());
+    }
+    QVERIFY(box(*window, &CityEntry::Entrance)->isEnabled());
+    QCOMPARE(joinLine(*window), line);
+    const QString description = box(*window, &CityEntry::AreaNumber)->accessibleDescription();
+    QVERIFY2(description.contains(line), qPrintable(description));
+    // What was typed stays the entry's: MAKE NEW CITY writes a whole new
+    // area of it, as ever, into the program's folder.
+    window->findChild<PictureButton*>(QStringLiteral("Image2"))->click();
+    QByteArray written = workedCity;
+    written.replace("[Area 50]", "[Area " + areaNumber.toLatin1() + "]");
+    QCOMPARE(bytes(m_game->path("tools/City.txt")), written);
+    QCOMPARE(bytes(m_game->path("tools/Map.msg")),
+             QByteArray(workedMsg).replace("{1550}", "{15" + areaNumber.toLatin1() + "}"));
+
+    box(*window, &CityEntry::AreaNumber)->setText("50");
+    for (QString CityEntry::*field : fields) {
+        QCOMPARE(textOf(field), typed.*field);
+        QVERIFY(shown(field)->isEnabled());
+    }
+    QVERIFY(!box(*window, &CityEntry::Entrance)->isEnabled());
+    QCOMPARE(joinLine(*window), QString());
+}
+
+// After an add, the area NUMBER offers the area just added, the map NUMBER
+// the next free map; the Right arrow takes each, and the next map joins the
+// town without a box typed again.
+void TestAddToGameWindow::theTownJustAddedIsOneKeyAway()
+{
+    auto window = open();
+    QVERIFY(gameRead(*window));
+    QLineEdit* areaNumber = box(*window, &CityEntry::AreaNumber);
+    QLineEdit* mapNumber = box(*window, &CityEntry::MapNumber);
+    QCOMPARE(areaNumber->placeholderText(), QStringLiteral("50"));
+    addWorkedExample(*window);
+    QTRY_COMPARE_WITH_TIMEOUT(mapNumber->placeholderText(), QStringLiteral("151"), 20000);
+    // Area 50 is the game's now: its number, as typed, already joins it.
+    QCOMPARE(areaNumber->placeholderText(), QStringLiteral("50"));
+    QCOMPARE(joinLine(*window),
+             QStringLiteral("Joins New Town (area 50, \u201CNew Town\u201D) as entrance_1"));
+
+    takeSuggestion(mapNumber);
+    QCOMPARE(mapNumber->text(), QStringLiteral("151"));
+    takeSuggestion(areaNumber);
+    QCOMPARE(areaNumber->text(), QStringLiteral("50"));
+    QCOMPARE(joinLine(*window),
+             QStringLiteral("Joins New Town (area 50, \u201CNew Town\u201D) as entrance_1"));
+    // The Right arrow moves the cursor as ever once the box has text.
+    areaNumber->setCursorPosition(0);
+    QTest::keyClick(areaNumber, Qt::Key_Right);
+    QCOMPARE(areaNumber->text(), QStringLiteral("50"));
+    QCOMPARE(areaNumber->cursorPosition(), 1);
+    const CityEntry next = window->entry();
+    QCOMPARE(next.MapNumber, QStringLiteral("151"));
+    QCOMPARE(next.AreaNumber, QStringLiteral("50"));
+    QCOMPARE(next.Entrance, QStringLiteral("Off,-1,-1"));
+
+    // Without an add in this window, the placeholder is the next free area.
+    window.reset();
+    auto fresh = open();
+    QVERIFY(gameRead(*fresh));
+    QCOMPARE(box(*fresh, &CityEntry::AreaNumber)->placeholderText(), QStringLiteral("51"));
 }
 
 QTEST_MAIN(TestAddToGameWindow)

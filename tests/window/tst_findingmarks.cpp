@@ -11,6 +11,7 @@
 #include "cityentry.h"
 #include "codepage.h"
 #include "entrycheck.h"
+#include "entryfields.h"
 #include "findingmarks.h"
 #include "findingtext.h"
 #include "gamefacts.h"
@@ -23,6 +24,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QHash>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +93,17 @@ class TestFindingMarks : public QObject
     void marksAreWhole();
 
   private:
+    // What the box says without a mark: its own help, if any. A mark's
+    // description is the findings' sentences, then that help.
+    QString restingToolTip(const QString& name) { return m_resting.value(name).first; }
+    QString restingDescription(const QString& name) { return m_resting.value(name).second; }
+    QString markedDescription(const QString& name, const QStringList& spoken)
+    {
+        const QString help = restingDescription(name);
+        return spoken.join('\n') + (help.isEmpty() ? QString() : '\n' + help);
+    }
+    QHash<QString, std::pair<QString, QString>> m_resting;
+
     QWidget* box(const QString& name)
     {
         auto* found = window->findChild<QWidget*>(name);
@@ -126,8 +139,10 @@ class TestFindingMarks : public QObject
             return fails;
         if (shown == Skin::Colour::differs)
             return differs;
-        // A drop-down box's rim is light while it has the focus.
-        if (shown == Skin::Colour::frame || (!row.outline && shown == Skin::Colour::edge))
+        // A drop-down box's rim is light while it has the focus; a box set
+        // aside (greyed) has its outline dimmed.
+        if (shown == Skin::Colour::frame || (!row.outline && shown == Skin::Colour::edge) ||
+            !box(row.name)->isEnabled())
             return none;
         return QString::number(shown, 16);
     }
@@ -158,6 +173,10 @@ void TestFindingMarks::init()
                                           [this] { return programDirectory.path(); });
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    m_resting.clear();
+    for (const Skin::Control& row : Skin::controls())
+        if (row.field)
+            m_resting.insert(row.name, { box(row.name)->toolTip(), described(box(row.name)) });
 }
 
 void TestFindingMarks::cleanup()
@@ -173,8 +192,9 @@ void TestFindingMarks::freshWindowCarriesNoMark()
         if (!row.field)
             continue;
         QCOMPARE(markOf(row), none);
-        QVERIFY2(box(row.name)->toolTip().isEmpty(), row.name);
-        QVERIFY2(described(box(row.name)).isEmpty(), row.name);
+        // Only the boxes with something to say beyond their caption have
+        // a tooltip: what only ADD TO GAME writes.
+        QCOMPARE(box(row.name)->toolTip().isEmpty(), !entryField(row.field).gameOnly);
     }
 }
 
@@ -305,7 +325,7 @@ void TestFindingMarks::typingMarksThatBoxOnly()
             spoken << findingText(finding, Naming::Spoken);
         }
     QCOMPARE(expected.size(), sentences);
-    QCOMPARE(described(box(name)), spoken.join('\n'));
+    QCOMPARE(described(box(name)), markedDescription(name, spoken));
     QCOMPARE(toolTipText(box(name)), expected.join('\n'));
 
     const auto after = looks();
@@ -318,7 +338,7 @@ void TestFindingMarks::typingMarksThatBoxOnly()
             index = i;
         } else {
             QVERIFY2(after[i] == before[i], row.name);
-            QVERIFY2(described(box(row.name)).isEmpty(), row.name);
+            QCOMPARE(described(box(row.name)), restingDescription(row.name));
         }
         ++i;
     }
@@ -341,8 +361,8 @@ void TestFindingMarks::typingMarksThatBoxOnly()
         QCOMPARE(frame, before[index].first);
     else
         QCOMPARE(frame.pixel(0, 0), before[index].first.pixel(0, 0));
-    QVERIFY(box(name)->toolTip().isEmpty());
-    QVERIFY(described(box(name)).isEmpty());
+    QCOMPARE(box(name)->toolTip(), restingToolTip(name));
+    QCOMPARE(described(box(name)), restingDescription(name));
 }
 
 void TestFindingMarks::pickingFromTheListClearsTheMark()
@@ -354,7 +374,7 @@ void TestFindingMarks::pickingFromTheListClearsTheMark()
     QTest::keyClick(editOf("Combo4"), Qt::Key_Down);
     QCOMPARE(editOf("Combo4")->text(), Choices::size().at(1));
     QCOMPARE(markOf(size), none);
-    QVERIFY(box("Combo4")->toolTip().isEmpty());
+    QCOMPARE(box("Combo4")->toolTip(), restingToolTip("Combo4"));
 }
 
 void TestFindingMarks::hoveringShowsTheSentences_data()

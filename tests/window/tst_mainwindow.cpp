@@ -9,6 +9,7 @@
 #include "aboutpanel.h"
 #include "application.h"
 #include "cityentry.h"
+#include "entryfields.h"
 #include "mainwindow.h"
 #include "messageboxwatcher.h"
 #include "picturebutton.h"
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -71,11 +73,13 @@ QImage pictureImage(const QString& name)
 // field fails.
 QList<std::pair<const char*, QString>> boxTexts(const CityEntry& e)
 {
-    return { { "Text1", e.MapNumber },  { "Text2", e.MapFile },     { "Text3", e.LookupName },
-             { "Combo5", e.Music },     { "Combo1", e.Saved },      { "Combo2", e.DeadBodies },
-             { "Text4", e.AreaNumber }, { "Text5", e.AreaName },    { "Text6", e.WorldX },
-             { "Text7", e.WorldY },     { "Combo3", e.StartState }, { "Combo4", e.Size },
-             { "Text8", e.Label } };
+    return {
+        { "Text1", e.MapNumber },  { "Text2", e.MapFile },         { "Text3", e.LookupName },
+        { "Combo5", e.Music },     { "Combo1", e.Saved },          { "Combo2", e.DeadBodies },
+        { "Text4", e.AreaNumber }, { "Text5", e.AreaName },        { "Text6", e.WorldX },
+        { "Text7", e.WorldY },     { "Combo3", e.StartState },     { "Combo4", e.Size },
+        { "Text8", e.Label },      { "LevelNames", e.LevelNames }, { "Entrance", e.Entrance }
+    };
 }
 
 bool sameEntry(const CityEntry& a, const CityEntry& b)
@@ -259,7 +263,7 @@ void TestMainWindow::skinTableHolds()
             row.kind != Skin::Kind::LogoTip)
             solid << &row;
     }
-    QCOMPARE(fields.size(), 13);
+    QCOMPARE(fields.size(), qsizetype(entryFields().size()));
     for (const Skin::Control& row : Skin::controls())
         if (row.kind == Skin::Kind::Outline)
             QVERIFY2(framed.value(row.name) == 1, row.name);
@@ -276,8 +280,22 @@ void TestMainWindow::skinTableHolds()
         QVERIFY2(kind == Skin::Kind::TextBox || kind == Skin::Kind::ComboBox, name);
         chained.insert(name);
     }
-    QCOMPARE(chained.size(), 13);
-    QCOMPARE(qsizetype(Skin::tabOrder().size()), qsizetype(13));
+    QCOMPARE(chained.size(), qsizetype(entryFields().size()));
+    QCOMPARE(qsizetype(Skin::tabOrder().size()), qsizetype(entryFields().size()));
+
+    // Every box has its caption drawn to its right, on the row it stands in,
+    // clear of the column's other boxes.
+    for (const EntryField& field : entryFields()) {
+        const QRect box = Skin::find(field.boxName).rect;
+        const bool captioned = std::any_of(
+          Skin::controls().begin(), Skin::controls().end(), [&](const Skin::Control& row) {
+              return row.kind == Skin::Kind::Caption &&
+                     QByteArray(row.text).startsWith(QByteArray(field.caption).left(8)) &&
+                     row.rect.left() > box.right() && row.rect.top() < box.bottom() &&
+                     row.rect.bottom() > box.top();
+          });
+        QVERIFY2(captioned, field.boxName);
+    }
 }
 
 void TestMainWindow::picturesAreTheSizeOfTheirControls()
@@ -326,16 +344,24 @@ void TestMainWindow::windowAndInitialState()
     for (const Skin::Control& row : Skin::controls()) {
         if (row.kind == Skin::Kind::TextBox) {
             auto* box = control<QLineEdit>(row.name);
-            QVERIFY2(box->text().isEmpty(), row.name);
+            // Empty, but ENTRANCE, which starts with the entrance a joining
+            // map takes unless told otherwise.
+            QCOMPARE(box->text(), CityEntry().*row.field);
             QCOMPARE(box->alignment(), Qt::AlignCenter);
             QVERIFY(!box->hasFrame());
             QCOMPARE(box->palette().color(QPalette::Base), boxBackground);
-            QCOMPARE(box->palette().color(QPalette::Text), QColor(Skin::Colour::boxText));
+            QCOMPARE(box->palette().color(QPalette::Active, QPalette::Text),
+                     QColor(Skin::Colour::boxText));
             QCOMPARE(box->font().pointSizeF(), 8.25);
             // The box is painted in its colour, its outline in the frame's.
             QCOMPARE(QColor(shown(box).pixel(box->width() / 2, box->height() / 2)), boxBackground);
-            QCOMPARE(QColor(shown(control<QWidget>(row.outline)).pixel(0, 0)),
-                     QColor(Skin::Colour::frame));
+            // What only ADD TO GAME writes is greyed without a game, its
+            // outline dimmed.
+            const bool gameOnly = entryField(row.field).gameOnly;
+            QCOMPARE(box->isEnabled(), !gameOnly);
+            QCOMPARE(QColor(shown(control<QWidget>(row.outline)).pixel(0, 0)) ==
+                       QColor(Skin::Colour::frame),
+                     !gameOnly);
         }
         if (row.kind == Skin::Kind::ComboBox) {
             auto* box = control<QComboBox>(row.name);
@@ -362,13 +388,23 @@ void TestMainWindow::tabOrder()
     QApplication::setActiveWindow(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QCOMPARE(QApplication::focusWidget(), control<QWidget>("Text1"));
-    const char* order[] = { "Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Text2", "Text3",
-                            "Text4",  "Text5",  "Text6",  "Text7",  "Text8",  "Text1" };
-    for (const char* name : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* expected = control<QWidget>(name);
-        QWidget* focus = QApplication::focusWidget();
-        QVERIFY2(focus == expected || focus->parentWidget() == expected, name);
+    // Without a game, Tab passes over LEVELS and ENTRANCE; open, they come
+    // last.
+    const QStringList order = { "Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Text2", "Text3",
+                                "Text4",  "Text5",  "Text6",  "Text7",  "Text8",  "Text1" };
+    QStringList open = order;
+    open.insert(open.size() - 1, "LevelNames");
+    open.insert(open.size() - 1, "Entrance");
+    for (const QStringList& chain : { order, open }) {
+        if (chain == open)
+            for (const char* name : { "LevelNames", "Entrance" })
+                control<QWidget>(name)->setEnabled(true);
+        for (const QString& name : chain) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* expected = control<QWidget>(qPrintable(name));
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus == expected || focus->parentWidget() == expected, qPrintable(name));
+        }
     }
 }
 

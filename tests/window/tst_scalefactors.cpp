@@ -5,6 +5,7 @@
 
 #include "application.h"
 #include "mainwindow.h"
+#include "outlineshape.h"
 #include "pictures.h"
 #include "privateruntimedir.h"
 #include "skin.h"
@@ -59,14 +60,16 @@ void TestScaleFactors::initTestCase()
     QCOMPARE(m_shown.size(), (QSizeF(Skin::windowSize) * m_scale).toSize());
 }
 
-// Each outline's frame-coloured pixels form one closed rectangle of the
-// outline's size: no edge is lost or broken.
+// Each outline's pixels in its colour (the frame's, or dimmed around a
+// greyed box) form one closed rectangle of the outline's size: no edge is
+// lost or broken.
 void TestScaleFactors::outlinesAreWhole()
 {
-    const QRgb frame = Skin::Colour::frame;
     for (const Skin::Control& row : Skin::controls()) {
         if (row.kind != Skin::Kind::Outline)
             continue;
+        const QRgb frame =
+          m_window->findChild<OutlineShape*>(QLatin1String(row.name))->colour().rgb();
         const QRect area = around(row.rect);
         QRect drawn;
         for (int y = area.top(); y <= area.bottom(); ++y)

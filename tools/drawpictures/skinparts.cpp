@@ -20,7 +20,7 @@ namespace {
 
 constexpr QRgb white = qRgb(0xFF, 0xFF, 0xFF);
 constexpr QRgb black = qRgb(0x00, 0x00, 0x00);
-constexpr int footerTop = 250; // top of the footer strip
+constexpr int footerTop = 255; // top of the footer strip
 
 QRect rectOf(const char* name)
 {
@@ -103,9 +103,9 @@ void drawBackground(Canvas& c)
     c.hline(1, windowRect.right() - 1, dividerY + 1, colour::shade);
 
     // The groove between the two columns, with lit studs at its ends.
-    c.vline(194, 61, 204, colour::shade);
-    c.vline(195, 61, 204, mix(colour::rim, colour::edge, 0.5));
-    for (int y : { 58, 205 }) {
+    c.vline(194, 61, 223, colour::shade);
+    c.vline(195, 61, 223, mix(colour::rim, colour::edge, 0.5));
+    for (int y : { 58, 224 }) {
         c.fill(194, y, 2, 2, colour::edge);
         c.dot(195, y + 1, colour::rim);
     }
@@ -144,10 +144,10 @@ void drawBackground(Canvas& c)
     const PixelFont& sf = smallCapitals();
     const std::string note = "WRITES MAPS.TXT * CITY.TXT * MAP.MSG";
     const int noteX = progressBar.center().x() - sf.width(note) / 2 + 1;
-    c.stamp(sf.render(note), noteX, 280, colour::edge);
+    c.stamp(sf.render(note), noteX, 284, colour::edge);
     // Corner studs of the footer.
     for (int x : { 8, 384 })
-        for (int y : { 256, 290 }) {
+        for (int y : { 261, 291 }) {
             c.fill(x, y, 2, 2, colour::rim);
             c.dot(x, y, colour::edge);
         }

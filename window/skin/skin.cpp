@@ -72,6 +72,12 @@ const Control table[] = {
       .kind = Kind::Outline, .rect = { 250, 108, 38, 18 } },
     { .name = "Shape8", .role = "label frame",
       .kind = Kind::Outline, .rect = { 211, 181, 77, 18 } },
+    // The seventh row is not of the first version: its controls have no
+    // designer names.
+    { .name = "LevelNamesFrame", .role = "level names frame",
+      .kind = Kind::Outline, .rect = { 22, 205, 77, 18 } },
+    { .name = "EntranceFrame", .role = "entrance frame",
+      .kind = Kind::Outline, .rect = { 211, 205, 77, 18 } },
     { .name = "Line1", .role = "top bar divider",
       .kind = Kind::Line, .rect = { 0, 53, 395, 1 } },
 
@@ -117,6 +123,12 @@ const Control table[] = {
     { .name = "Image32", .role = "label caption",
       .kind = Kind::Caption, .rect = { 297, 184, 43, 11 },
       .picture = "caption_label", .text = "LABEL" },
+    { .name = "LevelNamesCaption", .role = "level names caption",
+      .kind = Kind::Caption, .rect = { 108, 208, 49, 11 },
+      .picture = "caption_levels", .text = "LEVELS" },
+    { .name = "EntranceCaption", .role = "entrance caption",
+      .kind = Kind::Caption, .rect = { 297, 208, 61, 11 },
+      .picture = "caption_entrance", .text = "ENTRANCE" },
 
     { .name = "Text1", .role = "map number box",
       .kind = Kind::TextBox, .rect = { 24, 66, 74, 15 },
@@ -157,14 +169,22 @@ const Control table[] = {
     { .name = "Text8", .role = "label box",
       .kind = Kind::TextBox, .rect = { 213, 183, 74, 15 },
       .field = &CityEntry::Label, .outline = "Shape8" },
+    // Written by ADD TO GAME alone: the names of the map's levels, and the
+    // entrance a map joining a town the game has becomes.
+    { .name = "LevelNames", .role = "level names box",
+      .kind = Kind::TextBox, .rect = { 24, 207, 74, 15 },
+      .field = &CityEntry::LevelNames, .outline = "LevelNamesFrame" },
+    { .name = "Entrance", .role = "entrance box",
+      .kind = Kind::TextBox, .rect = { 213, 207, 74, 15 },
+      .field = &CityEntry::Entrance, .outline = "EntranceFrame" },
 
     { .name = "Image2", .role = "make new city button",
-      .kind = Kind::Button, .rect = { 145, 226, 103, 18 },
+      .kind = Kind::Button, .rect = { 145, 231, 103, 18 },
       .picture = "button_makenewcity", .text = "MAKE NEW CITY", .accessibleName = QT_TRANSLATE_NOOP("Skin", "Make new city") },
     // Not a control of the first version, so it has no designer name; it
     // acts only when a game is known.
     { .name = "AddToGame", .role = "add to game button",
-      .kind = Kind::Button, .rect = { 272, 226, 91, 18 },
+      .kind = Kind::Button, .rect = { 272, 231, 91, 18 },
       .picture = "button_addtogame", .text = "ADD TO GAME", .accessibleName = QT_TRANSLATE_NOOP("Skin", "Add to game"),
       .disabledFace = true },
     { .name = "Image4", .role = "update check button",
@@ -185,7 +205,7 @@ const Control table[] = {
     { .name = "Label1", .role = "version tip over the logo",
       .kind = Kind::LogoTip, .rect = { 7, 3, 89, 16 } },
     { .name = "ProgressBar1", .role = "progress bar",
-      .kind = Kind::ProgressBar, .rect = { 61, 256, 270, 13 }, .accessibleName = QT_TRANSLATE_NOOP("Skin", "Progress") },
+      .kind = Kind::ProgressBar, .rect = { 61, 261, 270, 13 }, .accessibleName = QT_TRANSLATE_NOOP("Skin", "Progress") },
     // In the title bar between the logo and the world map button.
     { .name = "GameLine", .role = "game status line",
       .kind = Kind::GameLine, .rect = { 104, 4, 195, 13 }, .accessibleName = QT_TRANSLATE_NOOP("Skin", "Game") },
@@ -194,6 +214,7 @@ const Control table[] = {
 const char* const tabChain[] = {
     "Text1", "Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Text2",
     "Text3", "Text4",  "Text5",  "Text6",  "Text7",  "Text8",
+    "LevelNames", "Entrance",
 };
 // clang-format on
 
