@@ -736,7 +736,7 @@ void MainWindow::showAddition()
 
     const std::optional<int> joined = addition ? addition->joinedArea : std::nullopt;
     const QStringList town = joined ? townValues(*m_facts, *joined, page) : QStringList();
-    for (qsizetype i = 0; i < std::size(townFields); ++i) {
+    for (qsizetype i = 0; i < std::ssize(townFields); ++i) {
         m_findingMarks->showInstead(townFields[i], joined ? std::optional(town[i]) : std::nullopt);
         m_findingMarks->setAvailable(townFields[i], !joined);
     }

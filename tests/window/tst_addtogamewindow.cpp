@@ -406,7 +406,12 @@ void TestAddToGameWindow::yesAddsAndReadsTheGameAgain()
     city.replace("New Map", "Kestrel Hill Town Square");
     QCOMPARE(bytes(file(0)), mapsInGame + maps);
     QCOMPARE(bytes(file(1)), cityInGame + city);
-    QCOMPARE(bytes(file(2)), msgInGame + workedMsg);
+    // The label, then the names of the three levels newmap.map's header has.
+    QCOMPARE(bytes(file(2)),
+             msgInGame + workedMsg +
+               "{650}{}{Kestrel Hill Town Square}\r\n"
+               "{651}{}{Kestrel Hill Town Square}\r\n"
+               "{652}{}{Kestrel Hill Town Square}\r\n");
     // Read again: the next free number moves on, the boxes keep their texts.
     QTRY_COMPARE_WITH_TIMEOUT(mapNumber(*window)->placeholderText(), QStringLiteral("151"), 20000);
     QCOMPARE(window->gameReader()->model()->maps.size(), 151);
@@ -637,7 +642,7 @@ void TestAddToGameWindow::aMapJoiningATownShowsTheTown()
     number->selectAll();
     QTest::keyClicks(number, areaNumber);
     QCOMPARE(window->findChild<Announcer*>()->lastSentence(), line + '.');
-    for (qsizetype i = 0; i < std::size(fields); ++i) {
+    for (qsizetype i = 0; i < std::ssize(fields); ++i) {
         QCOMPARE(textOf(fields[i]), town[i]);
         QVERIFY(!shown(fields[i])->isEnabled());
     }

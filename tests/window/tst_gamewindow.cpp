@@ -294,8 +294,8 @@ void TestGameWindow::marksJudgeTheGamesFiles_data()
     QTest::newRow("another map's file")
       << file << "Map003"
       << R"(In this game Map 003 ("Map 003") uses the map file map003.map already)";
-    QTest::newRow("an area of the game") << Field(&CityEntry::AreaNumber) << "02"
-                                         << R"(In this game Area 02 ("Area 02") exists already)";
+    QTest::newRow("an area past the next") << Field(&CityEntry::AreaNumber) << "50"
+                                           << "never reads Area 50";
     QTest::newRow("on this game's map") << Field(&CityEntry::WorldX) << "699" << QString();
     QTest::newRow("off this game's map") << Field(&CityEntry::WorldX) << "700"
                                          << "this game's world map is 700 x 600 pixels";
