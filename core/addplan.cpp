@@ -13,9 +13,6 @@
 namespace Core {
 namespace {
 
-// The world map reads area n's label from map.msg message 1500 + n.
-constexpr int firstLabelMessage = 1500;
-
 // The fields `members` name, each once, in the order of the boxes.
 QList<const EntryField*> fieldsOf(const QList<QString CityEntry::*>& members)
 {
@@ -121,7 +118,7 @@ AddCheck planAdd(const GameModel& game, const CityEntry& entry, int codePage)
         const int gameCodePage = game.codePage ? game.codePage : codePage;
         if (area)
             proposal.joinedAreaName = decodeFromCodePage(area->name, gameCodePage);
-        if (const auto label = game.mapMessage(firstLabelMessage + *addition.joinedArea))
+        if (const auto label = game.mapMessage(EngineBuild::areaLabelMessage(*addition.joinedArea)))
             proposal.joinedLabel = decodeFromCodePage(*label, gameCodePage);
     }
     proposal.labelNumber = QStringLiteral("15") + entry.AreaNumber;

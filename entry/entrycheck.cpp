@@ -50,7 +50,7 @@ constexpr int automapMaps = EngineBuild::automapMaps;
 constexpr int fixedAreaCount = EngineBuild::fixedAreaCount;
 // The world map reads area n's label from message 1500 + n; the writer's
 // "15" + number is that message only for numbers of two digits.
-constexpr int firstLabel = 1500;
+constexpr int firstLabel = EngineBuild::areaLabelMessage(0);
 constexpr int labelledAreas = 100;
 
 // A new area's entrance line; a map joining an area gets
@@ -59,7 +59,7 @@ constexpr QLatin1StringView newAreaEntranceBefore("entrance_0=On,130,410,");
 constexpr QLatin1StringView entranceAfter(",-1,-1,0");
 constexpr qsizetype entranceKeyBytes = 11; // "entrance_K="
 constexpr int entrancesPerArea = EngineBuild::entrancesPerArea;
-constexpr int levelsPerMap = 3;
+constexpr int levelsPerMap = EngineBuild::levelsPerMap;
 
 Blank blankOf(char c)
 {

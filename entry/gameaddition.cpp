@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr int firstLevelName = 200; // map.msg: 200 + 3 x map + level
-constexpr int levelsPerMap = 3;
+constexpr int levelsPerMap = EngineBuild::levelsPerMap;
 
 void line(QByteArray& out, int codePage, std::initializer_list<QString> parts)
 {
@@ -62,7 +61,7 @@ GameAddition gameAdditionOf(const CityEntry& entry, const GameFacts& game, int c
             continue;
         LevelName name;
         name.level = level;
-        name.message = firstLevelName + levelsPerMap * *map + level;
+        name.message = EngineBuild::levelNameMessage(*map, level);
         name.text = typed.value(level);
         name.typed = !name.text.isEmpty();
         if (!name.typed)

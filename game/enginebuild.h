@@ -31,6 +31,14 @@ struct EngineBuild
     static constexpr int automapMaps = 160;
     bool automapOverflows() const { return kind != Kind::Sfall; }
     static constexpr int entrancesPerArea = 10;
+    // map.msg: the world map labels area n with message 1500 + n, and level
+    // e (0 to 2) of map n is named by message 200 + 3 x n + e.
+    static constexpr int levelsPerMap = 3;
+    static constexpr int areaLabelMessage(int area) { return 1500 + area; }
+    static constexpr int levelNameMessage(int map, int level)
+    {
+        return 200 + levelsPerMap * map + level;
+    }
     // Which section headers the engine's config reader takes.
     bool readsHeadersAnywhereInLine() const { return kind != Kind::CommunityEdition; }
 

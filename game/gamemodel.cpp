@@ -514,7 +514,7 @@ std::optional<int> mapFileLevels(const FileChain& chain, QByteArrayView name, bo
         return std::nullopt;
     const quint32 flags = qFromBigEndian<quint32>(header->constData() + 40);
     int levels = 0;
-    for (int level = 0; level < 3; ++level) {
+    for (int level = 0; level < EngineBuild::levelsPerMap; ++level) {
         if (!(flags & (2u << level)))
             levels |= 1 << level;
     }

@@ -486,10 +486,10 @@ class Checker
                          QByteArrayView mapName,
                          int header)
     {
-        std::optional<QByteArrayView> names[3];
+        std::optional<QByteArrayView> names[EngineBuild::levelsPerMap];
         int unnamed = 0;
-        for (int level = 0; level < 3; ++level) {
-            names[level] = m_model.mapMessage(200 + 3 * map.number + level);
+        for (int level = 0; level < EngineBuild::levelsPerMap; ++level) {
+            names[level] = m_model.mapMessage(EngineBuild::levelNameMessage(map.number, level));
             if (!names[level] || trimmedCSpace(*names[level]).isEmpty())
                 unnamed |= 1 << level;
         }
@@ -497,7 +497,7 @@ class Checker
             return;
         // A map file whose header cannot be read still has its first level.
         const int levels = m_model.mapLevels(mapName).value_or(1);
-        for (int level = 0; level < 3; ++level) {
+        for (int level = 0; level < EngineBuild::levelsPerMap; ++level) {
             if (!(levels & unnamed & (1 << level)))
                 continue;
             add(Kind::LevelWithoutName,
@@ -506,7 +506,7 @@ class Checker
                 header,
                 { QString::number(map.number),
                   QString::number(level),
-                  QString::number(200 + 3 * map.number + level),
+                  QString::number(EngineBuild::levelNameMessage(map.number, level)),
                   names[level] ? QStringLiteral("empty") : QStringLiteral("missing") });
         }
     }
@@ -518,14 +518,14 @@ class Checker
                           QByteArrayView mapName,
                           int header)
     {
-        const int firstLabel = 1500;
+        const int firstLabel = EngineBuild::areaLabelMessage(0);
         const int areas = int(m_model.areas.size());
-        const int first = 200 + 3 * map.number;
+        const int first = EngineBuild::levelNameMessage(map.number, 0);
         if (first + 2 < firstLabel || first >= firstLabel + areas)
             return;
         const std::optional<int> levels =
           map.mapFileFound ? m_model.mapLevels(mapName) : std::optional<int>();
-        for (int level = 0; level < 3; ++level) {
+        for (int level = 0; level < EngineBuild::levelsPerMap; ++level) {
             const int message = first + level;
             if (message < firstLabel || message >= firstLabel + areas ||
                 (levels && !(*levels & (1 << level))))
@@ -650,7 +650,7 @@ class Checker
         if (!city)
             return;
         for (const GameArea& area : m_model.areas) {
-            const int message = 1500 + area.number;
+            const int message = EngineBuild::areaLabelMessage(area.number);
             const auto label = m_model.mapMessage(message);
             if (!label || trimmedCSpace(*label).isEmpty())
                 add(Kind::AreaWithoutLabel,

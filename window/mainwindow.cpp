@@ -49,6 +49,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -125,7 +126,7 @@ QStringList townValues(const GameFacts& facts, int area, int codePage)
              text(y.trimmed()),
              text(town.startState),
              text(town.size),
-             text(facts.messages.value(1500 + area)) };
+             text(facts.messages.value(EngineBuild::areaLabelMessage(area))) };
 }
 
 // "Den (area 05, “The Den”)": the town as the join line names it.
@@ -751,7 +752,9 @@ void MainWindow::showAddition()
     }
     m_joinLine->setText(
       m_joinLine->fontMetrics().elidedText(sentence, Qt::ElideRight, m_joinLine->width() - 6));
-    m_joinLine->setToolTip(sentence);
+    // The town's name and label are the game's text: shown as it is, never
+    // read as markup.
+    m_joinLine->setToolTip(sentence.isEmpty() ? QString() : Qt::convertFromPlainText(sentence));
     m_joinLine->setAccessibleName(sentence);
 
     auto* areaNumber = made<QLineEdit>("Text4");

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -364,7 +365,9 @@ bool WorldMapCanvas::event(QEvent* event)
         const auto* help = static_cast<QHelpEvent*>(event);
         const SceneTown* town = townAt(canvasToMap(help->pos()));
         if (town)
-            QToolTip::showText(help->globalPos(), townMapList(*town), this);
+            // Labels and map names are the game's text, never markup.
+            QToolTip::showText(
+              help->globalPos(), Qt::convertFromPlainText(townMapList(*town)), this);
         else
             QToolTip::hideText();
         return true;

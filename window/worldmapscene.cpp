@@ -39,7 +39,7 @@ QList<SceneTown> townsOf(const GameModel& game)
         SceneTown town;
         town.area = area.number;
         const QByteArrayView message =
-          game.mapMessage(1500 + area.number).value_or(QByteArrayView());
+          game.mapMessage(EngineBuild::areaLabelMessage(area.number)).value_or(QByteArrayView());
         town.label = decodeFromCodePage(!message.isEmpty() ? message : area.name, game.codePage)
                        .left(labelCharacters);
         town.worldPos = QPoint(area.x, area.y);

@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <memory>
@@ -173,7 +174,10 @@ class TestAddToGameWindow : public QObject
     }
     static QString joinLine(MainWindow& window)
     {
-        return window.findChild<QLabel*>(QStringLiteral("JoinLine"))->toolTip();
+        // The whole sentence, as the tooltip shows it.
+        return QTextDocumentFragment::fromHtml(
+                 window.findChild<QLabel*>(QStringLiteral("JoinLine"))->toolTip())
+          .toPlainText();
     }
     // The Right arrow pressed in an emptied box.
     static void takeSuggestion(QLineEdit* box)
@@ -600,6 +604,10 @@ void TestAddToGameWindow::aMapJoiningATownShowsTheTown_data()
     QTest::newRow("area 01, its ten entrances taken")
       << "01" << QStringList{ "Area 01", "10", "5", "On", "Small", "" }
       << "Cannot join Area 01 (area 01): it has no entrance left";
+    // The game's text is shown as written, never read as markup.
+    QTest::newRow("area 02, named in markup")
+      << "02" << QStringList{ "<b>Den</b>", "20", "10", "On", "Small", "" }
+      << "Joins <b>Den</b> (area 02) as entrance_1";
 }
 
 // An area NUMBER the game has: the marker's boxes for a new area are greyed
@@ -614,6 +622,7 @@ void TestAddToGameWindow::aMapJoiningATownShowsTheTown()
     QByteArray city = cityInGame + "[Area 01]\n";
     for (int k = 1; k < 10; ++k)
         city += QByteArray("entrance_") + QByteArray::number(k) + "=Off,-1,-1,Map 001,-1,-1,0\n";
+    city += "[Area 02]\narea_name=<b>Den</b>\n";
     m_game->write("data/data/city.txt", city);
     auto window = open();
     QVERIFY(gameRead(*window));

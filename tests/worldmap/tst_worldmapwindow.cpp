@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <memory>
@@ -488,8 +489,13 @@ void TestWorldMapWindow::townsCountTheirMaps()
 
     QHelpEvent help(QEvent::ToolTip, at, canvas->mapToGlobal(at));
     QApplication::sendEvent(canvas, &help);
-    QTRY_COMPARE(QToolTip::text(),
-                 QString("Shady · 3 maps\n001 Map 001\n002 Map 002\n003 Map 003"));
+    // The tooltip as it reads: the game's text is put in as text, not markup.
+    const auto tipText = [] {
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        return shown.toPlainText();
+    };
+    QTRY_COMPARE(tipText(), QString("Shady · 3 maps\n001 Map 001\n002 Map 002\n003 Map 003"));
 }
 
 void TestWorldMapWindow::aMapJoiningATownMarksItAndPlacesNothing_data()
